@@ -1,0 +1,21 @@
+#pragma once
+// The engine rooms that bring classes and systems: physics, and presentation (drawing,
+// animation, interface, audio, input devices). Tests and the program call these the same way.
+
+namespace engine {
+
+class Registry;
+class World;
+
+struct WorldSetup {
+  bool headless = true;  // no window; silent audio that records what played
+  bool sound = true;     // --disable-sound turns sound effects off
+  bool music = true;     // --disable-music
+};
+
+// Registers every engine component class (once per process; later calls do nothing).
+void register_engine_classes(Registry& registry);
+// Installs the systems a world runs (physics, animation, audio, drawing).
+void install_systems(World& world, const WorldSetup& setup);
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#include "engine/base/log.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+namespace engine {
+namespace {
+
+struct LogState {
+  std::vector<std::string> lines;
+  std::ofstream file;
+  bool to_stderr = true;
+};
+
+LogState& state() {
+  static LogState s;
+  return s;
+}
+
+}  // namespace
+
+void log_line(std::string_view line) {
+  LogState& s = state();
+  s.lines.emplace_back(line);
+  if (s.to_stderr) {
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fputc('\n', stderr);
+  }
+  if (s.file.is_open()) {
+    s.file << line << '\n';
+    s.file.flush();
+  }
+}
+
+bool set_log_file(const std::string& path) {
+  LogState& s = state();
+  if (s.file.is_open()) s.file.close();
+  if (path.empty()) return true;
+  s.file.open(path, std::ios::out | std::ios::trunc);
+  return s.file.is_open();
+}
+
+void set_log_to_stderr(bool on) { state().to_stderr = on; }
+
+const std::vector<std::string>& log_lines() { return state().lines; }
+
+void clear_log_lines() { state().lines.clear(); }
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+// The engine log: every line goes to stderr, to an optional file, and into the run's record
+// (the headless dump lists it).
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Writes one line (no trailing newline needed).
+void log_line(std::string_view line);
+
+// Also append every following line to this file; an empty path stops file logging.
+// Returns false when the file cannot be opened.
+bool set_log_file(const std::string& path);
+
+// Silences stderr output (tests); lines are still recorded.
+void set_log_to_stderr(bool on);
+
+// Lines written since the last clear, in order.
+const std::vector<std::string>& log_lines();
+void clear_log_lines();
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+// Named axes (raw value -1 to 1) and named buttons (went down this frame, held, went up this
+// frame). Sources (scripted timeline, keyboard, gamepad, on-screen controls) write their own
+// levels; sample() at the start of each frame combines them. Game code sees only the names.
+//
+// Every axis is also a button, held while the axis is pushed at least half way, so "Vertical"
+// works both ways.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class InputSource { Timeline = 0, Keyboard, Gamepad, Touch, Count };
+
+class Input {
+ public:
+  Input();
+
+  // --- what the game reads (valid for the whole frame, physics steps included) ---
+  float axis(std::string_view name) const;
+  bool pressed(std::string_view name) const;  // went down this frame
+  bool held(std::string_view name) const;
+  bool released(std::string_view name) const;  // went up this frame
+
+  // --- what sources write (takes effect at the next sample) ---
+  void set_axis(InputSource source, std::string_view name, float value);
+  void set_button(InputSource source, std::string_view name, bool down);
+  // Releases everything a source holds (a gamepad unplugged, focus lost).
+  void clear_source(InputSource source);
+
+  // Combines the sources into this frame's values and edges.
+  void sample();
+
+  // The names the game uses, in a fixed order (axes first).
+  static const std::vector<std::string>& axis_names();
+  static const std::vector<std::string>& button_names();
+  // Whether a name is known (an axis or a button).
+  static bool known(std::string_view name);
+  static bool is_axis(std::string_view name);
+
+ private:
+  static constexpr size_t kSources = static_cast<size_t>(InputSource::Count);
+  struct Channel {
+    std::string name;
+    bool axis = false;
+    std::array<float, kSources> level{};  // per source; buttons use 0 or 1
+    bool edge_down = false;               // a source went down since the last sample
+    bool edge_up = false;
+    float value = 0;
+    bool held = false;
+    bool down = false;
+    bool up = false;
+  };
+  Channel* channel(std::string_view name);
+  const Channel* channel(std::string_view name) const;
+  static bool level_held(const Channel& c, float v);
+
+  std::vector<Channel> channels_;
+};
+
+}  // namespace engine

@@ -1,0 +1,247 @@
+#pragma once
+// The class registry: component classes by name, with their fields (name, type, where it lives)
+// and their named methods. The loaders build components by class name and set fields by name;
+// scheduled calls, sequences started by name, buttons and animation events call methods by name.
+//
+// A class declares itself once, in a static describe function:
+//
+//   static void describe(engine::ClassBuilder<player_move>& c) {
+//     c.field("jumpHeight", &player_move::jumpHeight);
+//     c.method("Jump", &player_move::Jump);
+//     c.method("GetInvl", &player_move::GetInvl);  // a timed sequence: calling it starts it
+//   }
+//   registry.add<player_move>("player_move");
+//
+// A family of near-identical classes is one C++ class constructed from a row of constants; each
+// member is registered under its own name with its row:
+//   registry.add<Spawner>("EnemyRat", [] { return std::make_unique<Spawner>(kEnemyRatRow); });
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/object/component.h"
+#include "engine/object/field_types.h"
+#include "engine/object/handle.h"
+#include "engine/time/sequence.h"
+
+namespace engine {
+
+enum class FieldKind {
+  Int,        // int32_t
+  Float,      // float
+  Bool,       // bool
+  String,     // std::string
+  Vec2,       // Vec2
+  Vec3,       // Vec3
+  Color,      // Color
+  LayerMask,  // LayerMask
+  Object,     // ObjectRef
+  Component,  // Ref<T>
+  Template,   // TemplateRef
+  Sound,      // SoundClip
+};
+
+const char* field_kind_name(FieldKind kind);
+
+struct FieldInfo {
+  std::string name;
+  FieldKind kind = FieldKind::Int;
+  bool list = false;  // std::vector of the kind
+  // Pointer to the field (for Component kinds: to its ComponentRef base) in a component.
+  std::function<void*(Component&)> access;
+  // Lists only: resizes the vector and returns element i (as above).
+  std::function<void(void*, size_t)> resize;
+  std::function<void*(void*, size_t)> element;
+  std::function<size_t(void*)> size;
+  // Component kinds only: whether a component fits the field's type.
+  std::function<bool(Component*)> accepts;
+  std::string component_type;  // for error messages
+};
+
+using Method = std::function<void(Component&)>;
+
+struct MethodInfo {
+  std::string name;
+  Method call;
+};
+
+struct ClassInfo {
+  std::string name;
+  std::type_index type = typeid(void);
+  std::function<std::unique_ptr<Component>()> make;
+  std::vector<FieldInfo> fields;
+  std::vector<MethodInfo> methods;
+
+  const FieldInfo* field(std::string_view n) const;
+  const MethodInfo* method(std::string_view n) const;
+};
+
+namespace detail {
+template <class T>
+struct FieldTraits;
+template <>
+struct FieldTraits<int32_t> {
+  static constexpr FieldKind kind = FieldKind::Int;
+};
+template <>
+struct FieldTraits<float> {
+  static constexpr FieldKind kind = FieldKind::Float;
+};
+template <>
+struct FieldTraits<bool> {
+  static constexpr FieldKind kind = FieldKind::Bool;
+};
+template <>
+struct FieldTraits<std::string> {
+  static constexpr FieldKind kind = FieldKind::String;
+};
+template <>
+struct FieldTraits<Vec2> {
+  static constexpr FieldKind kind = FieldKind::Vec2;
+};
+template <>
+struct FieldTraits<Vec3> {
+  static constexpr FieldKind kind = FieldKind::Vec3;
+};
+template <>
+struct FieldTraits<Color> {
+  static constexpr FieldKind kind = FieldKind::Color;
+};
+template <>
+struct FieldTraits<LayerMask> {
+  static constexpr FieldKind kind = FieldKind::LayerMask;
+};
+template <>
+struct FieldTraits<ObjectRef> {
+  static constexpr FieldKind kind = FieldKind::Object;
+};
+template <>
+struct FieldTraits<TemplateRef> {
+  static constexpr FieldKind kind = FieldKind::Template;
+};
+template <>
+struct FieldTraits<SoundClip> {
+  static constexpr FieldKind kind = FieldKind::Sound;
+};
+template <class U>
+struct FieldTraits<Ref<U>> {
+  static constexpr FieldKind kind = FieldKind::Component;
+};
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {
+  using Element = T;
+};
+
+template <class T>
+struct RefTarget {
+  using type = void;
+};
+template <class U>
+struct RefTarget<Ref<U>> {
+  using type = U;
+};
+
+// Address of a value as the loader sees it: refs are written through their untyped base.
+template <class V>
+void* field_address(V& v) {
+  if constexpr (FieldTraits<V>::kind == FieldKind::Component)
+    return static_cast<ComponentRef*>(&v);
+  else
+    return &v;
+}
+}  // namespace detail
+
+class Registry;
+
+template <class T>
+class ClassBuilder {
+ public:
+  explicit ClassBuilder(ClassInfo& info) : info_(info) {}
+
+  // Declares a field stored in the member; its C++ initialiser is its default.
+  template <class V>
+  ClassBuilder& field(std::string name, V T::*member) {
+    FieldInfo f;
+    f.name = std::move(name);
+    using Element = std::conditional_t<detail::IsVector<V>::value,
+                                       typename detail::IsVector<V>::Element, V>;
+    f.kind = detail::FieldTraits<Element>::kind;
+    f.list = detail::IsVector<V>::value;
+    f.access = [member](Component& c) -> void* {
+      if constexpr (detail::IsVector<V>::value)
+        return &(static_cast<T&>(c).*member);
+      else
+        return detail::field_address(static_cast<T&>(c).*member);
+    };
+    if constexpr (detail::IsVector<V>::value) {
+      f.resize = [](void* v, size_t n) { static_cast<V*>(v)->resize(n); };
+      f.element = [](void* v, size_t i) -> void* {
+        return detail::field_address((*static_cast<V*>(v))[i]);
+      };
+      f.size = [](void* v) { return static_cast<V*>(v)->size(); };
+    }
+    if constexpr (detail::FieldTraits<Element>::kind == FieldKind::Component) {
+      using U = typename detail::RefTarget<Element>::type;
+      f.accepts = [](Component* c) { return dynamic_cast<U*>(c) != nullptr; };
+      f.component_type = typeid(U).name();
+    }
+    info_.fields.push_back(std::move(f));
+    return *this;
+  }
+
+  // Declares a method callable by name.
+  ClassBuilder& method(std::string name, void (T::*fn)()) {
+    info_.methods.push_back({std::move(name), [fn](Component& c) { (static_cast<T&>(c).*fn)(); }});
+    return *this;
+  }
+  // Declares a timed sequence; calling it by name starts it on the component.
+  ClassBuilder& method(std::string name, Sequence (T::*fn)()) {
+    info_.methods.push_back(
+        {std::move(name), [fn](Component& c) { c.start((static_cast<T&>(c).*fn)()); }});
+    return *this;
+  }
+ private:
+  ClassInfo& info_;
+};
+
+class Registry {
+ public:
+  // Registers class T under name; T::describe(ClassBuilder<T>&) declares its fields, if it has
+  // one. make builds an instance (default: T's default constructor).
+  template <class T>
+  ClassInfo& add(std::string name, std::function<std::unique_ptr<Component>()> make = {}) {
+    ClassInfo& info = add_info(std::move(name), typeid(T));
+    info.make = make ? std::move(make) : [] { return std::unique_ptr<Component>(new T()); };
+    ClassBuilder<T> builder(info);
+    if constexpr (requires(ClassBuilder<T>& b) { T::describe(b); }) T::describe(builder);
+    return info;
+  }
+
+  const ClassInfo* find(std::string_view name) const;
+  // The one class registered for type T, or nullptr when none or several (a family).
+  const ClassInfo* find(std::type_index type) const;
+  template <class T>
+  const ClassInfo* find() const {
+    return find(std::type_index(typeid(T)));
+  }
+  const std::vector<std::unique_ptr<ClassInfo>>& classes() const { return classes_; }
+
+ private:
+  ClassInfo& add_info(std::string name, std::type_index type);
+  std::vector<std::unique_ptr<ClassInfo>> classes_;
+};
+
+// The process's registry of classes, filled once at start-up (engine classes, then the game's).
+Registry& registry();
+
+}  // namespace engine

@@ -1,0 +1,217 @@
+#pragma once
+// The world: the active scene's objects and components, the clock, the timed sequences and
+// scheduled calls, the input, the systems, and the frame that runs them all in a fixed order:
+//
+//   1. sample input
+//   2. physics steps (0.02 s each, none while the time scale is 0, at most 8 a frame): every
+//      script's physics-step moment, then each system's step with its contact events
+//   3. initialisation of scripts not yet initialised, then every frame moment
+//   4. scheduled calls that are due;  5. timed sequences whose wait has ended
+//   6. every after-frame moment;  7. drawing (a system)
+//   8. end of frame: removals, then a requested scene change
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/process.h"
+#include "engine/input/input.h"
+#include "engine/object/object.h"
+#include "engine/object/registry.h"
+#include "engine/scene/scene_list.h"
+#include "engine/scene/system.h"
+#include "engine/scene/template.h"
+#include "engine/time/clock.h"
+#include "engine/time/scheduled_calls.h"
+#include "engine/time/sequence_runner.h"
+
+namespace engine {
+
+struct SceneDesc;
+
+struct SceneInfo {
+  std::string name;
+  int build_index = -1;  // -1: not from the scene list (a fixture)
+};
+
+// A background scene load; progress reaches 0.9 before the switch, 1 after it.
+class LoadOperation {
+ public:
+  float progress() const { return progress_; }
+  bool done() const { return done_; }
+
+ private:
+  friend class World;
+  float progress_ = 0;
+  bool done_ = false;
+};
+
+class World {
+ public:
+  // data_dir: the assets folder (scenes/, templates/, sounds/, ...).
+  explicit World(std::filesystem::path data_dir);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  const std::filesystem::path& data_dir() const { return data_dir_; }
+  const SceneList& scene_list();
+
+  // --- scenes ---
+  // Loads a scene of the scene list now, replacing the current one. Throws DataError; on error
+  // the current scene stays as it was.
+  void load_scene_now(std::string_view name);
+  void load_scene_now(int build_index);
+  // Builds a scene from JSON text (fixture scenes in tests); file names the text in errors.
+  void load_scene_text(std::string_view json_text, const std::string& scene_name = "fixture");
+  // Requests a change at the end of this frame. An unknown name or index is logged and ignored;
+  // a scene that fails to load is logged and the current one kept. Returns whether accepted.
+  bool request_scene(std::string_view name);
+  bool request_scene(int build_index);
+  // Loads in the background: progress 0.9 once read, then the switch at the end of a frame.
+  const LoadOperation* request_scene_async(std::string_view name);
+  const LoadOperation* request_scene_async(int build_index);
+  const SceneInfo& scene() const { return scene_; }
+
+  // --- templates and copies ---
+  // The template of that name, loaded on first use. Throws DataError.
+  const Template& get_template(std::string_view name);
+  // Copy named "<template>(Clone)" at a world position and rotation; nullptr for no template.
+  Object* copy(const TemplateRef& t, Vec3 position, Quat rotation);
+  Object* copy(const Template& t, Vec3 position, Quat rotation);
+
+  // --- objects ---
+  Object* create_object(std::string name, Object* parent = nullptr);
+  // Removes the object and its children at the end of the frame, or delay seconds of game time
+  // later (the earliest of several requests wins).
+  void remove(Object* object, float delay = 0);
+  // First active object (in the order they were made) with this name, tag or script class.
+  Object* find_object(std::string_view name) const;
+  Object* find_tagged(std::string_view tag) const;
+  Component* find_component(std::string_view class_name) const;
+  template <class T>
+  T* find(std::string_view class_name) const {
+    return dynamic_cast<T*>(find_component(class_name));
+  }
+  // By the one class registered for T.
+  template <class T>
+  T* find() const {
+    const ClassInfo* info = registry().find<T>();
+    return info ? dynamic_cast<T*>(find_component(info->name)) : nullptr;
+  }
+  // Every live object in the order they were made (inactive ones too).
+  const std::vector<Object*>& objects() const { return objects_; }
+  // Every live component in the order they were made.
+  const std::vector<Component*>& components() const { return components_; }
+
+  Object* object_at(Handle h) const;
+  Component* component_at(Handle h) const;
+
+  // --- time, input, services ---
+  Clock& clock() { return clock_; }
+  const Clock& clock() const { return clock_; }
+  Input& input() { return input_; }
+  SequenceRunner& sequences() { return sequences_; }
+  ScheduledCalls& calls() { return calls_; }
+  Random& random() { return process().random(); }
+
+  // --- systems ---
+  void add_system(std::unique_ptr<System> system);
+  template <class S>
+  S* system() const {
+    for (auto& s : systems_)
+      if (auto* t = dynamic_cast<S*>(s.get())) return t;
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<System>>& systems() const { return systems_; }
+
+  // --- the frame ---
+  // Runs one frame of real_delta seconds (clamped).
+  void step(float real_delta);
+  // Set by the game (quitting); the main loop ends after the frame.
+  void request_quit() { quit_requested_ = true; }
+  bool quit_requested() const { return quit_requested_; }
+
+ private:
+  friend class Object;
+  friend class Component;
+  friend class SceneBuilder;
+
+  Object* new_object(std::string name, Object* parent);
+  Component* attach(Object& object, std::unique_ptr<Component> component, const ClassInfo& cls);
+  // Runs created and activated moments for objects built together.
+  void finish_created(const std::vector<Object*>& made);
+  void index_name(Object& o, bool add);
+  void index_tag(Object& o, bool add);
+  void object_activity_changed(Object& o, bool now_active);
+  void run_initialisation();
+  void end_of_frame();
+  void destroy_now(Object* o);
+  void unload_scene();
+  void build_scene(const SceneDesc& desc, const SceneInfo& info);
+  void switch_to_pending_scene();
+
+  struct StringHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  using NameIndex =
+      std::unordered_map<std::string, std::vector<Object*>, StringHash, std::equal_to<>>;
+
+  struct ObjectSlot {
+    std::unique_ptr<Object> object;
+    uint32_t generation = 1;
+  };
+  struct ComponentSlot {
+    Component* component = nullptr;
+    uint32_t generation = 1;
+  };
+  struct DelayedRemoval {
+    Handle object;
+    double due;
+  };
+  struct PendingScene {
+    bool by_index = false;
+    std::string name;
+    int index = -1;
+    std::unique_ptr<LoadOperation> operation;
+    bool async = false;
+    int frames_waited = 0;
+  };
+
+  std::filesystem::path data_dir_;
+  std::unique_ptr<SceneList> scene_list_;
+  std::unordered_map<std::string, std::unique_ptr<Template>, StringHash, std::equal_to<>>
+      templates_;
+  SceneInfo scene_;
+
+  std::vector<ObjectSlot> object_slots_;
+  std::vector<uint32_t> free_objects_;
+  std::vector<ComponentSlot> component_slots_;
+  std::vector<uint32_t> free_components_;
+  std::vector<Object*> objects_;
+  std::vector<Component*> components_;
+  bool components_dirty_ = false;
+  bool objects_dirty_ = false;
+  std::vector<Handle> pending_init_;
+  std::vector<Object*> pending_removal_;
+  std::vector<DelayedRemoval> delayed_removals_;
+  NameIndex by_name_;
+  NameIndex by_tag_;
+  std::unordered_map<const ClassInfo*, std::vector<Component*>> by_class_;
+
+  Clock clock_;
+  Input input_;
+  SequenceRunner sequences_{clock_};
+  ScheduledCalls calls_;
+  std::vector<std::unique_ptr<System>> systems_;
+  std::unique_ptr<PendingScene> pending_scene_;
+  std::unique_ptr<LoadOperation> finished_operation_;
+  bool quit_requested_ = false;
+  bool in_frame_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+// The progress store: 32-bit signed integers under string keys. A key never written reads 0.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Store {
+ public:
+  virtual ~Store() = default;
+  // Value under key, 0 when the key was never written.
+  virtual int32_t get(std::string_view key) const = 0;
+  // Writes the value; a file store makes it durable before returning. Returns false when the
+  // write could not be made durable (the old value stays on disk, the failure is logged); the
+  // value in memory is updated either way so the running game stays consistent.
+  virtual bool set(std::string_view key, int32_t value) = 0;
+  // Every key with its value, sorted by key.
+  virtual const std::map<std::string, int32_t, std::less<>>& values() const = 0;
+};
+
+// Keeps values in memory only (tests).
+class MemoryStore final : public Store {
+ public:
+  int32_t get(std::string_view key) const override;
+  bool set(std::string_view key, int32_t value) override;
+  const std::map<std::string, int32_t, std::less<>>& values() const override { return values_; }
+
+ private:
+  std::map<std::string, int32_t, std::less<>> values_;
+};
+
+// Thrown by FileStore::open when neither the main file nor its backup can be read; both are
+// left exactly as they were.
+class StoreError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// One file with a checksum, replaced atomically at every write, with the previous good file
+// kept as "<file>.bak".
+class FileStore final : public Store {
+ public:
+  // Opens or creates the store at path. A damaged main file is moved aside to
+  // "<file>.damaged-<n>" and the backup loaded (logged). Throws StoreError when both are damaged.
+  static std::unique_ptr<FileStore> open(const std::filesystem::path& path);
+  // Moves the main file and backup aside (to "<file>.reset-<n>" and "<file>.bak.reset-<n>") so
+  // a fresh store can start. Throws StoreError when a file cannot be moved.
+  static void reset(const std::filesystem::path& path);
+
+  int32_t get(std::string_view key) const override;
+  bool set(std::string_view key, int32_t value) override;
+  const std::map<std::string, int32_t, std::less<>>& values() const override { return values_; }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  explicit FileStore(std::filesystem::path path) : path_(std::move(path)) {}
+  bool write_file();
+
+  std::filesystem::path path_;
+  std::map<std::string, int32_t, std::less<>> values_;
+  // The main file on disk is one this store loaded or wrote, so it may become the backup.
+  bool main_is_good_ = false;
+};
+
+// The default store location: $XDG_DATA_HOME/orbit-hop/progress.store, falling back to
+// ~/.local/share/orbit-hop/progress.store.
+std::filesystem::path default_store_path();
+
+}  // namespace engine

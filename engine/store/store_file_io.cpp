@@ -1,0 +1,140 @@
+#include "engine/store/store_file_io.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace engine::store_io {
+namespace {
+
+std::string failure(std::string_view what, const std::filesystem::path& path, int err) {
+  return std::string(what) + " " + path.string() + ": " + std::strerror(err);
+}
+
+// unlink(2) that does not mind the file being absent already.
+std::string remove_if_present(const std::filesystem::path& path) {
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) return failure("cannot remove", path, errno);
+  return {};
+}
+
+}  // namespace
+
+std::filesystem::path folder_of(const std::filesystem::path& path) {
+  std::filesystem::path folder = path.parent_path();
+  return folder.empty() ? std::filesystem::path(".") : folder;
+}
+
+std::filesystem::path with_suffix(const std::filesystem::path& path, std::string_view text) {
+  std::filesystem::path out = path;
+  out += std::string(text);
+  return out;
+}
+
+bool exists(const std::filesystem::path& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+ReadResult read_whole_file(const std::filesystem::path& path) {
+  ReadResult result;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) {
+      result.status = ReadResult::Status::kMissing;
+    } else {
+      result.error = failure("cannot open", path, errno);
+    }
+    return result;
+  }
+  char buf[16384];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      result.error = failure("cannot read", path, errno);
+      result.bytes.clear();
+      ::close(fd);
+      return result;
+    }
+    result.bytes.append(buf, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  result.status = ReadResult::Status::kOk;
+  return result;
+}
+
+std::string write_synced(const std::filesystem::path& path, std::string_view bytes) {
+  if (std::string error = remove_if_present(path); !error.empty()) return error;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return failure("cannot create", path, errno);
+  std::string error;
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error = failure("cannot write", path, errno);
+      break;
+    }
+    done += static_cast<size_t>(n);
+  }
+  if (error.empty() && ::fsync(fd) != 0) error = failure("cannot sync", path, errno);
+  if (::close(fd) != 0 && error.empty()) error = failure("cannot close", path, errno);
+  if (!error.empty()) ::unlink(path.c_str());
+  return error;
+}
+
+std::string rename_over(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (::rename(from.c_str(), to.c_str()) != 0) {
+    return failure("cannot rename " + from.string() + " to", to, errno);
+  }
+  return {};
+}
+
+std::string replace_with_copy(const std::filesystem::path& from, const std::filesystem::path& to) {
+  const std::filesystem::path staged = with_suffix(to, ".tmp");
+  if (std::string error = remove_if_present(staged); !error.empty()) return error;
+  if (::link(from.c_str(), staged.c_str()) != 0) {
+    // Some file systems have no hard links; a synced copy gives the same guarantee.
+    const std::string link_error = failure("cannot link " + from.string() + " as", staged, errno);
+    const ReadResult source = read_whole_file(from);
+    if (source.status != ReadResult::Status::kOk) {
+      return link_error + "; " + (source.error.empty() ? "source is missing" : source.error);
+    }
+    if (std::string error = write_synced(staged, source.bytes); !error.empty()) {
+      return link_error + "; " + error;
+    }
+  }
+  if (std::string error = rename_over(staged, to); !error.empty()) {
+    ::unlink(staged.c_str());
+    return error;
+  }
+  return {};
+}
+
+std::string sync_folder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return failure("cannot open folder", folder, errno);
+  std::string error;
+  // EINVAL: this file system keeps no separate folder state to sync.
+  if (::fsync(fd) != 0 && errno != EINVAL) error = failure("cannot sync folder", folder, errno);
+  ::close(fd);
+  return error;
+}
+
+MoveResult move_aside(const std::filesystem::path& file, std::string_view suffix) {
+  constexpr int kMaxTries = 100000;
+  for (int n = 1; n <= kMaxTries; ++n) {
+    std::filesystem::path candidate = with_suffix(file, std::string(suffix) + std::to_string(n));
+    if (exists(candidate)) continue;
+    if (std::string error = rename_over(file, candidate); !error.empty()) return {{}, error};
+    return {candidate, {}};
+  }
+  return {{}, "no free name " + file.string() + std::string(suffix) + "<n>"};
+}
+
+}  // namespace engine::store_io

@@ -1,0 +1,40 @@
+#pragma once
+// Scheduled calls: a component's named method after a delay, or repeatedly, on game time.
+// They survive deactivation and end when cancelled or when their component is removed.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/object/handle.h"
+
+namespace engine {
+
+struct MethodInfo;
+class World;
+
+class ScheduledCalls {
+ public:
+  // every <= 0: once.
+  void add(Handle owner, const MethodInfo* method, double due, double every);
+  void cancel_owned_by(Handle owner);
+  bool has(Handle owner, const MethodInfo* method) const;
+  // Runs every call due at time now, in the order they fall due (ties: the order of scheduling).
+  void run_due(World& world, double now);
+  void clear() { calls_.clear(); }
+  size_t size() const { return calls_.size(); }
+
+ private:
+  struct Call {
+    Handle owner;
+    const MethodInfo* method;
+    double due;
+    double every;
+    uint64_t order;
+    bool cancelled;
+  };
+  std::vector<Call> calls_;
+  std::vector<size_t> due_scratch_;
+  uint64_t next_order_ = 0;
+};
+
+}  // namespace engine

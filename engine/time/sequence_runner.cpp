@@ -1,0 +1,109 @@
+#include "engine/time/sequence_runner.h"
+
+namespace engine {
+
+void Sequence::promise_type::Awaiter::await_suspend(handle_type) noexcept {
+  promise->wait = std::move(wait);
+  const Clock* clock = promise->runner ? &promise->runner->clock() : nullptr;
+  promise->since_frame = clock ? clock->frame() : 0;
+  if (!clock) return;
+  if (promise->wait.kind == Wait::Kind::GameTime)
+    promise->deadline = clock->time() + promise->wait.seconds;
+  else if (promise->wait.kind == Wait::Kind::RealTime)
+    promise->deadline = clock->real_time() + promise->wait.seconds;
+}
+
+void SequenceRunner::start(Handle owner, Sequence&& sequence) {
+  Sequence::handle_type h = sequence.release();
+  if (!h) return;
+  h.promise().runner = this;
+  entries_.push_back({h, owner, false, false});
+  resume(entries_.size() - 1);
+}
+
+bool SequenceRunner::due(const Sequence::promise_type& p) const {
+  if (clock_.frame() <= p.since_frame) return false;  // never in the frame the wait began
+  switch (p.wait.kind) {
+    case Wait::Kind::None:
+    case Wait::Kind::Frame:
+      return true;
+    case Wait::Kind::GameTime:
+      return clock_.time() + 1e-9 >= p.deadline;
+    case Wait::Kind::RealTime:
+      return clock_.real_time() + 1e-9 >= p.deadline;
+    case Wait::Kind::Until:
+      return !p.wait.condition || p.wait.condition();
+  }
+  return true;
+}
+
+void SequenceRunner::resume(size_t index) {
+  // Entries may grow while a sequence runs (it may start others), so work by index.
+  Sequence::handle_type h = entries_[index].handle;
+  entries_[index].running = true;
+  ++depth_;
+  h.resume();
+  --depth_;
+  Entry& e = entries_[index];
+  e.running = false;
+  if (e.ended || h.done()) {
+    h.destroy();
+    e.handle = {};
+    e.ended = true;
+  }
+  if (depth_ == 0) compact();
+}
+
+void SequenceRunner::run_due() {
+  ++depth_;
+  size_t n = entries_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Entry& e = entries_[i];
+    if (e.ended || e.running || !e.handle) continue;
+    if (!due(e.handle.promise())) continue;
+    resume(i);
+  }
+  --depth_;
+  compact();
+}
+
+void SequenceRunner::end_owned_by(Handle owner) {
+  for (Entry& e : entries_) {
+    if (e.ended || !(e.owner == owner)) continue;
+    e.ended = true;
+    if (!e.running && e.handle) {  // a running one is destroyed once it suspends
+      e.handle.destroy();
+      e.handle = {};
+    }
+  }
+  if (depth_ == 0) compact();
+}
+
+void SequenceRunner::clear() {
+  for (Entry& e : entries_) {
+    if (e.running) {
+      e.ended = true;
+      continue;
+    }
+    if (e.handle) e.handle.destroy();
+    e.handle = {};
+    e.ended = true;
+  }
+  if (depth_ == 0) compact();
+}
+
+size_t SequenceRunner::running() const {
+  size_t n = 0;
+  for (const Entry& e : entries_)
+    if (!e.ended) ++n;
+  return n;
+}
+
+void SequenceRunner::compact() {
+  size_t out = 0;
+  for (size_t i = 0; i < entries_.size(); ++i)
+    if (!entries_[i].ended) entries_[out++] = entries_[i];
+  entries_.resize(out);
+}
+
+}  // namespace engine
