@@ -1,0 +1,47 @@
+#pragma once
+// Draws one sprite at its object's transform. Class "SpriteRenderer".
+//
+// Data keys: sprite (name of art under assets/sprites/), color, materialColor, sortingOrder,
+// size (world units; default from the art at pixelsPerUnit).
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/math.h"
+#include "engine/object/component.h"
+
+namespace engine {
+
+class SpriteRenderer : public Component {
+ public:
+  const std::string& sprite() const { return sprite_; }
+  // Shows another piece of art (animation frames call this every few frames).
+  void set_sprite(std::string_view name);
+  // Sprite colour and material colour multiply; the alpha of both is the opacity.
+  Color color() const { return color_; }
+  void set_color(Color c) { color_ = c; }
+  Color material_color() const { return material_color_; }
+  void set_material_color(Color c) { material_color_ = c; }
+  int sorting_order() const { return sorting_order_; }
+  void set_sorting_order(int order) { sorting_order_ = order; }
+  // Offset of the texture inside the sprite, in texture widths (sliding skies wrap around).
+  Vec2 texture_offset() const { return texture_offset_; }
+  void set_texture_offset(Vec2 o) { texture_offset_ = o; }
+  // Size of the drawn sprite in world units before the object's scale.
+  Vec2 size() const { return size_; }
+  void set_size(Vec2 s) { size_ = s; }
+  // Axis-aligned bounds in world units (centre and half extents), scale and rotation included.
+  Vec2 bounds_center() const;
+  Vec2 bounds_extents() const;
+
+ // The presentation room registers the fields and draws it.
+ protected:
+  std::string sprite_;
+  Color color_;
+  Color material_color_;
+  int sorting_order_ = 0;
+  Vec2 texture_offset_;
+  Vec2 size_{1, 1};
+};
+
+}  // namespace engine

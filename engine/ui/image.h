@@ -1,0 +1,28 @@
+#pragma once
+// An interface image: a sprite drawn in screen space, with colour and opacity. Class "Image".
+//
+// Data keys: sprite, color (its alpha is the opacity), enabled (the component flag).
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/math.h"
+#include "engine/object/component.h"
+
+namespace engine {
+
+class Image : public Component {
+ public:
+  const std::string& sprite() const { return sprite_; }
+  void set_sprite(std::string_view name) { sprite_ = name; }
+  Color color() const { return color_; }
+  void set_color(Color c) { color_ = c; }
+  float opacity() const { return color_.a; }
+  void set_opacity(float a) { color_.a = a; }
+
+ protected:
+  std::string sprite_;
+  Color color_;
+};
+
+}  // namespace engine
