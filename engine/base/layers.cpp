@@ -8,7 +8,9 @@ void PhysicsLayers::reset() {
   ++version_;
 }
 
-static bool valid(int l) { return l >= 0 && l < 32; }
+static bool valid(int l) {
+  return l >= 0 && l < 32;
+}
 
 bool PhysicsLayers::contacts(int a, int b) const {
   if (!valid(a) || !valid(b)) return false;

@@ -41,10 +41,16 @@ bool set_log_file(const std::string& path) {
   return s.file.is_open();
 }
 
-void set_log_to_stderr(bool on) { state().to_stderr = on; }
+void set_log_to_stderr(bool on) {
+  state().to_stderr = on;
+}
 
-const std::vector<std::string>& log_lines() { return state().lines; }
+const std::vector<std::string>& log_lines() {
+  return state().lines;
+}
 
-void clear_log_lines() { state().lines.clear(); }
+void clear_log_lines() {
+  state().lines.clear();
+}
 
 }  // namespace engine

@@ -3,10 +3,9 @@
 namespace engine {
 
 Quat operator*(Quat a, Quat b) {
-  return {a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z,
-          a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
-          a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
-          a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w};
+  return {
+      a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z, a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
+      a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x, a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w};
 }
 
 static Quat axis_angle(float ax, float ay, float az, float degrees) {
@@ -15,7 +14,9 @@ static Quat axis_angle(float ax, float ay, float az, float degrees) {
   return {std::cos(h), ax * s, ay * s, az * s};
 }
 
-Quat Quat::about_z(float degrees) { return axis_angle(0, 0, 1, degrees); }
+Quat Quat::about_z(float degrees) {
+  return axis_angle(0, 0, 1, degrees);
+}
 
 Quat Quat::from_euler(Vec3 d) {
   // y * x * z: z is applied first, matching euler() below.

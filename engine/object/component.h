@@ -3,6 +3,7 @@
 // colliders, sprites, sound sources and interface elements. The engine calls the moments below
 // in the order of the frame (see World::step).
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/object/handle.h"
@@ -76,12 +77,14 @@ class Component {
 
  private:
   friend class World;
+  friend class SceneBuilder;
   Object* object_ = nullptr;
   const ClassInfo* class_info_ = nullptr;
   Handle handle_;
   bool enabled_ = true;
   bool initialised_ = false;
   bool removed_ = false;
+  uint32_t list_index_ = 0;  // place in the world's component list
 };
 
 // Base of the game's scripts; the engine treats it like any component.

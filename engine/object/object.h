@@ -104,6 +104,7 @@ class Object {
 
  private:
   friend class World;
+  friend class SceneBuilder;
   Object() = default;
   void propagate_active(bool parent_active);
   void touch_transform();
@@ -116,7 +117,9 @@ class Object {
   bool active_self_ = true;
   bool active_ = false;
   bool removing_ = false;
-  bool alive_ = false;  // set once the world has indexed it
+  bool alive_ = false;       // set once the world has indexed it
+  bool built_ = false;       // set once its created moments ran
+  uint32_t list_index_ = 0;  // place in the world's object list
   Vec3 local_position_;
   Quat local_rotation_;
   Vec3 local_scale_{1, 1, 1};
@@ -125,5 +128,18 @@ class Object {
   std::vector<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;
 };
+
+}  // namespace engine
+
+#include "engine/object/registry.h"
+
+namespace engine {
+
+template <class T>
+T* Object::add() {
+  const ClassInfo* cls = registry().find<T>();
+  if (!cls) return nullptr;  // unregistered, or a family: use add(name)
+  return static_cast<T*>(add(cls->name));
+}
 
 }  // namespace engine

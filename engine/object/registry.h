@@ -23,6 +23,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -173,8 +174,8 @@ class ClassBuilder {
   ClassBuilder& field(std::string name, V T::*member) {
     FieldInfo f;
     f.name = std::move(name);
-    using Element = std::conditional_t<detail::IsVector<V>::value,
-                                       typename detail::IsVector<V>::Element, V>;
+    using Element =
+        std::conditional_t<detail::IsVector<V>::value, typename detail::IsVector<V>::Element, V>;
     f.kind = detail::FieldTraits<Element>::kind;
     f.list = detail::IsVector<V>::value;
     f.access = [member](Component& c) -> void* {
@@ -210,6 +211,7 @@ class ClassBuilder {
         {std::move(name), [fn](Component& c) { c.start((static_cast<T&>(c).*fn)()); }});
     return *this;
   }
+
  private:
   ClassInfo& info_;
 };
@@ -223,7 +225,7 @@ class Registry {
     ClassInfo& info = add_info(std::move(name), typeid(T));
     info.make = make ? std::move(make) : [] { return std::unique_ptr<Component>(new T()); };
     ClassBuilder<T> builder(info);
-    if constexpr (requires(ClassBuilder<T>& b) { T::describe(b); }) T::describe(builder);
+    if constexpr (requires(ClassBuilder<T> & b) { T::describe(b); }) T::describe(builder);
     return info;
   }
 
@@ -238,7 +240,12 @@ class Registry {
 
  private:
   ClassInfo& add_info(std::string name, std::type_index type);
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
   std::vector<std::unique_ptr<ClassInfo>> classes_;
+  std::unordered_map<std::string, const ClassInfo*, Hash, std::equal_to<>> by_name_;
 };
 
 // The process's registry of classes, filled once at start-up (engine classes, then the game's).

@@ -11,12 +11,15 @@ struct ObjectDesc;
 
 class Template {
  public:
-  Template(std::string name, std::unique_ptr<ObjectDesc> root);
+  explicit Template(std::string name);
   ~Template();
   const std::string& name() const { return name_; }
+  // Valid once loading finished (the world hands out only loaded templates).
   const ObjectDesc& root() const { return *root_; }
+  bool loaded() const { return root_ != nullptr; }
 
  private:
+  friend class World;
   std::string name_;
   std::unique_ptr<ObjectDesc> root_;
 };

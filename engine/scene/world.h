@@ -197,7 +197,7 @@ class World {
   bool components_dirty_ = false;
   bool objects_dirty_ = false;
   std::vector<Handle> pending_init_;
-  std::vector<Object*> pending_removal_;
+  std::vector<Handle> pending_removal_;
   std::vector<DelayedRemoval> delayed_removals_;
   NameIndex by_name_;
   NameIndex by_tag_;

@@ -25,6 +25,8 @@ int Clock::begin_frame(float real_delta) {
   return steps;
 }
 
-void Clock::reset() { *this = Clock(); }
+void Clock::reset() {
+  *this = Clock();
+}
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // Scheduled calls: a component's named method after a delay, or repeatedly, on game time.
 // They survive deactivation and end when cancelled or when their component is removed.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

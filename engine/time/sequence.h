@@ -36,7 +36,7 @@ class Sequence {
 
   struct promise_type {
     Wait wait;
-    double deadline = 0;    // absolute, on the wait's clock
+    double deadline = 0;  // absolute, on the wait's clock
     uint64_t since_frame = 0;
     SequenceRunner* runner = nullptr;
 
@@ -82,11 +82,17 @@ class Sequence {
 };
 
 // Waits this many seconds of game time (stopped while the time scale is 0).
-inline Wait wait_game(float seconds) { return {Wait::Kind::GameTime, seconds, {}}; }
+inline Wait wait_game(float seconds) {
+  return {Wait::Kind::GameTime, seconds, {}};
+}
 // Waits this many seconds of real time.
-inline Wait wait_real(float seconds) { return {Wait::Kind::RealTime, seconds, {}}; }
+inline Wait wait_real(float seconds) {
+  return {Wait::Kind::RealTime, seconds, {}};
+}
 // Waits until the next frame.
-inline Wait next_frame() { return {Wait::Kind::Frame, 0, {}}; }
+inline Wait next_frame() {
+  return {Wait::Kind::Frame, 0, {}};
+}
 // Waits until the condition holds; tested once per frame, from the next frame on.
 inline Wait wait_until(std::function<bool()> condition) {
   return {Wait::Kind::Until, 0, std::move(condition)};

@@ -1,0 +1,121 @@
+#include "engine/input/input.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+const std::vector<std::string>& Input::axis_names() {
+  static const std::vector<std::string> names = {"Horizontal", "Vertical", "VerticalP"};
+  return names;
+}
+
+const std::vector<std::string>& Input::button_names() {
+  static const std::vector<std::string> names = {"Jump",  "Fire1",  "Fire2", "Fire3",
+                                                 "Start", "Cancel", "Submit"};
+  return names;
+}
+
+bool Input::is_axis(std::string_view name) {
+  const auto& a = axis_names();
+  return std::find(a.begin(), a.end(), name) != a.end();
+}
+
+bool Input::known(std::string_view name) {
+  const auto& b = button_names();
+  return is_axis(name) || std::find(b.begin(), b.end(), name) != b.end();
+}
+
+Input::Input() {
+  for (const auto& n : axis_names()) channels_.push_back({n, true});
+  for (const auto& n : button_names()) channels_.push_back({n, false});
+}
+
+Input::Channel* Input::channel(std::string_view name) {
+  for (Channel& c : channels_)
+    if (c.name == name) return &c;
+  return nullptr;
+}
+
+const Input::Channel* Input::channel(std::string_view name) const {
+  for (const Channel& c : channels_)
+    if (c.name == name) return &c;
+  return nullptr;
+}
+
+bool Input::level_held(const Channel& c, float v) {
+  return c.axis ? std::fabs(v) >= 0.5f : v > 0;
+}
+
+float Input::axis(std::string_view name) const {
+  const Channel* c = channel(name);
+  return c ? c->value : 0.0f;
+}
+
+bool Input::pressed(std::string_view name) const {
+  const Channel* c = channel(name);
+  return c && c->down;
+}
+
+bool Input::held(std::string_view name) const {
+  const Channel* c = channel(name);
+  return c && c->held;
+}
+
+bool Input::released(std::string_view name) const {
+  const Channel* c = channel(name);
+  return c && c->up;
+}
+
+void Input::set_axis(InputSource source, std::string_view name, float value) {
+  Channel* c = channel(name);
+  if (!c) return;
+  if (!(value == value)) value = 0;  // NaN
+  value = std::clamp(value, -1.0f, 1.0f);
+  float& level = c->level[static_cast<size_t>(source)];
+  bool was = level_held(*c, level);
+  level = value;
+  bool now = level_held(*c, level);
+  if (now && !was) c->edge_down = true;
+  if (!now && was) c->edge_up = true;
+}
+
+void Input::set_button(InputSource source, std::string_view name, bool down) {
+  Channel* c = channel(name);
+  if (!c) return;
+  float& level = c->level[static_cast<size_t>(source)];
+  float v = down ? 1.0f : 0.0f;
+  if (c->axis) {
+    set_axis(source, name, v);
+    return;
+  }
+  if (down && level == 0) c->edge_down = true;
+  if (!down && level != 0) c->edge_up = true;
+  level = v;
+}
+
+void Input::clear_source(InputSource source) {
+  for (Channel& c : channels_) {
+    if (c.axis)
+      set_axis(source, c.name, 0);
+    else
+      set_button(source, c.name, false);
+  }
+}
+
+void Input::sample() {
+  for (Channel& c : channels_) {
+    // The strongest source wins, so a keyboard at rest never cancels a held joystick.
+    float best = 0;
+    for (float v : c.level)
+      if (std::fabs(v) > std::fabs(best)) best = v;
+    bool was_held = c.held;
+    c.value = best;
+    c.held = level_held(c, best);
+    c.down = c.edge_down || (c.held && !was_held);
+    c.up = !c.held && (was_held || c.edge_up);
+    c.edge_down = c.edge_up = false;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#include "engine/object/component.h"
+
+#include "engine/base/log.h"
+#include "engine/object/object.h"
+#include "engine/object/registry.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+World& Component::world() const {
+  return object_->world();
+}
+
+std::string_view Component::class_name() const {
+  return class_info_->name;
+}
+
+void Component::set_enabled(bool on) {
+  if (enabled_ == on) return;
+  enabled_ = on;
+  on_enable_changed(on);
+}
+
+bool Component::active_and_enabled() const {
+  return enabled_ && object_->active();
+}
+
+void Component::start(Sequence&& sequence) {
+  if (removed_) return;
+  world().sequences().start(handle_, std::move(sequence));
+}
+
+static const MethodInfo* find_method(const Component& c, std::string_view method,
+                                     const char* what) {
+  const MethodInfo* m = c.class_info().method(method);
+  if (!m)
+    log_line(std::string(what) + ": class " + std::string(c.class_name()) + " has no method \"" +
+             std::string(method) + "\"");
+  return m;
+}
+
+bool Component::call(std::string_view method) {
+  const MethodInfo* m = find_method(*this, method, "call");
+  if (!m) return false;
+  m->call(*this);
+  return true;
+}
+
+bool Component::schedule(std::string_view method, float delay) {
+  const MethodInfo* m = find_method(*this, method, "scheduled call");
+  if (!m || removed_) return false;
+  world().calls().add(handle_, m, world().clock().time() + delay, 0);
+  return true;
+}
+
+bool Component::schedule_repeating(std::string_view method, float first, float every) {
+  const MethodInfo* m = find_method(*this, method, "scheduled call");
+  if (!m || removed_) return false;
+  world().calls().add(handle_, m, world().clock().time() + first, every);
+  return true;
+}
+
+void Component::cancel_scheduled() {
+  world().calls().cancel_owned_by(handle_);
+}
+
+bool Component::is_scheduled(std::string_view method) const {
+  const MethodInfo* m = class_info_->method(method);
+  return m && world().calls().has(handle_, m);
+}
+
+}  // namespace engine

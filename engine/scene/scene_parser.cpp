@@ -1,0 +1,523 @@
+#include "engine/scene/scene_parser.h"
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "engine/base/error.h"
+#include "engine/base/process.h"
+#include "engine/object/registry.h"
+#include "engine/scene/template.h"
+
+namespace engine {
+namespace {
+
+using json = nlohmann::json;
+
+// Refuses input nested deeper than the limit without recursing (strings are skipped).
+void check_depth(std::string_view text, const std::string& file) {
+  int depth = 0;
+  bool in_string = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (in_string) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        in_string = false;
+      continue;
+    }
+    if (c == '"') {
+      in_string = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxJsonDepth)
+        throw DataError(file, "",
+                        "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+}
+
+json parse_json(std::string_view text, const std::string& file) {
+  check_depth(text, file);
+  try {
+    return json::parse(text.begin(), text.end(), nullptr, true, true);
+  } catch (const json::parse_error& e) {
+    std::string what = e.what();
+    auto pos = what.find("parse error");
+    throw DataError(file, "",
+                    "malformed JSON (" + what.substr(pos == std::string::npos ? 0 : pos) + ")");
+  }
+}
+
+std::string type_name(const json& j) {
+  return j.type_name();
+}
+
+class Parser {
+ public:
+  Parser(const std::string& file, const TemplateLookup& templates)
+      : file_(file), templates_(templates) {}
+
+  std::unique_ptr<ObjectDesc> object(const json& j, const std::string& parent_path, int depth);
+  void check_refs(const std::vector<std::unique_ptr<ObjectDesc>>& roots);
+
+ private:
+  [[noreturn]] void fail(const std::string& where, const std::string& what) const {
+    throw DataError(file_, where, what);
+  }
+  void read_transform(ObjectDesc& d, const json& j, const std::string& where);
+  void read_component(ObjectDesc& d, const json& j, const std::string& where, bool outer);
+  void read_override(ObjectDesc& copy, const json& j, const std::string& where);
+  Value value(const json& j, const FieldInfo& f, bool element, const std::string& where,
+              bool outer);
+  Vec3 vec(const json& j, const std::string& where, bool allow2, bool allow3);
+  int layer(const json& j, const std::string& where);
+  using Roots = std::vector<std::pair<std::string, const ObjectDesc*>>;
+  void check_scope(const Roots& scope_roots, const Roots& outer_roots, const ObjectDesc& d,
+                   const std::string& path);
+  void check_value(const Value& v, const FieldInfo& f, const Roots& roots, const Roots& outer,
+                   const std::string& where);
+
+  const std::string& file_;
+  const TemplateLookup& templates_;
+};
+
+std::string join(const std::string& a, const std::string& b) {
+  return a.empty() ? b : a + "/" + b;
+}
+
+Vec3 Parser::vec(const json& j, const std::string& where, bool allow2, bool allow3) {
+  if (!j.is_array() || !((allow2 && j.size() == 2) || (allow3 && j.size() == 3)))
+    fail(where, std::string("expected ") +
+                    (allow2 && allow3 ? "[x, y] or [x, y, z]"
+                     : allow2         ? "[x, y]"
+                                      : "[x, y, z]") +
+                    ", got " + j.dump());
+  float c[3] = {0, 0, 0};
+  for (size_t i = 0; i < j.size(); ++i) {
+    if (!j[i].is_number()) fail(where, "expected numbers, got " + j.dump());
+    double v = j[i].get<double>();
+    if (!std::isfinite(v) || std::fabs(v) > FLT_MAX)
+      fail(where, "number out of range: " + j[i].dump());
+    c[i] = static_cast<float>(v);
+  }
+  return {c[0], c[1], c[2]};
+}
+
+int Parser::layer(const json& j, const std::string& where) {
+  if (j.is_string()) {
+    int l = process().layers().layer_named(j.get<std::string>());
+    if (l < 0) fail(where, "unknown layer name \"" + j.get<std::string>() + "\"");
+    return l;
+  }
+  if (!j.is_number_integer())
+    fail(where, "expected a layer number 0-31 or a layer name, got " + j.dump());
+  int64_t v = j.is_number_unsigned()
+                  ? static_cast<int64_t>(std::min<uint64_t>(j.get<uint64_t>(), 1000))
+                  : j.get<int64_t>();
+  if (v < 0 || v > 31) fail(where, "layer out of range 0-31: " + j.dump());
+  return static_cast<int>(v);
+}
+
+void Parser::read_transform(ObjectDesc& d, const json& j, const std::string& where) {
+  if (auto it = j.find("position"); it != j.end())
+    d.position = vec(*it, where + ": position", true, true);
+  if (auto it = j.find("rotation"); it != j.end()) {
+    if (it->is_number()) {
+      Vec3 e = vec(json::array({0, 0, *it}), where + ": rotation", false, true);
+      d.rotation = Quat::about_z(e.z);
+    } else {
+      d.rotation = Quat::from_euler(vec(*it, where + ": rotation", false, true));
+    }
+  }
+  if (auto it = j.find("scale"); it != j.end()) {
+    Vec3 s = vec(*it, where + ": scale", true, true);
+    if (it->size() == 2) s.z = 1;
+    d.scale = s;
+  }
+}
+
+Value Parser::value(const json& j, const FieldInfo& f, bool element, const std::string& where,
+                    bool outer) {
+  auto expected = [&](const char* what) {
+    fail(where, std::string("expected ") + what + ", got " + type_name(j) + " " + j.dump());
+  };
+  if (f.list && !element) {
+    if (!j.is_array()) expected("a list");
+    ValueList list;
+    list.reserve(j.size());
+    for (size_t i = 0; i < j.size(); ++i)
+      list.push_back(value(j[i], f, true, where + "[" + std::to_string(i) + "]", outer));
+    return {std::move(list)};
+  }
+  switch (f.kind) {
+    case FieldKind::Int: {
+      if (!j.is_number()) expected(field_kind_name(f.kind));
+      if (j.is_number_unsigned()) {
+        if (j.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
+          fail(where, "out of range for a 32-bit integer: " + j.dump());
+        return {static_cast<int32_t>(j.get<uint64_t>())};
+      }
+      if (j.is_number_integer()) {
+        int64_t v = j.get<int64_t>();
+        if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
+          fail(where, "out of range for a 32-bit integer: " + j.dump());
+        return {static_cast<int32_t>(v)};
+      }
+      double d = j.get<double>();
+      if (!std::isfinite(d) || d != std::floor(d) || d < std::numeric_limits<int32_t>::min() ||
+          d > std::numeric_limits<int32_t>::max())
+        fail(where, "not a 32-bit integer: " + j.dump());
+      return {static_cast<int32_t>(d)};
+    }
+    case FieldKind::Float: {
+      if (!j.is_number()) expected(field_kind_name(f.kind));
+      double d = j.get<double>();
+      if (!std::isfinite(d) || std::fabs(d) > FLT_MAX)
+        fail(where, "out of range for a float: " + j.dump());
+      return {static_cast<float>(d)};
+    }
+    case FieldKind::Bool:
+      if (!j.is_boolean()) expected(field_kind_name(f.kind));
+      return {j.get<bool>()};
+    case FieldKind::String:
+      if (!j.is_string()) expected(field_kind_name(f.kind));
+      return {j.get<std::string>()};
+    case FieldKind::Sound:
+      if (!j.is_string()) expected(field_kind_name(f.kind));
+      return {j.get<std::string>()};
+    case FieldKind::Vec2: {
+      Vec3 v = vec(j, where, true, false);
+      return {Vec2{v.x, v.y}};
+    }
+    case FieldKind::Vec3:
+      return {vec(j, where, true, true)};
+    case FieldKind::Color: {
+      if (!j.is_array() || (j.size() != 3 && j.size() != 4)) expected(field_kind_name(f.kind));
+      float c[4] = {1, 1, 1, 1};
+      for (size_t i = 0; i < j.size(); ++i) {
+        if (!j[i].is_number()) expected(field_kind_name(f.kind));
+        double v = j[i].get<double>();
+        if (!std::isfinite(v) || std::fabs(v) > FLT_MAX)
+          fail(where, "number out of range: " + j[i].dump());
+        c[i] = static_cast<float>(v);
+      }
+      return {Color{c[0], c[1], c[2], c[3]}};
+    }
+    case FieldKind::LayerMask: {
+      if (j.is_number_integer()) {
+        if (j.is_number_unsigned() ? j.get<uint64_t>() > 0xffffffffull
+                                   : (j.get<int64_t>() < 0 || j.get<int64_t>() > 0xffffffffll))
+          fail(where, "layer mask out of range: " + j.dump());
+        return {LayerMask{static_cast<uint32_t>(j.get<uint64_t>())}};
+      }
+      if (!j.is_array()) expected(field_kind_name(f.kind));
+      LayerMask m;
+      for (const json& e : j) m.bits |= 1u << layer(e, where);
+      return {m};
+    }
+    case FieldKind::Object:
+    case FieldKind::Component: {
+      PathRef r;
+      r.outer_scope = outer;
+      if (j.is_null()) return {r};
+      if (!j.is_string() || j.get<std::string>().empty()) expected(field_kind_name(f.kind));
+      r.text = j.get<std::string>();
+      std::string p = r.text;
+      if (auto hash = p.find('#'); hash != std::string::npos) {
+        if (f.kind != FieldKind::Component)
+          fail(where, "\"#\" is only for component references: " + r.text);
+        std::string n = p.substr(hash + 1);
+        if (n.empty() || n.size() > 3 || n.find_first_not_of("0123456789") != std::string::npos)
+          fail(where, "bad component index in \"" + r.text + "\"");
+        r.index = std::stoi(n);
+        p = p.substr(0, hash);
+      }
+      size_t start = 0;
+      while (start <= p.size()) {
+        size_t slash = p.find('/', start);
+        std::string seg =
+            p.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        if (seg.empty()) fail(where, "bad object path \"" + r.text + "\"");
+        r.path.push_back(seg);
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+      }
+      return {r};
+    }
+    case FieldKind::Template: {
+      if (j.is_null()) return {static_cast<const Template*>(nullptr)};
+      if (!j.is_string()) expected(field_kind_name(f.kind));
+      try {
+        return {&templates_(j.get<std::string>(), false)};
+      } catch (const DataError& e) {
+        fail(where,
+             std::string("template \"") + j.get<std::string>() + "\" cannot be used: " + e.what());
+      }
+    }
+  }
+  fail(where, "unsupported field type");
+}
+
+void Parser::read_component(ObjectDesc& d, const json& j, const std::string& where, bool outer) {
+  if (!j.is_object()) fail(where, "a component must be an object with a \"class\"");
+  auto cls_it = j.find("class");
+  if (cls_it == j.end() || !cls_it->is_string()) fail(where, "component without a \"class\"");
+  std::string cls_name = cls_it->get<std::string>();
+  const ClassInfo* cls = registry().find(cls_name);
+  if (!cls) fail(where, "unknown class \"" + cls_name + "\"");
+  ComponentDesc c;
+  c.cls = cls;
+  std::string cw = where + ": " + cls_name;
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    if (it.key() == "class") continue;
+    if (it.key() == "enabled") {
+      if (!it->is_boolean()) fail(cw + ".enabled", "expected true or false");
+      c.enabled = it->get<bool>();
+      continue;
+    }
+    const FieldInfo* f = cls->field(it.key());
+    if (!f) fail(cw, "unknown field \"" + it.key() + "\"");
+    c.values.push_back({f, value(*it, *f, false, cw + "." + it.key(), outer)});
+  }
+  d.components.push_back(std::move(c));
+}
+
+void Parser::read_override(ObjectDesc& copy, const json& j, const std::string& where) {
+  if (!j.is_object()) fail(where, "an override must be an object with a \"class\"");
+  ObjectDesc* target = &copy;
+  json body = j;
+  if (auto at = j.find("at"); at != j.end()) {
+    if (!at->is_string()) fail(where + ".at", "expected a path below the copy");
+    std::string p = at->get<std::string>();
+    size_t start = 0;
+    while (!p.empty() && start <= p.size()) {
+      size_t slash = p.find('/', start);
+      std::string seg =
+          p.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+      ObjectDesc* next = nullptr;
+      for (auto& ch : target->children)
+        if (ch->name == seg) {
+          next = ch.get();
+          break;
+        }
+      if (!next) fail(where + ".at", "no object \"" + p + "\" in the template");
+      target = next;
+      if (slash == std::string::npos) break;
+      start = slash + 1;
+    }
+    body.erase("at");
+  }
+  auto cls_it = body.find("class");
+  if (cls_it == body.end() || !cls_it->is_string()) fail(where, "override without a \"class\"");
+  const std::string cls_name = cls_it->get<std::string>();
+  ComponentDesc* comp = nullptr;
+  for (auto& c : target->components)
+    if (c.cls->name == cls_name) {
+      comp = &c;
+      break;
+    }
+  if (!comp) fail(where, "the template has no component of class \"" + cls_name + "\" there");
+  ObjectDesc scratch;
+  read_component(scratch, body, where, true);
+  ComponentDesc& o = scratch.components.front();
+  comp->enabled = body.contains("enabled") ? o.enabled : comp->enabled;
+  for (auto& v : o.values) {
+    std::erase_if(comp->values, [&](const FieldValue& x) { return x.field == v.field; });
+    comp->values.push_back(std::move(v));
+  }
+}
+
+std::unique_ptr<ObjectDesc> Parser::object(const json& j, const std::string& parent_path,
+                                           int depth) {
+  if (depth > kMaxObjectDepth)
+    fail(parent_path, "objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+  if (!j.is_object()) fail(parent_path, "expected an object, got " + type_name(j));
+  static const char* kKeys[] = {"name",     "tag",      "layer",   "active",
+                                "position", "rotation", "scale",   "components",
+                                "children", "template", "override"};
+  std::unique_ptr<ObjectDesc> d;
+  std::string where;
+  auto tpl_it = j.find("template");
+  if (tpl_it != j.end()) {
+    if (!tpl_it->is_string()) fail(parent_path, "\"template\" must be a template name");
+    std::string tname = tpl_it->get<std::string>();
+    const Template* t = nullptr;
+    try {
+      t = &templates_(tname, true);
+    } catch (const DataError& e) {
+      fail(join(parent_path, tname), std::string("template cannot be placed: ") + e.what());
+    }
+    d = clone_desc(t->root());
+    d->scope_root = true;
+    std::string name =
+        j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : d->name;
+    where = join(parent_path, name);
+  } else {
+    auto name_it = j.find("name");
+    if (name_it == j.end() || !name_it->is_string())
+      fail(parent_path.empty() ? "(root)" : parent_path, "object without a \"name\"");
+    d = std::make_unique<ObjectDesc>();
+    d->name = name_it->get<std::string>();
+    where = join(parent_path, d->name);
+    if (j.contains("override")) fail(where, "\"override\" needs a \"template\"");
+  }
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    bool ok = false;
+    for (const char* k : kKeys) ok = ok || it.key() == k;
+    if (!ok) fail(where, "unknown key \"" + it.key() + "\"");
+  }
+  if (auto it = j.find("name"); it != j.end()) {
+    if (!it->is_string()) fail(where + ": name", "expected a string");
+    d->name = it->get<std::string>();
+  }
+  if (auto it = j.find("tag"); it != j.end()) {
+    if (!it->is_string()) fail(where + ": tag", "expected a string");
+    d->tag = it->get<std::string>();
+  }
+  if (auto it = j.find("layer"); it != j.end()) d->layer = layer(*it, where + ": layer");
+  if (auto it = j.find("active"); it != j.end()) {
+    if (!it->is_boolean()) fail(where + ": active", "expected true or false");
+    d->active = it->get<bool>();
+  }
+  read_transform(*d, j, where);
+  if (auto it = j.find("components"); it != j.end()) {
+    if (!it->is_array()) fail(where + ": components", "expected a list");
+    for (size_t i = 0; i < it->size(); ++i) read_component(*d, (*it)[i], where, d->scope_root);
+  }
+  if (auto it = j.find("override"); it != j.end()) {
+    if (!it->is_array()) fail(where + ": override", "expected a list");
+    for (size_t i = 0; i < it->size(); ++i)
+      read_override(*d, (*it)[i], where + ": override[" + std::to_string(i) + "]");
+  }
+  if (auto it = j.find("children"); it != j.end()) {
+    if (!it->is_array()) fail(where + ": children", "expected a list");
+    for (const json& c : *it) {
+      auto child = object(c, where, depth + 1);
+      // Children added to a placed copy are written in the outer file.
+      d->children.push_back(std::move(child));
+    }
+  }
+  return d;
+}
+
+const ObjectDesc* walk(const std::vector<std::pair<std::string, const ObjectDesc*>>& roots,
+                       const std::vector<std::string>& path) {
+  const ObjectDesc* cur = nullptr;
+  for (const auto& [name, r] : roots)
+    if (name == path[0]) {
+      cur = r;
+      break;
+    }
+  for (size_t i = 1; cur && i < path.size(); ++i) {
+    const ObjectDesc* next = nullptr;
+    for (auto& c : cur->children)
+      if (c->name == path[i]) {
+        next = c.get();
+        break;
+      }
+    cur = next;
+  }
+  return cur;
+}
+
+void Parser::check_value(const Value& v, const FieldInfo& f, const Roots& roots, const Roots& outer,
+                         const std::string& where) {
+  if (auto* list = std::get_if<ValueList>(&v.v)) {
+    for (size_t i = 0; i < list->size(); ++i)
+      check_value((*list)[i], f, roots, outer, where + "[" + std::to_string(i) + "]");
+    return;
+  }
+  auto* r = std::get_if<PathRef>(&v.v);
+  if (!r || r->path.empty()) return;
+  const ObjectDesc* target = walk(r->outer_scope ? outer : roots, r->path);
+  if (!target) fail(where, "no object at \"" + r->text + "\"");
+  if (f.kind != FieldKind::Component) return;
+  int matches = 0;
+  for (const ComponentDesc& c : target->components) {
+    std::unique_ptr<Component> probe = c.cls->make();
+    if (f.accepts(probe.get())) ++matches;
+  }
+  if (matches <= r->index)
+    fail(where, "object \"" + r->text + "\" has no component of the field's type" +
+                    (r->index ? " at that index" : ""));
+}
+
+void Parser::check_scope(const Roots& scope_roots, const Roots& outer_roots, const ObjectDesc& d,
+                         const std::string& path) {
+  const Roots* roots = &scope_roots;
+  const Roots* outer = &outer_roots;
+  Roots own;
+  if (d.scope_root) {
+    own.push_back({d.scope_name, &d});
+    outer = &scope_roots;
+    roots = &own;
+  }
+  for (const ComponentDesc& c : d.components)
+    for (const FieldValue& fv : c.values)
+      check_value(fv.value, *fv.field, *roots, *outer,
+                  path + ": " + c.cls->name + "." + fv.field->name);
+  for (auto& ch : d.children) check_scope(*roots, *outer, *ch, path + "/" + ch->name);
+}
+
+void Parser::check_refs(const std::vector<std::unique_ptr<ObjectDesc>>& roots) {
+  Roots r;
+  for (auto& o : roots) r.push_back({o->name, o.get()});
+  for (auto& o : roots) check_scope(r, r, *o, o->name);
+}
+
+}  // namespace
+
+std::unique_ptr<ObjectDesc> clone_desc(const ObjectDesc& d) {
+  auto c = std::make_unique<ObjectDesc>();
+  c->name = d.name;
+  c->tag = d.tag;
+  c->layer = d.layer;
+  c->active = d.active;
+  c->position = d.position;
+  c->rotation = d.rotation;
+  c->scale = d.scale;
+  c->scope_root = d.scope_root;
+  c->scope_name = d.scope_name;
+  c->components = d.components;
+  for (auto& ch : d.children) c->children.push_back(clone_desc(*ch));
+  return c;
+}
+
+std::unique_ptr<SceneDesc> parse_scene(std::string_view text, const std::string& file,
+                                       const TemplateLookup& templates) {
+  json j = parse_json(text, file);
+  if (!j.is_object()) throw DataError(file, "", "a scene must be a JSON object with \"objects\"");
+  for (auto it = j.begin(); it != j.end(); ++it)
+    if (it.key() != "objects") throw DataError(file, "", "unknown key \"" + it.key() + "\"");
+  auto objs = j.find("objects");
+  if (objs == j.end() || !objs->is_array()) throw DataError(file, "", "\"objects\" must be a list");
+  Parser p(file, templates);
+  auto scene = std::make_unique<SceneDesc>();
+  scene->file = file;
+  for (const json& o : *objs) scene->roots.push_back(p.object(o, "", 0));
+  p.check_refs(scene->roots);
+  return scene;
+}
+
+std::unique_ptr<ObjectDesc> parse_template(std::string_view text, const std::string& file,
+                                           const std::string& template_name,
+                                           const TemplateLookup& templates) {
+  json j = parse_json(text, file);
+  if (!j.is_object()) throw DataError(file, "", "a template must be one JSON object");
+  if (!j.contains("name")) j["name"] = template_name;
+  if (j["name"] != template_name)
+    throw DataError(file, "", "the template's root must be named \"" + template_name + "\"");
+  Parser p(file, templates);
+  std::vector<std::unique_ptr<ObjectDesc>> roots;
+  roots.push_back(p.object(j, "", 0));
+  roots[0]->scope_root = true;
+  roots[0]->scope_name = template_name;
+  p.check_refs(roots);
+  return std::move(roots[0]);
+}
+
+}  // namespace engine

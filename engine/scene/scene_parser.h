@@ -1,0 +1,34 @@
+#pragma once
+// Reads scene and template JSON into checked descriptions. Every error is a DataError naming the
+// file, the object path and the field.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/scene_desc.h"
+
+namespace engine {
+
+class Template;
+
+// Finds (loading on first use) the template of a name; throws DataError when it is missing.
+// placing: its content is needed now (a placement), not only a reference to it.
+using TemplateLookup = std::function<const Template&(std::string_view name, bool placing)>;
+
+// Parses a scene file's text. file names it in messages.
+std::unique_ptr<SceneDesc> parse_scene(std::string_view text, const std::string& file,
+                                       const TemplateLookup& templates);
+// Parses a template file's text into its root object (named after the template).
+std::unique_ptr<ObjectDesc> parse_template(std::string_view text, const std::string& file,
+                                           const std::string& template_name,
+                                           const TemplateLookup& templates);
+
+// Deepest nesting of JSON arrays and objects accepted (deeper input is refused before parsing,
+// so hostile files cannot exhaust the stack).
+constexpr int kMaxJsonDepth = 128;
+// Deepest nesting of objects in a scene (children of children ...).
+constexpr int kMaxObjectDepth = 64;
+
+}  // namespace engine

@@ -1,0 +1,6 @@
+#pragma once
+namespace engine {
+class Registry;
+}
+// Registers every script class of the game.
+void register_game_classes(engine::Registry& registry);
