@@ -1,0 +1,4 @@
+#include "game/core/game_classes.h"
+
+// Placeholder: the classes of this group are registered here once they exist.
+void register_counter_classes(engine::Registry&) {}
