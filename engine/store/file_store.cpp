@@ -13,7 +13,9 @@ using store_io::ReadResult;
 
 constexpr std::string_view kLogPrefix = "progress store: ";
 
-fs::path backup_path(const fs::path& path) { return store_io::with_suffix(path, ".bak"); }
+fs::path backup_path(const fs::path& path) {
+  return store_io::with_suffix(path, ".bak");
+}
 
 struct Loaded {
   enum class State { kGood, kMissing, kDamaged };
@@ -84,8 +86,8 @@ std::unique_ptr<FileStore> FileStore::open(const fs::path& path) {
   }
   if (backup.state != Loaded::State::kGood) {
     // Touch nothing: the player (or a developer) decides what to keep.
-    throw StoreError("cannot open the progress store: " + describe(path, main) + ", and its backup " +
-                     describe(bak, backup) +
+    throw StoreError("cannot open the progress store: " + describe(path, main) +
+                     ", and its backup " + describe(bak, backup) +
                      ". Both were left as they are; --reset-store moves them aside to start over.");
   }
 
@@ -106,18 +108,21 @@ std::unique_ptr<FileStore> FileStore::open(const fs::path& path) {
 void FileStore::reset(const fs::path& path) {
   const fs::path bak = backup_path(path);
   int n = 1;
-  while (store_io::exists(store_io::with_suffix(path, ".reset-" + std::to_string(n))) ||
-         store_io::exists(store_io::with_suffix(bak, ".reset-" + std::to_string(n)))) {
+  while (store_io::entry_exists(store_io::with_suffix(path, ".reset-" + std::to_string(n))) ||
+         store_io::entry_exists(store_io::with_suffix(bak, ".reset-" + std::to_string(n)))) {
     ++n;
   }
+  bool moved_any = false;
   for (const fs::path& file : {path, bak}) {
-    if (!store_io::exists(file)) continue;
+    if (!store_io::entry_exists(file)) continue;
     const fs::path target = store_io::with_suffix(file, ".reset-" + std::to_string(n));
     if (std::string error = store_io::rename_over(file, target); !error.empty()) {
       throw StoreError("cannot reset the progress store: " + error);
     }
     log_line(std::string(kLogPrefix) + "reset: moved " + file.string() + " to " + target.string());
+    moved_any = true;
   }
+  if (!moved_any) return;
   if (std::string error = store_io::sync_folder(store_io::folder_of(path)); !error.empty()) {
     log_line(std::string(kLogPrefix) + "reset may not survive a crash: " + error);
   }
@@ -153,18 +158,21 @@ bool FileStore::write_file() {
   fs::create_directories(folder, ec);
   if (ec) return fail("cannot create folder " + folder.string() + ": " + ec.message());
 
-  if (main_is_good_ && !store_io::exists(path_)) main_is_good_ = false;  // removed behind our back
+  if (main_is_good_ && !store_io::entry_exists(path_))
+    main_is_good_ = false;  // removed behind our back
   if (main_is_good_) {
-    if (std::string error = store_io::replace_with_copy(path_, backup_path(path_)); !error.empty()) {
+    if (std::string error = store_io::replace_with_copy(path_, backup_path(path_));
+        !error.empty()) {
       return fail("cannot keep the backup: " + error);
     }
-  } else if (store_io::exists(path_)) {
+  } else if (store_io::entry_exists(path_)) {
     // A main file we did not load (damaged, unreadable, or written by someone else) is never
     // overwritten; it is kept aside like a damaged one.
     const store_io::MoveResult moved = set_aside(path_);
-    if (!moved.error.empty()) return fail("cannot move the unloaded main file aside: " + moved.error);
-    log_line(std::string(kLogPrefix) + path_.string() + " was not loaded by this store; moved it to " +
-             moved.moved_to.string());
+    if (!moved.error.empty())
+      return fail("cannot move the unloaded main file aside: " + moved.error);
+    log_line(std::string(kLogPrefix) + path_.string() +
+             " was not loaded by this store; moved it to " + moved.moved_to.string());
   }
 
   const fs::path temp = store_io::with_suffix(path_, ".tmp");

@@ -14,7 +14,9 @@ constexpr std::string_view kHeaderWord = "orbit-hop-store ";
 constexpr std::string_view kChecksumWord = "crc32 ";
 constexpr char kHexUpper[] = "0123456789ABCDEF";
 
-bool needs_escape(unsigned char c) { return c <= 0x20 || c >= 0x7F || c == '%' || c == '='; }
+bool needs_escape(unsigned char c) {
+  return c <= 0x20 || c >= 0x7F || c == '%' || c == '=';
+}
 
 void append_escaped_key(std::string& out, std::string_view key) {
   for (char ch : key) {
@@ -71,7 +73,9 @@ StoreDecodeResult fail(std::string message) {
   return r;
 }
 
-std::string at_line(size_t line) { return "line " + std::to_string(line) + ": "; }
+std::string at_line(size_t line) {
+  return "line " + std::to_string(line) + ": ";
+}
 
 // Decodes an escaped key; returns an error message, empty on success.
 std::string decode_key(std::string_view text, std::string& key) {

@@ -33,7 +33,7 @@ std::filesystem::path with_suffix(const std::filesystem::path& path, std::string
   return out;
 }
 
-bool exists(const std::filesystem::path& path) {
+bool entry_exists(const std::filesystem::path& path) {
   struct stat st;
   return ::lstat(path.c_str(), &st) == 0;
 }
@@ -130,7 +130,7 @@ MoveResult move_aside(const std::filesystem::path& file, std::string_view suffix
   constexpr int kMaxTries = 100000;
   for (int n = 1; n <= kMaxTries; ++n) {
     std::filesystem::path candidate = with_suffix(file, std::string(suffix) + std::to_string(n));
-    if (exists(candidate)) continue;
+    if (entry_exists(candidate)) continue;
     if (std::string error = rename_over(file, candidate); !error.empty()) return {{}, error};
     return {candidate, {}};
   }

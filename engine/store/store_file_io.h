@@ -19,7 +19,7 @@ struct ReadResult {
 ReadResult read_whole_file(const std::filesystem::path& path);
 
 // True when something (file, folder, link) exists at path; does not follow links.
-bool exists(const std::filesystem::path& path);
+bool entry_exists(const std::filesystem::path& path);
 
 // Creates path fresh (removing what was there), writes bytes and fsyncs them; on failure the
 // half-written file is removed.

@@ -1,0 +1,304 @@
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/base/log.h"
+#include "engine/store/store.h"
+#include "engine/store/store_file_format.h"
+#include "engine/store/store_test_files.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using store_test::plus;
+using store_test::read_bytes;
+using store_test::sealed;
+using store_test::snapshot;
+using store_test::write_bytes;
+
+bool logged(std::string_view a, std::string_view b = {}, std::string_view c = {}) {
+  for (const std::string& line : log_lines()) {
+    if (line.find(a) != std::string::npos && line.find(b) != std::string::npos &&
+        line.find(c) != std::string::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
+StoreValues decode_file(const fs::path& path) {
+  StoreDecodeResult r = decode_store_file(read_bytes(path));
+  EXPECT_TRUE(r.ok) << path << ": " << r.error;
+  return r.values;
+}
+
+class FileStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    clear_log_lines();
+    folder_ = temp_.path() / "orbit-hop";
+    path_ = folder_ / "progress.store";
+    bak_ = plus(path_, ".bak");
+  }
+
+  // Leaves main = {a: 2, b: 5} and backup = {a: 1, b: 5}.
+  void write_history() {
+    auto store = FileStore::open(path_);
+    ASSERT_TRUE(store->set("b", 5));
+    ASSERT_TRUE(store->set("a", 1));
+    ASSERT_TRUE(store->set("a", 2));
+  }
+
+  store_test::TempFolder temp_;
+  fs::path folder_, path_, bak_;
+};
+
+TEST_F(FileStoreTest, FreshStoreIsEmptyAndCreatesItsFolderAndFileAtTheFirstWrite) {
+  auto store = FileStore::open(path_);
+  EXPECT_TRUE(store->values().empty());
+  EXPECT_TRUE(fs::is_directory(folder_));
+  EXPECT_FALSE(fs::exists(path_));
+  ASSERT_TRUE(store->set("PlayerCurrentLives", 3));
+  EXPECT_EQ(decode_file(path_), (StoreValues{{"PlayerCurrentLives", 3}}));
+}
+
+TEST_F(FileStoreTest, ValuesSurviveReopening) {
+  const StoreValues values = {{"CurrentPlayerScore", -40}, {"level 2=open\n", 1}, {"x", INT32_MIN}};
+  {
+    auto store = FileStore::open(path_);
+    for (const auto& [key, value] : values) ASSERT_TRUE(store->set(key, value));
+  }
+  auto reopened = FileStore::open(path_);
+  EXPECT_EQ(reopened->values(), values);
+  EXPECT_EQ(reopened->get("never written"), 0);
+  EXPECT_TRUE(log_lines().empty());
+}
+
+TEST_F(FileStoreTest, EachSetReplacesTheFileAndKeepsThePreviousOneAsBackup) {
+  write_history();
+  EXPECT_EQ(decode_file(path_), (StoreValues{{"a", 2}, {"b", 5}}));
+  EXPECT_EQ(decode_file(bak_), (StoreValues{{"a", 1}, {"b", 5}}));
+  // No staging files are left behind.
+  EXPECT_EQ(snapshot(folder_).size(), 2u);
+}
+
+using Damage = std::function<std::string(const std::string&)>;
+
+struct DamageCase {
+  const char* name;
+  Damage damage;
+};
+
+const DamageCase kDamages[] = {
+    {"truncated", [](const std::string& s) { return s.substr(0, s.size() / 2); }},
+    {"empty", [](const std::string&) { return std::string(); }},
+    {"zero-filled", [](const std::string& s) { return std::string(s.size(), '\0'); }},
+    {"flipped byte",
+     [](const std::string& s) {
+       std::string d = s;
+       d[s.find("a=2") + 2] = '3';
+       return d;
+     }},
+    {"garbage", [](const std::string&) { return std::string("\x89PNG\r\n\x1A\n..."); }},
+    {"out-of-range value",
+     [](const std::string&) { return sealed("orbit-hop-store 1\na=3000000000\nb=5\n"); }},
+    {"duplicate key", [](const std::string&) { return sealed("orbit-hop-store 1\na=2\na=2\n"); }},
+};
+
+TEST_F(FileStoreTest, DamagedMainFileIsSetAsideAndTheBackupLoaded) {
+  for (const DamageCase& c : kDamages) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder_);
+    write_history();
+    const std::string damaged = c.damage(read_bytes(path_));
+    write_bytes(path_, damaged);
+    clear_log_lines();
+
+    auto store = FileStore::open(path_);
+    EXPECT_EQ(store->values(), (StoreValues{{"a", 1}, {"b", 5}}));
+    const fs::path aside = plus(path_, ".damaged-1");
+    EXPECT_EQ(read_bytes(aside), damaged);
+    EXPECT_FALSE(fs::exists(path_));
+    EXPECT_TRUE(logged(path_.string(), aside.string(), bak_.string())) << c.name;
+
+    // Play goes on from the backup, and the next run sees it.
+    ASSERT_TRUE(store->set("a", 9));
+    EXPECT_EQ(FileStore::open(path_)->values(), (StoreValues{{"a", 9}, {"b", 5}}));
+  }
+}
+
+TEST_F(FileStoreTest, SetAsideTakesTheFirstFreeNumber) {
+  write_history();
+  fs::create_directories(folder_);
+  write_bytes(plus(path_, ".damaged-1"), "older damage 1");
+  write_bytes(plus(path_, ".damaged-2"), "older damage 2");
+  write_bytes(path_, "broken");
+  FileStore::open(path_);
+  EXPECT_EQ(read_bytes(plus(path_, ".damaged-1")), "older damage 1");
+  EXPECT_EQ(read_bytes(plus(path_, ".damaged-2")), "older damage 2");
+  EXPECT_EQ(read_bytes(plus(path_, ".damaged-3")), "broken");
+}
+
+TEST_F(FileStoreTest, MissingMainFileLoadsTheBackup) {
+  write_history();
+  fs::remove(path_);
+  clear_log_lines();
+  auto store = FileStore::open(path_);
+  EXPECT_EQ(store->values(), (StoreValues{{"a", 1}, {"b", 5}}));
+  EXPECT_TRUE(logged(path_.string(), "missing", bak_.string()));
+}
+
+TEST_F(FileStoreTest, WithoutAGoodFileOpenThrowsNamingBothAndTouchesNothing) {
+  enum class Kind { kGood, kDamaged, kMissing, kFolder };
+  struct Case {
+    const char* name;
+    Kind main, backup;
+  };
+  const Case cases[] = {
+      {"both damaged", Kind::kDamaged, Kind::kDamaged},
+      {"main damaged, no backup", Kind::kDamaged, Kind::kMissing},
+      {"no main, backup damaged", Kind::kMissing, Kind::kDamaged},
+      {"main unreadable, backup damaged", Kind::kFolder, Kind::kDamaged},
+  };
+  const auto make = [](const fs::path& path, Kind kind) {
+    if (kind == Kind::kDamaged) write_bytes(path, "orbit-hop-store 1\na=1\ncrc32 00000000\n");
+    if (kind == Kind::kFolder) fs::create_directory(path);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    make(path_, c.main);
+    make(bak_, c.backup);
+    const auto before = snapshot(folder_);
+    try {
+      FileStore::open(path_);
+      ADD_FAILURE() << "opened without a good file";
+    } catch (const StoreError& e) {
+      const std::string message = e.what();
+      EXPECT_NE(message.find(path_.string() + " is"), std::string::npos) << message;
+      EXPECT_NE(message.find(bak_.string()), std::string::npos) << message;
+    }
+    EXPECT_EQ(snapshot(folder_), before);
+  }
+}
+
+// Makes the folder refuse new entries, even for root (which ignores permission bits); returns
+// false where this system cannot do that.
+bool forbid_writes(const fs::path& folder) {
+  ::chmod(folder.c_str(), 0555);
+  const fs::path probe = folder / "probe";
+  if (::mkdir(probe.c_str(), 0700) != 0) return true;
+  ::rmdir(probe.c_str());
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  int flags = 0;
+  const bool immutable = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
+                         (flags |= FS_IMMUTABLE_FL, ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
+  if (fd >= 0) ::close(fd);
+  return immutable;
+}
+
+void allow_writes(const fs::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  int flags = 0;
+  if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_IMMUTABLE_FL)) {
+    flags &= ~FS_IMMUTABLE_FL;
+    ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+  }
+  if (fd >= 0) ::close(fd);
+  ::chmod(folder.c_str(), 0755);
+}
+
+TEST_F(FileStoreTest, FailedWriteKeepsTheOldFileReportsItAndKeepsTheValueInMemory) {
+  struct Case {
+    const char* name;
+    std::function<bool()> block;  // false: cannot be set up here
+    std::function<void()> unblock;
+    const char* reason;
+  };
+  const fs::path temp_name = plus(path_, ".tmp");
+  const Case cases[] = {
+      {"unwritable folder", [&] { return forbid_writes(folder_); }, [&] { allow_writes(folder_); },
+       "cannot"},
+      {"temporary name taken by a folder",
+       [&] {
+         fs::create_directories(temp_name / "inside");
+         return true;
+       },
+       [&] { fs::remove_all(temp_name); }, temp_name.c_str()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder_);
+    write_history();
+    auto store = FileStore::open(path_);
+    const std::string main_before = read_bytes(path_);
+    if (!c.block()) {
+      c.unblock();
+      std::printf("skipped '%s': cannot make a folder unwritable here\n", c.name);
+      continue;
+    }
+    clear_log_lines();
+    const bool saved = store->set("a", 3);
+    const std::string main_after = read_bytes(path_);
+    c.unblock();
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(main_after, main_before);
+    EXPECT_EQ(store->get("a"), 3);
+    EXPECT_TRUE(logged(path_.string(), c.reason)) << (log_lines().empty() ? "" : log_lines()[0]);
+    EXPECT_EQ(FileStore::open(path_)->get("a"), 2);
+
+    // Once the disk takes writes again, the next set saves everything, the missed value too.
+    ASSERT_TRUE(store->set("b", 6));
+    EXPECT_EQ(FileStore::open(path_)->values(), (StoreValues{{"a", 3}, {"b", 6}}));
+  }
+}
+
+TEST_F(FileStoreTest, ResetMovesBothFilesAsideAndStartsOver) {
+  write_history();
+  const std::string main_bytes = read_bytes(path_);
+  const std::string bak_bytes = read_bytes(bak_);
+  FileStore::reset(path_);
+  EXPECT_EQ(read_bytes(plus(path_, ".reset-1")), main_bytes);
+  EXPECT_EQ(read_bytes(plus(bak_, ".reset-1")), bak_bytes);
+  auto store = FileStore::open(path_);
+  EXPECT_TRUE(store->values().empty());
+
+  // A second reset keeps the first one's files; with no backup yet only the main file moves.
+  ASSERT_TRUE(store->set("a", 1));
+  FileStore::reset(path_);
+  EXPECT_EQ(decode_file(plus(path_, ".reset-2")), (StoreValues{{"a", 1}}));
+  EXPECT_EQ(read_bytes(plus(path_, ".reset-1")), main_bytes);
+  EXPECT_FALSE(fs::exists(path_));
+  EXPECT_FALSE(fs::exists(bak_));
+
+  FileStore::reset(path_);  // nothing left to move: no error
+}
+
+// Both stores answer the same way; the file one also on disk.
+TEST(StoreContract, AbsentKeysReadZeroAndWrittenKeysReadBack) {
+  store_test::TempFolder temp;
+  MemoryStore memory;
+  auto file = FileStore::open(temp.path() / "progress.store");
+  for (Store* store : {static_cast<Store*>(&memory), static_cast<Store*>(file.get())}) {
+    EXPECT_EQ(store->get("PlayerMaxHealth"), 0);
+    EXPECT_TRUE(store->set("PlayerMaxHealth", 4));
+    EXPECT_TRUE(store->set("PlayerMaxHealth", -4));
+    EXPECT_TRUE(store->set("Level2", 0));
+    EXPECT_EQ(store->get("PlayerMaxHealth"), -4);
+    EXPECT_EQ(store->get("Level2"), 0);
+    EXPECT_EQ(store->get("Level3"), 0);
+    EXPECT_EQ(store->values(), (StoreValues{{"Level2", 0}, {"PlayerMaxHealth", -4}}));
+  }
+}
+
+}  // namespace
+}  // namespace engine
