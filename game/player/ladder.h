@@ -1,0 +1,21 @@
+#pragma once
+// Leader: a ladder zone (a trigger zone). Sets the controller's onLader while the object named
+// "player" is inside.
+//
+// Data keys: none. The controller is found by type.
+
+#include "engine/object/component.h"
+#include "engine/object/handle.h"
+#include "engine/object/registry.h"
+
+class player_move;
+
+class Leader : public engine::Script {
+ public:
+  void on_init() override;
+  void on_trigger_enter(const engine::Contact& contact) override;
+  void on_trigger_exit(const engine::Contact& contact) override;
+  static void describe(engine::ClassBuilder<Leader>&) {}
+
+  engine::Ref<player_move> player;
+};
