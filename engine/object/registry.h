@@ -137,7 +137,9 @@ struct FieldTraits<Ref<U>> {
 };
 
 template <class T>
-struct IsVector : std::false_type {};
+struct IsVector : std::false_type {
+  using Element = T;
+};
 template <class T>
 struct IsVector<std::vector<T>> : std::true_type {
   using Element = T;

@@ -402,7 +402,7 @@ void World::end_of_frame() {
       DelayedRemoval d = delayed_removals_[i];
       Object* o = object_at(d.object);
       if (!o) continue;
-      if (d.due <= now + 1e-9)
+      if (d.due <= now + kTimeTolerance)
         remove(o);
       else
         delayed_removals_[kept++] = d;

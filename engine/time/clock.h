@@ -6,6 +6,10 @@
 
 namespace engine {
 
+// Waits compare times given as floats against a double clock; this absorbs the float rounding
+// (0.1f is not 0.1) so a 0.1 s wait at 50 frames a second ends on the fifth frame.
+constexpr double kTimeTolerance = 1e-5;
+
 class Clock {
  public:
   static constexpr float kPhysicsStep = 0.02f;  // seconds of game time per physics step

@@ -32,13 +32,12 @@ int32_t Random::range(int32_t lo, int32_t hi) {
 
 float Random::range(float lo, float hi) {
   // 2^24 + 1 evenly spaced values from 0 to 1 inclusive, so both ends can come up.
-  constexpr uint32_t kSteps = 1u << 24;
   uint32_t k;
   do {
     k = next_u32() >> 7;  // 25 bits
-  } while (k > kSteps);
-  float u = static_cast<float>(k) / static_cast<float>(kSteps);
-  return lo + (hi - lo) * u;
+  } while (k > kUnitSteps);
+  float u = unit(k);
+  return u == 1.0f ? hi : lo + (hi - lo) * u;
 }
 
 }  // namespace engine

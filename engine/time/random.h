@@ -14,6 +14,9 @@ class Random {
   // Uniform in [lo, hi], both ends possible.
   float range(float lo, float hi);
   uint32_t next_u32();
+  // The real draw's steps: k in [0, kUnitSteps] maps to k / kUnitSteps, so 0 and 1 both occur.
+  static constexpr uint32_t kUnitSteps = 1u << 24;
+  static float unit(uint32_t k) { return static_cast<float>(k) / static_cast<float>(kUnitSteps); }
 
  private:
   uint64_t state_ = 0;

@@ -23,7 +23,7 @@ bool ScheduledCalls::has(Handle owner, const MethodInfo* method) const {
 }
 
 void ScheduledCalls::run_due(World& world, double now) {
-  const double eps = 1e-9;
+  const double eps = kTimeTolerance;
   due_scratch_.clear();
   for (size_t i = 0; i < calls_.size(); ++i)
     if (!calls_[i].cancelled && calls_[i].due <= now + eps) due_scratch_.push_back(i);

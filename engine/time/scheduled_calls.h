@@ -22,7 +22,12 @@ class ScheduledCalls {
   // Runs every call due at time now, in the order they fall due (ties: the order of scheduling).
   void run_due(World& world, double now);
   void clear() { calls_.clear(); }
-  size_t size() const { return calls_.size(); }
+  // Calls still waiting (cancelled ones are dropped at the next run).
+  size_t size() const {
+    size_t n = 0;
+    for (const Call& c : calls_) n += c.cancelled ? 0 : 1;
+    return n;
+  }
 
  private:
   struct Call {

@@ -28,9 +28,9 @@ bool SequenceRunner::due(const Sequence::promise_type& p) const {
     case Wait::Kind::Frame:
       return true;
     case Wait::Kind::GameTime:
-      return clock_.time() + 1e-9 >= p.deadline;
+      return clock_.time() + kTimeTolerance >= p.deadline;
     case Wait::Kind::RealTime:
-      return clock_.real_time() + 1e-9 >= p.deadline;
+      return clock_.real_time() + kTimeTolerance >= p.deadline;
     case Wait::Kind::Until:
       return !p.wait.condition || p.wait.condition();
   }

@@ -1,0 +1,67 @@
+#include "engine/probe/probe_scripts.h"
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "engine/app/modules.h"
+
+namespace probe {
+
+std::vector<std::string>& journal() {
+  static std::vector<std::string> j;
+  return j;
+}
+
+engine::Sequence Recorder::Blink() {
+  note("blink0");
+  co_await engine::wait_game(0.5f);
+  note("blink1");
+  co_await engine::next_frame();
+  note("blink2");
+}
+
+void Recorder::describe(engine::ClassBuilder<Recorder>& c) {
+  c.field("label", &Recorder::label)
+      .field("count", &Recorder::count)
+      .field("speed", &Recorder::speed)
+      .field("flag", &Recorder::flag)
+      .field("target", &Recorder::target)
+      .field("peer", &Recorder::peer)
+      .field("points", &Recorder::points)
+      .field("spawn", &Recorder::spawn)
+      .method("Ping", &Recorder::Ping)
+      .method("Blink", &Recorder::Blink);
+}
+
+void register_classes() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  engine::register_engine_classes(engine::registry());
+  engine::registry().add<Recorder>("Recorder");
+  engine::registry().add<Counter>("Counter");
+  // One class, two registered names: lookups by class use the name.
+  engine::registry().add<Counter>("CounterTwin");
+}
+
+DataDir::DataDir() {
+  static std::mt19937_64 rng(std::random_device{}());
+  path =
+      (std::filesystem::temp_directory_path() / ("orbit-core-" + std::to_string(rng()))).string();
+  std::filesystem::create_directories(path + "/scenes");
+  std::filesystem::create_directories(path + "/templates");
+}
+
+DataDir::~DataDir() {
+  std::error_code ec;
+  std::filesystem::remove_all(path, ec);
+}
+
+void DataDir::write(const std::string& relative, const std::string& text) const {
+  std::filesystem::path p = std::filesystem::path(path) / relative;
+  std::filesystem::create_directories(p.parent_path());
+  std::ofstream(p, std::ios::binary) << text;
+}
+
+}  // namespace probe

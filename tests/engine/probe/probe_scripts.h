@@ -1,0 +1,68 @@
+#pragma once
+// Test-only script classes that write what happens to them into a shared journal, so tests can
+// check the order and timing of moments.
+
+#include <string>
+#include <vector>
+
+#include "engine/object/registry.h"
+#include "engine/scene/world.h"
+#include "engine/time/sequence.h"
+
+namespace probe {
+
+// Every moment appends "<name>:<moment>".
+std::vector<std::string>& journal();
+
+class Recorder : public engine::Script {
+ public:
+  std::string label = "r";
+  int32_t count = 0;
+  float speed = 1.5f;
+  bool flag = false;
+  engine::ObjectRef target;
+  engine::Ref<Recorder> peer;
+  std::vector<engine::ObjectRef> points;
+  engine::TemplateRef spawn;
+
+  void on_create() override { note("create"); }
+  void on_activate() override { note("activate"); }
+  void on_init() override { note("init"); }
+  void on_physics_step() override { note("physics"); }
+  void on_frame() override { note("frame"); }
+  void on_after_frame() override { note("after"); }
+  void on_deactivate() override { note("deactivate"); }
+  void on_remove() override { note("remove"); }
+  void Ping() {
+    note("ping");
+    ++count;
+  }
+  engine::Sequence Blink();
+
+  static void describe(engine::ClassBuilder<Recorder>& c);
+
+ private:
+  void note(const char* what) { journal().push_back(label + ":" + what); }
+};
+
+// Quiet: no moments recorded, a method to count calls.
+class Counter : public engine::Script {
+ public:
+  int32_t calls = 0;
+  void Tick() { ++calls; }
+  static void describe(engine::ClassBuilder<Counter>& c) {
+    c.field("calls", &Counter::calls).method("Tick", &Counter::Tick);
+  }
+};
+
+void register_classes();
+
+// A world on a temporary data folder holding the given scene list, scenes and templates.
+struct DataDir {
+  DataDir();
+  ~DataDir();
+  void write(const std::string& relative, const std::string& text) const;
+  std::string path;
+};
+
+}  // namespace probe

@@ -1,0 +1,156 @@
+// Bad scene and template data: each kind of fault gives a clear error naming the file, the
+// object path and the field, and never leaves a half-built scene behind.
+
+#include <gtest/gtest.h>
+
+#include "engine/base/error.h"
+#include "engine/probe/probe_scripts.h"
+
+namespace {
+
+struct BadCase {
+  const char* what;
+  std::string scene;
+  std::vector<std::string> message_parts;
+};
+
+class LoaderErrors : public ::testing::TestWithParam<BadCase> {
+ protected:
+  void SetUp() override {
+    engine::process().reset();
+    engine::process().layers().set_name(11, "Player");
+    probe::register_classes();
+    data.write("scenes/scene_list.json", R"({"scenes": ["good", "bad"]})");
+    data.write("scenes/good.json", R"({"objects": [{"name": "keep"}]})");
+    data.write("templates/Loop.json", R"({"name": "Loop", "children": [{"template": "Loop"}]})");
+    data.write("templates/Broken.json", R"({"name": "Broken", "components": [{"class": "Nope"}]})");
+    data.write("templates/Wrongname.json", R"({"name": "Other"})");
+  }
+  probe::DataDir data;
+};
+
+std::string deep(int levels) {
+  std::string s = R"({"objects": [)";
+  for (int i = 0; i < levels; ++i) s += R"({"name": "n", "children": [)";
+  for (int i = 0; i < levels; ++i) s += "]}";
+  return s + "]}";
+}
+
+TEST_P(LoaderErrors, NamesTheFaultAndKeepsTheOldScene) {
+  const BadCase& c = GetParam();
+  data.write("scenes/bad.json", c.scene);
+  engine::World world(data.path);
+  world.load_scene_now("good");
+  try {
+    world.load_scene_now("bad");
+    FAIL() << c.what << ": no error";
+  } catch (const engine::DataError& e) {
+    std::string msg = e.what();
+    for (const auto& part : c.message_parts)
+      EXPECT_NE(msg.find(part), std::string::npos)
+          << c.what << ": \"" << part << "\" not in: " << msg;
+  }
+  EXPECT_EQ(world.scene().name, "good");
+  ASSERT_EQ(world.objects().size(), 1u);
+  EXPECT_EQ(world.objects()[0]->name(), "keep");
+}
+
+const char* kObj =
+    R"({"objects": [{"name": "a", "children": [{"name": "b", "components": [{"class": "Recorder", )";
+
+INSTANTIATE_TEST_SUITE_P(
+    All, LoaderErrors,
+    ::testing::Values(
+        BadCase{"malformed", R"({"objects": [{"name": "a",]})", {"bad.json", "malformed JSON"}},
+        BadCase{"truncated", R"({"objects": [{"name": "a")", {"bad.json", "malformed JSON"}},
+        BadCase{"empty", "", {"bad.json", "malformed JSON"}},
+        BadCase{"not an object", "[1, 2]", {"bad.json", "objects"}},
+        BadCase{"unknown top key", R"({"objects": [], "extra": 1})", {"unknown key \"extra\""}},
+        BadCase{"unknown class",
+                R"({"objects": [{"name": "a", "components": [{"class": "Nope"}]}]})",
+                {"bad.json", "a", "unknown class \"Nope\""}},
+        BadCase{"unknown field",
+                std::string(kObj) + R"("colour": 1}]}]}]})",
+                {"bad.json", "a/b", "Recorder", "unknown field \"colour\""}},
+        BadCase{"wrong type",
+                std::string(kObj) + R"("count": "three"}]}]}]})",
+                {"a/b", "Recorder.count", "expected a 32-bit integer"}},
+        BadCase{"int too big",
+                std::string(kObj) + R"("count": 1e40}]}]}]})",
+                {"Recorder.count", "1e+40"}},
+        BadCase{"int 2^63",
+                std::string(kObj) + R"("count": 9223372036854775808}]}]}]})",
+                {"Recorder.count", "out of range"}},
+        BadCase{"int 2^31",
+                std::string(kObj) + R"("count": 2147483648}]}]}]})",
+                {"Recorder.count", "out of range"}},
+        BadCase{
+            "fraction for int", std::string(kObj) + R"("count": 1.5}]}]}]})", {"Recorder.count"}},
+        BadCase{"float too big",
+                std::string(kObj) + R"("speed": 1e300}]}]}]})",
+                {"Recorder.speed", "out of range"}},
+        BadCase{"bool as number",
+                std::string(kObj) + R"("flag": 1}]}]}]})",
+                {"Recorder.flag", "true or false"}},
+        BadCase{"dangling object",
+                std::string(kObj) + R"("target": "a/zz"}]}]}]})",
+                {"Recorder.target", "no object at \"a/zz\""}},
+        BadCase{"component missing",
+                std::string(kObj) + R"("peer": "a"}]}]}]})",
+                {"Recorder.peer", "no component"}},
+        BadCase{"list element",
+                std::string(kObj) + R"("points": ["a", 5]}]}]}]})",
+                {"Recorder.points[1]"}},
+        BadCase{"missing template",
+                std::string(kObj) + R"("spawn": "Ghost"}]}]}]})",
+                {"Recorder.spawn", "Ghost", "no such template"}},
+        BadCase{"template path",
+                std::string(kObj) + R"("spawn": "../good"}]}]}]})",
+                {"bad template name"}},
+        BadCase{"broken template",
+                R"({"objects": [{"template": "Broken"}]})",
+                {"Broken.json", "unknown class \"Nope\""}},
+        BadCase{"template misnamed",
+                R"({"objects": [{"template": "Wrongname"}]})",
+                {"Wrongname.json", "named"}},
+        BadCase{"template loop", R"({"objects": [{"template": "Loop"}]})", {"Loop"}},
+        BadCase{
+            "layer range", R"({"objects": [{"name": "a", "layer": 32}]})", {"a: layer", "0-31"}},
+        BadCase{"layer name",
+                R"({"objects": [{"name": "a", "layer": "Nobody"}]})",
+                {"unknown layer name"}},
+        BadCase{"unknown object key",
+                R"({"objects": [{"name": "a", "colour": 2}]})",
+                {"a", "unknown key"}},
+        BadCase{"nameless", R"({"objects": [{"tag": "x"}]})", {"without a \"name\""}},
+        BadCase{
+            "bad position", R"({"objects": [{"name": "a", "position": [1]}]})", {"a: position"}},
+        BadCase{"too deep objects", deep(70), {"nested deeper"}},
+        BadCase{"too deep json", std::string(100000, '['), {"nested deeper"}}));
+
+TEST(SceneList, NamesAreLookedUpNeverUsedAsPaths) {
+  engine::process().reset();
+  probe::DataDir data;
+  data.write("scenes/scene_list.json", R"({"scenes": ["good"]})");
+  data.write("scenes/good.json", R"({"objects": []})");
+  data.write("secret.json", R"({"objects": [{"name": "leak"}]})");
+  engine::World world(data.path);
+  EXPECT_THROW(world.load_scene_now("../secret"), engine::DataError);
+  EXPECT_THROW(world.load_scene_now(3), engine::DataError);
+  world.load_scene_now(0);
+  EXPECT_EQ(world.scene().name, "good");
+}
+
+TEST(SceneList, MalformedListIsAnError) {
+  probe::DataDir data;
+  data.write("scenes/scene_list.json", R"({"scenes": ["a", "a"]})");
+  engine::World world(data.path);
+  try {
+    world.load_scene_now("a");
+    FAIL();
+  } catch (const engine::DataError& e) {
+    EXPECT_NE(std::string(e.what()).find("scene_list.json"), std::string::npos);
+  }
+}
+
+}  // namespace
