@@ -1,0 +1,96 @@
+#include "engine/anim/animation_system.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/anim/animated.h"
+#include "engine/base/error.h"
+#include "engine/base/log.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+void Animated::on_create() {
+  if (AnimationSystem* s = world().system<AnimationSystem>()) s->add(*this);
+}
+
+AnimationSystem::AnimationSystem(std::filesystem::path data_dir)
+    : dir_(std::move(data_dir) / "anim") {}
+
+AnimationSystem::~AnimationSystem() = default;
+
+static bool plain_name(std::string_view name) {
+  return !name.empty() && name.find_first_of("/\\") == std::string_view::npos && name != "." &&
+         name != "..";
+}
+
+static std::string read_file(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw DataError(file.string(), "", "cannot open the file");
+  std::ostringstream s;
+  s << in.rdbuf();
+  if (in.bad()) throw DataError(file.string(), "", "cannot read the file");
+  return s.str();
+}
+
+const AnimClip& AnimationSystem::clip_or_throw(std::string_view name) {
+  if (auto it = clips_.find(name); it != clips_.end()) return *it->second;
+  if (auto it = clip_errors_.find(name); it != clip_errors_.end())
+    throw DataError(it->second, "", "cannot be used (see the error logged for it)");
+  const std::filesystem::path file = dir_ / "clips" / (std::string(name) + ".json");
+  try {
+    if (!plain_name(name))
+      throw DataError(file.string(), "", "\"" + std::string(name) + "\" is not a clip name");
+    auto clip = parse_clip(read_file(file), file.string(), std::string(name));
+    return *clips_.emplace(std::string(name), std::move(clip)).first->second;
+  } catch (const DataError& e) {
+    clip_errors_.emplace(std::string(name), file.string());
+    throw;
+  }
+}
+
+const AnimClip* AnimationSystem::clip(std::string_view name) {
+  const bool known_bad = clip_errors_.count(name) > 0;
+  try {
+    return &clip_or_throw(name);
+  } catch (const DataError& e) {
+    if (!known_bad) log_line(e.what());
+    return nullptr;
+  }
+}
+
+const AnimController* AnimationSystem::controller(std::string_view name) {
+  if (auto it = controllers_.find(name); it != controllers_.end()) return it->second.get();
+  const std::filesystem::path file = dir_ / (std::string(name) + ".json");
+  std::unique_ptr<AnimController> c;
+  try {
+    if (!plain_name(name))
+      throw DataError(file.string(), "", "\"" + std::string(name) + "\" is not a controller name");
+    c = parse_controller(
+        read_file(file), file.string(), std::string(name),
+        [this](std::string_view n) -> const AnimClip& { return clip_or_throw(n); });
+  } catch (const DataError& e) {
+    log_line(e.what());
+  }
+  return controllers_.emplace(std::string(name), std::move(c)).first->second.get();
+}
+
+void AnimationSystem::add(Animated& component) {
+  members_.push_back(component.handle());
+}
+
+void AnimationSystem::after_frame_moments(World& world) {
+  // By index: an animation event may create objects that sign up during the loop.
+  size_t kept = 0;
+  for (size_t i = 0; i < members_.size(); ++i) {
+    const Handle h = members_[i];
+    auto* a = dynamic_cast<Animated*>(world.component_at(h));
+    if (!a) continue;
+    members_[kept++] = h;
+    if (a->active_and_enabled()) a->advance(world.clock());
+  }
+  members_.resize(kept);
+}
+
+}  // namespace engine

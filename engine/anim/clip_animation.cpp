@@ -1,0 +1,45 @@
+#include "engine/anim/clip_animation.h"
+
+#include "engine/anim/animation_system.h"
+#include "engine/scene/world.h"
+#include "engine/time/clock.h"
+
+namespace engine {
+
+void ClipAnimation::describe(ClassBuilder<ClipAnimation>& c) {
+  c.field("clip", &ClipAnimation::clip);
+  c.field("playAutomatically", &ClipAnimation::playAutomatically);
+  c.method("play", &ClipAnimation::play_default);
+  c.method("stop", &ClipAnimation::stop);
+}
+
+bool ClipAnimation::play(std::string_view name) {
+  AnimationSystem* sys = world().system<AnimationSystem>();
+  const AnimClip* c = sys ? sys->clip(name) : nullptr;
+  if (!c) return false;
+  // A restart keeps the values from before the first start, not the mid-flash ones.
+  if (playing_ && playback_.clip() != c) stop();
+  if (!playing_) saved_ = capture_pose(*c, object());
+  playing_ = true;
+  playback_.start(c, object());
+  return true;
+}
+
+void ClipAnimation::stop() {
+  if (!playing_) return;
+  playing_ = false;
+  if (playback_.clip()) restore_pose(*playback_.clip(), saved_, object());
+  saved_ = {};
+}
+
+void ClipAnimation::on_init() {
+  if (playAutomatically && !clip.empty()) play();
+}
+
+void ClipAnimation::advance(const Clock& clock) {
+  if (!playing_) return;
+  playback_.advance(clock.delta());
+  if (playback_.finished()) stop();
+}
+
+}  // namespace engine

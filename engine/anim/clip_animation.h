@@ -1,0 +1,49 @@
+#pragma once
+// Plays named clips on its object as passing effects (a hit flash). Class "ClipAnimation".
+//
+// Data keys: clip (the clip play() uses, a name under assets/anim/clips/), playAutomatically
+// (play it when the object is first initialised).
+//
+// Whatever a clip changes is put back as it was when the clip ends or is stopped, so a flash
+// leaves the sprite's own colour behind. Clips run on game time.
+
+#include <string>
+#include <string_view>
+
+#include "engine/anim/animated.h"
+#include "engine/anim/clip_playback.h"
+#include "engine/anim/clip_pose.h"
+#include "engine/object/registry.h"
+
+namespace engine {
+
+class ClipAnimation : public Animated {
+ public:
+  static void describe(ClassBuilder<ClipAnimation>& c);
+
+  std::string clip;
+  bool playAutomatically = false;
+
+  // Plays the clip of that name from its start (restarting it if it plays). Returns false
+  // (logged once) when the clip cannot be read.
+  bool play(std::string_view name);
+  bool play() { return play(clip); }
+  // Ends the clip at once, putting back what it changed.
+  void stop();
+  bool is_playing() const { return playing_; }
+  bool is_playing(std::string_view name) const {
+    return playing_ && playback_.clip() && playback_.clip()->name == name;
+  }
+
+  void on_init() override;
+  void advance(const Clock& clock) override;
+
+ private:
+  void play_default() { play(); }
+
+  ClipPlayback playback_;
+  PoseSnapshot saved_;
+  bool playing_ = false;
+};
+
+}  // namespace engine

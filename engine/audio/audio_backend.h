@@ -1,0 +1,35 @@
+#pragma once
+// Where sound goes. The audio system keeps all playback state itself (which voices play, how
+// far along they are) and tells a back end only what to make audible, so the silent back end of
+// headless runs and the SDL2_mixer one behave the same.
+
+#include <cstdint>
+#include <memory>
+
+namespace engine {
+
+struct ClipInfo;
+
+using VoiceId = uint32_t;  // 0 means none
+
+class AudioBackend {
+ public:
+  virtual ~AudioBackend() = default;
+  // Starts a voice at the beginning of the clip. gain: 0 to 1, everything applied (mixer,
+  // volume, mute). music: the voice belongs to the music, not to the sound effects.
+  virtual void start(VoiceId voice, const ClipInfo& clip, float gain, bool loop, bool music) = 0;
+  // Ends the voice; unknown or finished voices are ignored.
+  virtual void stop(VoiceId voice) = 0;
+  virtual void set_paused(VoiceId voice, bool paused) = 0;
+  virtual void set_gain(VoiceId voice, float gain) = 0;
+  // Silences everything while suspended (the window lost focus); voices resume where they were.
+  virtual void set_suspended(bool suspended) = 0;
+};
+
+// Plays nothing: headless runs and machines without an audio device.
+std::unique_ptr<AudioBackend> make_silent_backend();
+// Real sound through SDL2_mixer. sound / music: whether effects and music are heard at all.
+// Falls back to the silent back end (logged) when no audio device can be opened.
+std::unique_ptr<AudioBackend> make_sdl_mixer_backend(bool sound, bool music);
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+// Plays sound clips at its object. Class "SoundSource".
+//
+// Data keys: clip (sound clip name), loop, volume (0 to 1), playOnAwake (play whenever the
+// object becomes active), mute (keeps playing, silently), music (counts as music rather than a
+// sound effect, for --disable-music).
+//
+// The source has one main clip (play / pause / stop / is_playing) and any number of one-shot
+// clips on top of it (play_one_shot). Playback runs on real time: a clip lasts its length
+// whatever the time scale. Deactivating or removing the object stops everything it plays.
+
+#include "engine/audio/audio_backend.h"
+#include "engine/object/component.h"
+#include "engine/object/field_types.h"
+#include "engine/object/registry.h"
+
+namespace engine {
+
+class AudioSystem;
+
+class SoundSource : public Component {
+ public:
+  static void describe(ClassBuilder<SoundSource>& c);
+
+  SoundClip clip;
+  bool loop = false;
+  float volume = 1.0f;
+  bool playOnAwake = false;
+  bool mute = false;
+  bool music = false;
+
+  // Starts the main clip from the beginning (again, if it was playing). A missing clip plays
+  // nothing.
+  void play();
+  // Ends the main clip and every one-shot.
+  void stop();
+  // Holds the main clip and the one-shots where they are; unpause continues them.
+  void pause();
+  void unpause();
+  void resume() { unpause(); }
+  // Plays a clip once on top of whatever plays; volume_scale multiplies the source's volume.
+  void play_one_shot(const SoundClip& one_shot, float volume_scale = 1.0f);
+  void set_clip(const SoundClip& c) { clip = c; }
+  void set_mute(bool on);
+  void set_loop(bool on);
+  void set_volume(float v);
+
+  // The main clip is playing (started, not finished, not stopped, not paused).
+  bool is_playing() const;
+  bool is_paused() const;
+  // Seconds into the main clip; 0 when nothing plays.
+  double time() const;
+
+  void on_activate() override;
+  void on_deactivate() override;
+  void on_remove() override;
+
+ private:
+  AudioSystem* audio() const;
+  VoiceId main_ = 0;
+};
+
+}  // namespace engine
