@@ -1,4 +1,10 @@
+#include "engine/object/registry.h"
 #include "game/core/game_classes.h"
+#include "game/core/save.h"
+#include "game/core/score.h"
 
-// Placeholder: the classes of this group are registered here once they exist.
-void register_counter_classes(engine::Registry&) {}
+void register_counter_classes(engine::Registry& registry) {
+  registry.add<Score>("Score");
+  registry.add<Save>("Save");
+  registry.add<saveManagers>("saveManagers");
+}

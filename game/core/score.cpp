@@ -1,0 +1,53 @@
+#include "game/core/score.h"
+
+#include <string>
+
+#include "engine/base/process.h"
+#include "engine/object/object.h"
+#include "engine/ui/label.h"
+#include "game/core/counters.h"
+#include "game/core/store_keys.h"
+
+namespace {
+
+void add_and_store(int32_t points) {
+  SharedCounters& c = shared_counters();
+  c.score += points;
+  engine::process().store().set(store_keys::kCurrentPlayerScore, c.score);
+}
+
+}  // namespace
+
+void Score::AddPoint(int32_t pointToAdd) {
+  add_and_store(pointToAdd);
+}
+
+void Score::MinusPoint() {
+  add_and_store(-20);
+}
+
+void Score::MinusLifePoint() {
+  add_and_store(-100);
+}
+
+void Score::Reset() {
+  shared_counters().score = 0;
+  engine::process().store().set(store_keys::kCurrentPlayerScore, 0);
+}
+
+void Score::on_init() {
+  text = object().get<engine::Label>();
+  shared_counters().score = engine::process().store().get(store_keys::kCurrentPlayerScore);
+}
+
+void Score::on_frame() {
+  int32_t& score = shared_counters().score;
+  if (score < 0) score = 0;  // shown only: the store keeps the negative value
+  if (text) text->set_text(std::to_string(score));
+}
+
+void Score::describe(engine::ClassBuilder<Score>& c) {
+  c.method("MinusPoint", &Score::MinusPoint);
+  c.method("MinusLifePoint", &Score::MinusLifePoint);
+  c.method("Reset", &Score::reset_by_name);
+}
