@@ -1,2 +1,10 @@
-// Placeholder until the program's entry point lands.
-int main() { return 0; }
+// The orbit-hop program: the engine's command line and main loop with the game's scripts.
+#include "engine/app/app.h"
+#include "game/core/game_classes.h"
+
+int main(int argc, char** argv) {
+  engine::GameHooks hooks;
+  hooks.register_classes = register_game_classes;
+  hooks.dump_counters = dump_counters;
+  return engine::run_app(argc, argv, hooks);
+}

@@ -1,0 +1,106 @@
+#include "engine/app/app.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "engine/app/command_line.h"
+#include "engine/app/data_dir.h"
+#include "engine/app/headless_run.h"
+#include "engine/app/modules.h"
+#include "engine/app/store_setup.h"
+#include "engine/base/error.h"
+#include "engine/base/log.h"
+#include "engine/base/process.h"
+#include "engine/object/registry.h"
+#include "engine/render/presentation_module.h"
+#include "engine/scene/world.h"
+
+#ifndef ORBIT_VERSION
+#define ORBIT_VERSION "unknown"
+#endif
+
+namespace engine {
+namespace {
+
+constexpr int kDataError = 1;
+constexpr int kUsageError = 2;
+
+void report(const std::string& message) {
+  std::fprintf(stderr, "orbit-hop: %s\n", message.c_str());
+}
+
+void register_classes(const GameHooks& hooks) {
+  register_engine_classes(registry());
+  // The registry is process-wide and refuses a class twice, so the game registers once.
+  static bool game_done = false;
+  if (game_done || !hooks.register_classes) return;
+  game_done = true;
+  hooks.register_classes(registry());
+}
+
+int run(RunOptions o, const GameHooks& hooks, const char* argv0) {
+  const char* env = std::getenv("ORBIT_HOP_DATA_DIR");
+  o.data_dir = find_data_dir(o.data_dir, env ? env : "", executable_path(argv0));
+  if (!o.log_file.empty() && !set_log_file(o.log_file.string()))
+    throw DataError(o.log_file.string(), "--log", "cannot open the log file");
+  clear_log_lines();
+  process().reset();
+  register_classes(hooks);
+  process().set_store(open_run_store(o));
+  process().random().reseed(o.seed);
+
+  World world(o.data_dir);
+  install_systems(world, {o.headless, o.sound, o.music});
+  if (o.headless) {
+    run_headless(world, o, hooks.dump_counters);
+    return 0;
+  }
+  if (o.scene.empty()) {
+    auto first = world.scene_list().name_at(0);
+    if (!first)
+      throw DataError((o.data_dir / "scenes" / "scene_list.json").string(), "",
+                      "the scene list is empty");
+    o.scene = *first;
+  }
+  world.load_scene_now(o.scene);
+  return run_windowed(world, o);
+}
+
+}  // namespace
+
+int run_app(int argc, char** argv, const GameHooks& hooks) {
+  std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  CommandLine cl;
+  try {
+    cl = parse_command_line(args);
+  } catch (const UsageError& e) {
+    report(std::string(e.what()) + " (see orbit-hop --help)");
+    return kUsageError;
+  }
+  if (cl.action == CommandLine::Action::Help) {
+    std::fputs(usage_text(), stdout);
+    return 0;
+  }
+  if (cl.action == CommandLine::Action::Version) {
+    std::printf("orbit-hop %s\n", ORBIT_VERSION);
+    return 0;
+  }
+
+  int code = kDataError;
+  try {
+    code = run(cl.options, hooks, argc > 0 ? argv[0] : nullptr);
+  } catch (const DataError& e) {
+    report(e.what());
+  } catch (const StoreError& e) {
+    report(e.what());
+  } catch (const std::exception& e) {
+    report(std::string("error: ") + e.what());
+  }
+  set_log_file("");
+  return code;
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#include "engine/app/data_dir.h"
+
+#include <string>
+#include <system_error>
+
+#include "engine/base/error.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+bool holds_data(const fs::path& dir) {
+  std::error_code ec;
+  return fs::is_regular_file(dir / "scenes" / "scene_list.json", ec);
+}
+
+// The folder itself, or its assets/ subfolder, whichever holds the data.
+fs::path data_in(const fs::path& dir) {
+  if (holds_data(dir)) return dir;
+  if (holds_data(dir / "assets")) return dir / "assets";
+  return {};
+}
+
+}  // namespace
+
+fs::path find_data_dir(const fs::path& flag, const fs::path& env, const fs::path& exe) {
+  // An explicit choice that does not hold the data is an error, not a reason to look elsewhere.
+  if (!flag.empty()) {
+    fs::path d = data_in(flag);
+    if (d.empty())
+      throw DataError("--datadir " + flag.string(), "",
+                      "no game data here (no scenes/scene_list.json)");
+    return d;
+  }
+  if (!env.empty()) {
+    fs::path d = data_in(env);
+    if (d.empty())
+      throw DataError("ORBIT_HOP_DATA_DIR=" + env.string(), "",
+                      "no game data here (no scenes/scene_list.json)");
+    return d;
+  }
+#ifdef ORBIT_SOURCE_DATA_DIR
+  if (holds_data(ORBIT_SOURCE_DATA_DIR)) return ORBIT_SOURCE_DATA_DIR;
+#endif
+  fs::path installed = exe.parent_path() / ".." / "share" / "orbit-hop" / "assets";
+  if (!exe.empty() && holds_data(installed)) return installed.lexically_normal();
+  throw DataError(installed.lexically_normal().string(), "",
+                  "cannot find the game's data (scenes/scene_list.json); use --datadir DIR");
+}
+
+fs::path executable_path(const char* argv0) {
+  std::error_code ec;
+  fs::path p = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) return p;
+  if (!argv0 || !*argv0) return {};
+  p = fs::absolute(argv0, ec);
+  return ec ? fs::path() : p;
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#include "engine/app/store_setup.h"
+
+namespace engine {
+
+std::filesystem::path store_path_for(const RunOptions& o) {
+  if (!o.store_file.empty()) return o.store_file;
+  if (o.headless) return {};
+  if (!o.user_dir.empty()) return o.user_dir / "progress.store";
+  return default_store_path();
+}
+
+std::unique_ptr<Store> open_run_store(const RunOptions& o) {
+  std::filesystem::path path = store_path_for(o);
+  std::unique_ptr<Store> store;
+  if (path.empty()) {
+    store = std::make_unique<MemoryStore>();
+  } else {
+    if (o.reset_store) FileStore::reset(path);
+    store = FileStore::open(path);
+  }
+  for (const auto& [key, value] : o.store_sets)
+    if (!store->set(key, value))
+      throw StoreError(path.string() + ": cannot write " + key + " into the progress store");
+  return store;
+}
+
+}  // namespace engine

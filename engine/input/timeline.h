@@ -1,0 +1,63 @@
+#pragma once
+// A scripted input timeline: the input of a headless run (or a recorded session), one event a
+// line, `FRAME NAME VALUE`:
+//
+//   # run right, jump on frame 30
+//   1  Horizontal 1
+//   30 Jump down
+//   31 Jump up
+//
+// FRAME counts World::step calls from 1. NAME is an input name (Input::known). VALUE is a number
+// from -1 to 1 for an axis (held until changed), or `down` / `up` for a button (an axis name
+// takes down / up too). `#` starts a comment; blank lines are fine; frames never go backwards.
+//
+// Events of frame F reach the input just before frame F's step. Two down/up events of one name
+// on one frame would cancel out inside a single sample, so each later one moves to the frame
+// after the one before it: `5 Jump down` + `5 Jump up` press on frame 5 and release on frame 6.
+// Several numbers for one axis on one frame: the last one wins.
+
+#include <cstddef>
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Input;
+
+struct TimelineEvent {
+  enum class Kind { Axis, Down, Up };
+  int frame = 1;        // the frame written in the file
+  int apply_frame = 1;  // the frame it reaches the input (later for a same-frame down/up)
+  std::string name;
+  Kind kind = Kind::Axis;
+  float value = 0;  // axes only
+  int line = 0;     // 1-based line in the file
+};
+
+class Timeline {
+ public:
+  // Parses timeline text; file names it in errors. Throws DataError naming the line.
+  static Timeline parse(std::string_view text, const std::string& file);
+  // Reads and parses a timeline file. Throws DataError.
+  static Timeline load(const std::filesystem::path& file);
+
+  // Sends every event due up to `frame` (1-based) to the input as the timeline source; call it
+  // once per frame, in increasing order, just before World::step.
+  void apply(int frame, Input& input);
+
+  // Events in the order they reach the input.
+  const std::vector<TimelineEvent>& events() const { return events_; }
+
+ private:
+  std::vector<TimelineEvent> events_;
+  size_t next_ = 0;
+};
+
+// Writes one event as a timeline line (recorders use it, so recordings replay with --input).
+void write_timeline_event(std::ostream& out, int frame, std::string_view name,
+                          TimelineEvent::Kind kind, float value = 0);
+
+}  // namespace engine

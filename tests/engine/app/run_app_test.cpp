@@ -1,0 +1,154 @@
+// The program end to end in this process: exit codes, the one-line errors, the store and the
+// dump, on a small data folder of its own.
+
+#include "engine/app/app.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/process.h"
+#include "engine/store/store.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+class RunApp : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir.write("data/scenes/scene_list.json", R"({"scenes": ["present", "absent", "broken"]})");
+    dir.write("data/scenes/present.json",
+              R"({"objects": [{"name": "a", "position": [1, 2]},
+                              {"name": "b", "active": false}]})");
+    dir.write("data/scenes/broken.json", R"({"objects": [{"name": "a", "colour": 1}]})");
+  }
+
+  // Runs the program with these arguments after --datadir; keeps stderr in `err`.
+  int run(std::vector<std::string> args) {
+    args.insert(args.begin(), {"orbit-hop", "--datadir", (dir / "data").string()});
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    engine::GameHooks hooks;
+    hooks.dump_counters = [](nlohmann::json& c) { c["score"] = 7; };
+    ::testing::internal::CaptureStderr();
+    int code = engine::run_app(static_cast<int>(argv.size()), argv.data(), hooks);
+    err = ::testing::internal::GetCapturedStderr();
+    return code;
+  }
+
+  nlohmann::json read_dump() { return nlohmann::json::parse(test::TempDir::read(dir / "d.json")); }
+
+  test::TempDir dir;
+  std::string err;
+};
+
+TEST_F(RunApp, HeadlessRunWritesTheDump) {
+  ASSERT_EQ(run({"--headless", "--scene", "present", "--frames", "3", "--set", "Lives=2", "--dump",
+                 (dir / "d.json").string()}),
+            0)
+      << err;
+  nlohmann::json d = read_dump();
+  EXPECT_EQ(d["frame"], 3);
+  EXPECT_EQ(d["scene"], "present");
+  EXPECT_EQ(d["counters"]["score"], 7);
+  EXPECT_EQ(d["store"], nlohmann::json({{"Lives", 2}}));
+  ASSERT_EQ(d["objects"].size(), 2u);
+  EXPECT_EQ(d["objects"][1]["active"], false);
+}
+
+TEST_F(RunApp, HeadlessRunKeepsTheStoreInMemoryWithoutStoreFlag) {
+  ASSERT_EQ(run({"--headless", "--scene", "present", "--frames", "1", "--set", "Lives=2",
+                 "--userdir", (dir / "user").string()}),
+            0)
+      << err;
+  EXPECT_FALSE(std::filesystem::exists(dir / "user"));
+}
+
+TEST_F(RunApp, StoreFileKeepsValuesAndResetStartsAfresh) {
+  const std::string store = (dir / "p.store").string();
+  ASSERT_EQ(run({"--headless", "--scene", "present", "--frames", "1", "--store", store, "--set",
+                 "Lives=4"}),
+            0)
+      << err;
+  EXPECT_EQ(engine::FileStore::open(store)->get("Lives"), 4);
+
+  ASSERT_EQ(run({"--headless", "--scene", "present", "--frames", "1", "--store", store, "--dump",
+                 (dir / "d.json").string()}),
+            0)
+      << err;
+  EXPECT_EQ(read_dump()["store"]["Lives"], 4);
+
+  ASSERT_EQ(run({"--headless", "--scene", "present", "--frames", "1", "--store", store,
+                 "--reset-store", "--dump", (dir / "d.json").string()}),
+            0)
+      << err;
+  EXPECT_TRUE(read_dump()["store"].empty());
+}
+
+struct Failure {
+  std::vector<std::string> args;
+  int code;
+  const char* message;
+};
+
+class RunAppFailure : public RunApp, public ::testing::WithParamInterface<Failure> {};
+
+TEST_P(RunAppFailure, ExitsWithOneClearLine) {
+  const Failure& c = GetParam();
+  dir.write("bad.timeline", "1 Jump down\n2 Jump sideways\n");
+  dir.write("damaged.store", std::string(64, '\0'));
+  dir.write("damaged.store.bak", "garbage\n");
+  std::vector<std::string> args = c.args;
+  for (std::string& a : args)
+    if (a.rfind("@", 0) == 0) a = (dir / a.substr(1)).string();
+  EXPECT_EQ(run(args), c.code);
+  EXPECT_THAT(err, StartsWith("orbit-hop: "));
+  EXPECT_THAT(err, HasSubstr(c.message));
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RunAppFailure,
+    ::testing::Values(
+        Failure{{"--headless", "--scene", "nowhere"},
+                1,
+                "no scene named \"nowhere\" in the scene list"},
+        Failure{{"--headless", "--scene", "absent"}, 1, "absent.json: cannot read the scene file"},
+        Failure{{"--headless", "--scene", "broken"}, 1, "broken.json"},
+        Failure{{"--headless", "--scene", "present", "--input", "@bad.timeline"},
+                1,
+                "bad.timeline: line 2: "},
+        Failure{
+            {"--headless", "--scene", "present", "--input", "@none.timeline"}, 1, "none.timeline"},
+        Failure{
+            {"--headless", "--scene", "present", "--store", "@damaged.store"}, 1, "damaged.store"},
+        Failure{{"--headless", "--scene", "present", "--dump", "@no/such/folder/d.json"},
+                1,
+                "cannot write the dump"},
+        Failure{{"--headless", "--scene", "present", "--log", "@no/such/folder/log"},
+                1,
+                "cannot open the log file"},
+        Failure{{"--datadir", "@nothing-here", "--headless", "--scene", "present"},
+                1,
+                "no game data here"},
+        Failure{{"--headless", "--scene", "present", "--set", "Lives=1e3"},
+                2,
+                "must be a 32-bit integer"},
+        Failure{{"--headless", "--scene", "present", "--frames"}, 2, "--frames needs a value"}));
+
+TEST_F(RunApp, DamagedStoreIsLeftAsItWas) {
+  const std::string main = std::string(64, '\0');
+  dir.write("damaged.store", main);
+  dir.write("damaged.store.bak", "garbage\n");
+  EXPECT_EQ(run({"--headless", "--scene", "present", "--store", (dir / "damaged.store").string(),
+                 "--set", "Lives=1"}),
+            1);
+  EXPECT_EQ(test::TempDir::read(dir / "damaged.store"), main);
+  EXPECT_EQ(test::TempDir::read(dir / "damaged.store.bak"), "garbage\n");
+}
+
+}  // namespace
