@@ -1,4 +1,6 @@
 #include "game/core/game_classes.h"
+#include "game/enemies/enemy_spawner.h"
 
-// Placeholder: the classes of this group are registered here once they exist.
-void register_enemy_spawner_classes(engine::Registry&) {}
+void register_enemy_spawner_classes(engine::Registry& registry) {
+  register_enemy_spawners(registry);
+}

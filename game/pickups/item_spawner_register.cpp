@@ -1,4 +1,6 @@
 #include "game/core/game_classes.h"
+#include "game/pickups/item_spawners.h"
 
-// Placeholder: the classes of this group are registered here once they exist.
-void register_item_spawner_classes(engine::Registry&) {}
+void register_item_spawner_classes(engine::Registry& registry) {
+  register_item_spawners(registry);
+}
