@@ -90,6 +90,7 @@ int Animator::pick_transition() {
 void Animator::enter(int state) {
   state_ = state;
   const AnimState& s = ctrl_->states[size_t(state)];
+  playback_.start(s.clip, object());
   scripts_.clear();
   for (const std::string& cls : s.scripts) {
     bool found = false;
@@ -103,7 +104,6 @@ void Animator::enter(int state) {
                      "\" names state script \"" + cls +
                      "\", but the object has no such state script");
   }
-  playback_.start(s.clip, object());
   run_state_scripts(true);
 }
 

@@ -7,7 +7,7 @@
 // the scripts' frame moments, the animator advances the current state's clip, takes at most one
 // transition whose conditions hold (consuming the triggers it used), and runs the state
 // scripts of the state it is in. The default state is entered in the first frame. A disabled
-// animator stands still but keeps its parameters.
+// or inactive animator stands still and keeps its state and parameters.
 
 #include <string>
 #include <string_view>

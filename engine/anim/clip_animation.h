@@ -4,8 +4,9 @@
 // Data keys: clip (the clip play() uses, a name under assets/anim/clips/), playAutomatically
 // (play it when the object is first initialised).
 //
-// Whatever a clip changes is put back as it was when the clip ends or is stopped, so a flash
-// leaves the sprite's own colour behind. Clips run on game time.
+// Whatever a clip changes is put back as it was when the clip ends or is stopped (also when the
+// object is deactivated), so a flash leaves the sprite's own colour behind. Clips run on game
+// time.
 
 #include <string>
 #include <string_view>
@@ -36,6 +37,8 @@ class ClipAnimation : public Animated {
   }
 
   void on_init() override;
+  // A flash frozen half way on an inactive object would stay; end it instead.
+  void on_deactivate() override { stop(); }
   void advance(const Clock& clock) override;
 
  private:

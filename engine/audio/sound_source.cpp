@@ -27,7 +27,7 @@ void SoundSource::play() {
   if (!a) return;
   a->stop(main_);
   main_ = 0;
-  if (!clip) return;
+  if (!clip || !active_and_enabled()) return;
   if (const ClipInfo* c = a->clip(clip.name)) main_ = a->play(*this, *c, 1.0f, true);
 }
 
@@ -46,7 +46,7 @@ void SoundSource::unpause() {
 
 void SoundSource::play_one_shot(const SoundClip& one_shot, float volume_scale) {
   AudioSystem* a = audio();
-  if (!a || !one_shot) return;
+  if (!a || !one_shot || !active_and_enabled()) return;
   if (const ClipInfo* c = a->clip(one_shot.name)) a->play(*this, *c, volume_scale, false);
 }
 
@@ -86,6 +86,13 @@ void SoundSource::on_activate() {
 
 void SoundSource::on_deactivate() {
   stop();
+}
+
+void SoundSource::on_enable_changed(bool enabled) {
+  if (!enabled)
+    stop();
+  else if (playOnAwake && object().active())
+    play();
 }
 
 void SoundSource::on_remove() {

@@ -7,7 +7,8 @@
 //
 // The source has one main clip (play / pause / stop / is_playing) and any number of one-shot
 // clips on top of it (play_one_shot). Playback runs on real time: a clip lasts its length
-// whatever the time scale. Deactivating or removing the object stops everything it plays.
+// whatever the time scale. Deactivating or removing the object, or disabling the source, stops
+// everything it plays.
 
 #include "engine/audio/audio_backend.h"
 #include "engine/object/component.h"
@@ -29,8 +30,8 @@ class SoundSource : public Component {
   bool mute = false;
   bool music = false;
 
-  // Starts the main clip from the beginning (again, if it was playing). A missing clip plays
-  // nothing.
+  // Starts the main clip from the beginning (again, if it was playing). A missing clip, an
+  // inactive object or a disabled source plays nothing.
   void play();
   // Ends the main clip and every one-shot.
   void stop();
@@ -39,6 +40,7 @@ class SoundSource : public Component {
   void unpause();
   void resume() { unpause(); }
   // Plays a clip once on top of whatever plays; volume_scale multiplies the source's volume.
+  // Like play(), nothing on an inactive object or a disabled source.
   void play_one_shot(const SoundClip& one_shot, float volume_scale = 1.0f);
   void set_clip(const SoundClip& c) { clip = c; }
   void set_mute(bool on);
@@ -53,6 +55,8 @@ class SoundSource : public Component {
 
   void on_activate() override;
   void on_deactivate() override;
+  // Disabling stops everything; enabling plays again when playOnAwake.
+  void on_enable_changed(bool enabled) override;
   void on_remove() override;
 
  private:

@@ -145,7 +145,12 @@ TEST_F(SoundSourceTest, TheObjectsLifeBoundsItsSounds) {
   EXPECT_TRUE(s.is_playing());
   o.set_active(false);
   EXPECT_TRUE(a.audio().voices().empty());
-  o.set_active(true);  // plays on awake again
+  s.play_one_shot({"song"});  // an inactive source is silent
+  s.set_enabled(false);
+  o.set_active(true);
+  s.play();
+  EXPECT_TRUE(a.audio().voices().empty());
+  s.set_enabled(true);  // plays on awake again
   s.play_one_shot({"song"});
   EXPECT_EQ(a.audio().voices().size(), 2u);
   a.world().remove(&o);
