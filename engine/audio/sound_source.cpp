@@ -80,6 +80,11 @@ double SoundSource::time() const {
   return a ? a->position(main_) : 0.0;
 }
 
+void SoundSource::on_create() {
+  // Read the clip now, so that a missing file is reported while the scene loads.
+  if (AudioSystem* a = audio(); a && clip) a->clip(clip.name);
+}
+
 void SoundSource::on_activate() {
   if (playOnAwake) play();
 }

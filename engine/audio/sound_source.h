@@ -53,6 +53,7 @@ class SoundSource : public Component {
   // Seconds into the main clip; 0 when nothing plays.
   double time() const;
 
+  void on_create() override;
   void on_activate() override;
   void on_deactivate() override;
   // Disabling stops everything; enabling plays again when playOnAwake.

@@ -78,6 +78,16 @@ TEST_F(FlashTest, ARestartMidFlashStillEndsOnTheOriginalColour) {
   EXPECT_EQ(color(), tint);
 }
 
+TEST_F(FlashTest, DeactivationEndsTheFlash) {
+  engine::ClipAnimation& f = flash();
+  auto& sprite = w.get<engine::SpriteRenderer>("enemy");
+  f.play("flashenemy");
+  w.step(2);
+  f.object().set_active(false);
+  EXPECT_FALSE(f.is_playing());
+  EXPECT_EQ(sprite.color(), tint);
+}
+
 TEST_F(FlashTest, HoldsWhileGameTimeIsStopped) {
   flash().play("flashenemy");
   w.world().clock().set_time_scale(0);

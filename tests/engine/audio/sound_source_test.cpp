@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "audio_fixture.h"
+#include "engine/app/dump.h"
 #include "engine/audio/audio_mixer.h"
 
 namespace {
@@ -48,8 +49,7 @@ TEST_F(SoundSourceTest, TheSameClipTwiceInOneFrameOverlapsAndIsRecordedTwice) {
   s.play_one_shot({"beep"});
   s.play_one_shot({"beep"});
   ASSERT_EQ(w.voices_of(s).size(), 2u);
-  nlohmann::json dump;
-  w.audio().dump(w.world(), dump);
+  const nlohmann::json dump = engine::make_dump(w.world(), {});
   EXPECT_EQ(dump["sounds"], nlohmann::json::parse(R"([{"clip": "beep", "frame": 3},
                                                       {"clip": "beep", "frame": 3}])"));
   w.step(3);
@@ -122,9 +122,12 @@ TEST_F(SoundSourceTest, SuspendedAudioStandsStill) {
   EXPECT_FALSE(s.is_playing());
 }
 
-TEST_F(SoundSourceTest, AMissingClipPlaysNothingAndIsReportedOnce) {
+TEST(SoundSource, AMissingClipPlaysNothingAndIsReportedOnce) {
+  AudioWorld w({});
+  w.load(
+      R"({"objects": [{"name": "speaker", "components": [{"class": "SoundSource", "clip": "Nope"}]}]})");
+  EXPECT_EQ(w.log_count("Nope.wav"), 1);  // while the scene loads
   engine::SoundSource& s = w.source("speaker");
-  s.set_clip({"Nope"});
   s.play();
   s.play();
   s.play_one_shot({"Nope"});
