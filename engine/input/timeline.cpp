@@ -48,7 +48,13 @@ std::string known_names() {
 }
 
 std::string in_quotes(std::string_view s) {
-  return "\"" + std::string(s) + "\"";
+  // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "\"" + std::string(s).
+  std::string q;
+  q.reserve(s.size() + 2);
+  q += '"';
+  q += s;
+  q += '"';
+  return q;
 }
 
 }  // namespace
