@@ -1,4 +1,15 @@
+#include "engine/object/registry.h"
 #include "game/core/game_classes.h"
+#include "game/level/sandbox_helpers.h"
+#include "game/player/collider_control.h"
+#include "game/player/ladder.h"
+#include "game/player/player_move.h"
+#include "game/player/touch_control.h"
 
-// Placeholder: the classes of this group are registered here once they exist.
-void register_player_classes(engine::Registry&) {}
+void register_player_classes(engine::Registry& registry) {
+  registry.add<player_move>("player_move");
+  registry.add<colidercontrol>("colidercontrol");
+  registry.add<Leader>("Leader");
+  registry.add<touchControl>("touchControl");
+  register_sandbox_classes(registry);
+}

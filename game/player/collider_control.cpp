@@ -1,0 +1,24 @@
+#include "game/player/collider_control.h"
+
+#include "engine/physics/shapes.h"
+#include "engine/scene/world.h"
+#include "game/player/player_move.h"
+
+void colidercontrol::on_init() {
+  player = world().find<player_move>();
+  use(false);
+}
+
+void colidercontrol::on_frame() {
+  if (player) use(player->crouching);
+}
+
+void colidercontrol::use(bool crouched) {
+  if (stand) stand->set_enabled(!crouched);
+  if (crouch) crouch->set_enabled(crouched);
+}
+
+void colidercontrol::describe(engine::ClassBuilder<colidercontrol>& c) {
+  c.field("stand", &colidercontrol::stand);
+  c.field("crouch", &colidercontrol::crouch);
+}

@@ -1,0 +1,130 @@
+// player_move's moments: probes every physics step, input every frame, facing after the frame,
+// and the contacts (platforms, hits).
+
+#include "game/player/player_move.h"
+
+#include <cmath>
+
+#include "engine/anim/animator.h"
+#include "engine/audio/sound_source.h"
+#include "engine/physics/body.h"
+#include "engine/physics/contact.h"
+#include "engine/physics/queries.h"
+#include "engine/render/particle_effect.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/world.h"
+#include "game/core/counters.h"
+#include "game/core/sound_managers.h"
+
+namespace {
+
+constexpr float kStandSpeed = 5;   // units per second
+constexpr float kCrouchSpeed = 2;  // units per second
+
+}  // namespace
+
+void player_move::on_init() {
+  rend = object().get<engine::SpriteRenderer>();
+  rb = object().get<engine::Body>();
+  anim = object().get<engine::Animator>();
+  audioSRC = object().get<engine::SoundSource>();
+}
+
+bool player_move::probe(const engine::ObjectRef& point) const {
+  if (!point) return false;
+  return engine::overlap_circle(world(), point->position().xy(), groundChekRadius, whatisGround);
+}
+
+void player_move::on_physics_step() {
+  grounded = probe(groundChek);
+  celled = probe(cellPoint);
+}
+
+void player_move::on_frame() {
+  engine::Input& input = world().input();
+  set_anim("Crouch", crouching);
+
+  velX = input.axis("Horizontal");
+  if (rb) rb->set_velocity({velX * moveSpeed, rb->velocity().y});
+  if (velX == 0) {
+    isRunning = false;
+    run_sound(false);
+  } else {
+    isRunning = true;
+    play_dust();
+    run_sound(grounded);
+  }
+  moveVelocity = velX * moveSpeed;
+  set_anim("isRunning", isRunning);
+  if (Frozen) velX = 0;  // only keeps the facing this frame
+
+  if (grounded) doubleJump = false;
+  set_anim("Grounded", grounded);
+  if (input.pressed("Jump")) {
+    // grounded changes only in the physics step, so at most one of the two per frame
+    if (grounded) {
+      Jump();
+      play_dust();
+      SoundManagers::PlaySound("Jump");
+    } else if (!doubleJump) {
+      doubleJump = true;
+      play_dust();
+      Jump();
+      SoundManagers::PlaySound("Jump");
+    }
+  }
+
+  if (knockbackCount <= 0) {
+    if (rb) rb->set_velocity({moveVelocity, rb->velocity().y});
+  } else {
+    if (rb) rb->set_velocity({knockFromRight ? -knockback : knockback, knockback});
+    knockbackCount -= world().clock().delta();
+  }
+
+  if (input.pressed("Fire3") && shared_counters().ammo >= 1 &&
+      world().clock().time() > static_cast<double>(nextFire))
+    Fire();
+
+  crouch = input.axis("Vertical");
+  Crouchfunction();
+}
+
+void player_move::Crouchfunction() {
+  crouching = (crouch != 0 || celled) && grounded;
+  moveSpeed = crouching ? kCrouchSpeed : kStandSpeed;
+}
+
+void player_move::on_after_frame() {
+  if (velX > 0) facingRight = true;
+  if (velX < 0) facingRight = false;
+  engine::Vec3 s = object().local_scale();
+  s.x = facingRight ? std::fabs(s.x) : -std::fabs(s.x);
+  if (s != object().local_scale()) object().set_local_scale(s);
+}
+
+void player_move::Jump() {
+  if (rb) rb->set_velocity({rb->velocity().x, jumpHeight});
+}
+
+void player_move::CreatDust() {
+  if (dust) dust->play();
+}
+
+void player_move::Move(float) {}
+
+void player_move::play_dust() {
+  // A burst per running frame would bury the feet; a new one starts when the last has settled.
+  if (dust && !dust->is_playing()) dust->play();
+}
+
+void player_move::set_anim(const char* name, bool value) {
+  if (anim) anim->set_bool(name, value);
+}
+
+void player_move::run_sound(bool on) {
+  if (!audioSRC) return;
+  if (!on)
+    audioSRC->stop();
+  else if (!audioSRC->is_playing())
+    audioSRC->play();
+}

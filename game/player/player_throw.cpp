@@ -1,0 +1,18 @@
+// player_move's throw: one apple from the fire point, pushed once along its up direction.
+
+#include "engine/physics/body.h"
+#include "engine/scene/world.h"
+#include "game/core/counters.h"
+#include "game/core/sound_managers.h"
+#include "game/player/player_move.h"
+
+void player_move::Fire() {
+  nextFire = static_cast<float>(world().clock().time()) + fireRate;
+  shared_counters().ammo -= 1;
+  SoundManagers::PlaySound("shot");
+  if (!firePoint || !bullets) return;
+  engine::Object* apple = world().copy(bullets, firePoint->position(), firePoint->rotation());
+  if (!apple) return;
+  // A plain force for one step, not an impulse: the apple's mass decides how high it goes.
+  if (auto* body = apple->get<engine::Body>()) body->add_force(firePoint->up().xy() * bulletSpeed);
+}
