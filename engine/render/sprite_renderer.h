@@ -2,15 +2,19 @@
 // Draws one sprite at its object's transform. Class "SpriteRenderer".
 //
 // Data keys: sprite (name of art under assets/sprites/), color, materialColor, sortingOrder,
-// size (world units; default from the art at pixelsPerUnit).
+// size (world units), textureOffset, pixelsPerUnit (when above 0, size follows the art:
+// its pixels divided by this).
 
 #include <string>
 #include <string_view>
 
 #include "engine/base/math.h"
 #include "engine/object/component.h"
+#include "engine/object/registry.h"
 
 namespace engine {
+
+struct Art;
 
 class SpriteRenderer : public Component {
  public:
@@ -30,18 +34,33 @@ class SpriteRenderer : public Component {
   // Size of the drawn sprite in world units before the object's scale.
   Vec2 size() const { return size_; }
   void set_size(Vec2 s) { size_ = s; }
+  float pixels_per_unit() const { return pixels_per_unit_; }
   // Axis-aligned bounds in world units (centre and half extents), scale and rotation included.
   Vec2 bounds_center() const;
   Vec2 bounds_extents() const;
+  // The drawn rectangle in world units: its local bottom-left corner, and the edges along its
+  // width (u) and its height (v). Mirroring turns u around.
+  void world_quad(Vec2& origin, Vec2& u, Vec2& v) const;
 
- // The presentation room registers the fields and draws it.
+  // The art to draw (the placeholder when missing); valid for the world's lifetime. nullptr
+  // only in a world without the presentation system.
+  const Art* art();
+
+  void on_create() override;
+  static void describe(ClassBuilder<SpriteRenderer>& c);
+
+  // The presentation room registers the fields and draws it.
  protected:
+  void resolve_art();
+
   std::string sprite_;
   Color color_;
   Color material_color_;
   int sorting_order_ = 0;
   Vec2 texture_offset_;
   Vec2 size_{1, 1};
+  float pixels_per_unit_ = 0;
+  const Art* art_ = nullptr;  // resolved lazily; reset when the sprite changes
 };
 
 }  // namespace engine

@@ -1,17 +1,19 @@
 #pragma once
 // An interface image: a sprite drawn in screen space, with colour and opacity. Class "Image".
+// With no sprite it is a plain rectangle of its colour (panels, fades).
 //
-// Data keys: sprite, color (its alpha is the opacity), enabled (the component flag).
+// Data keys: sprite, color (its alpha is the opacity), enabled (the component flag), and the
+// rectangle keys of UiElement (anchor, offset, size).
 
 #include <string>
 #include <string_view>
 
 #include "engine/base/math.h"
-#include "engine/object/component.h"
+#include "engine/ui/ui_element.h"
 
 namespace engine {
 
-class Image : public Component {
+class Image : public UiElement {
  public:
   const std::string& sprite() const { return sprite_; }
   void set_sprite(std::string_view name) { sprite_ = name; }
@@ -19,6 +21,8 @@ class Image : public Component {
   void set_color(Color c) { color_ = c; }
   float opacity() const { return color_.a; }
   void set_opacity(float a) { color_.a = a; }
+
+  static void describe(ClassBuilder<Image>& c);
 
  protected:
   std::string sprite_;

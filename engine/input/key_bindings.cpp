@@ -1,0 +1,147 @@
+#include "engine/input/key_bindings.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/base/error.h"
+#include "engine/input/input.h"
+
+namespace engine {
+
+namespace {
+
+using nlohmann::json;
+
+void add_axis(InputSettings& s, const std::string& axis, std::vector<std::string> negative,
+              std::vector<std::string> positive) {
+  for (auto& k : negative) s.keys.push_back({k, axis, -1, ""});
+  for (auto& k : positive) s.keys.push_back({k, axis, 1, ""});
+}
+
+class Parser {
+ public:
+  explicit Parser(const std::string& file) : file_(file) {}
+
+  InputSettings parse(std::string_view text) {
+    json j = json::parse(text, nullptr, false);
+    if (j.is_discarded()) fail("", "malformed JSON");
+    if (!j.is_object()) fail("", "expected a JSON object");
+    InputSettings s = default_input_settings();
+    s.file = file_;
+    for (auto& [key, value] : j.items()) {
+      if (key == "keyboard") {
+        s.keys = keyboard(value);
+      } else if (key == "touchControls") {
+        touch(value, s.touch);
+      } else if (key == "pauseInBackground") {
+        if (!value.is_boolean()) fail(key, "expected true or false");
+        s.pause_in_background = value.get<bool>();
+      } else {
+        fail(key, "unknown key (expected keyboard, touchControls or pauseInBackground)");
+      }
+    }
+    return s;
+  }
+
+ private:
+  [[noreturn]] void fail(const std::string& where, const std::string& what) const {
+    throw DataError(file_, where, what);
+  }
+
+  void key_list(const json& j, const std::string& where, const std::string& input, float value,
+                std::vector<KeyBinding>& out) const {
+    if (!j.is_array()) fail(where, "expected a list of key names");
+    for (size_t i = 0; i < j.size(); ++i) {
+      std::string w = where + "[" + std::to_string(i) + "]";
+      if (!j[i].is_string() || j[i].get<std::string>().empty()) fail(w, "expected a key name");
+      out.push_back({j[i].get<std::string>(), input, value, w});
+    }
+  }
+
+  std::vector<KeyBinding> keyboard(const json& j) const {
+    if (!j.is_object()) fail("keyboard", "expected an object of input names");
+    std::vector<KeyBinding> out;
+    for (auto& [name, value] : j.items()) {
+      std::string where = "keyboard." + name;
+      if (!Input::known(name)) fail(where, "unknown input name \"" + name + "\"");
+      if (Input::is_axis(name)) {
+        if (!value.is_object())
+          fail(where, "an axis takes {\"negative\": [keys], \"positive\": [keys]}");
+        for (auto& [side, keys] : value.items()) {
+          if (side != "negative" && side != "positive")
+            fail(where + "." + side, "expected \"negative\" or \"positive\"");
+          key_list(keys, where + "." + side, name, side == "negative" ? -1.0f : 1.0f, out);
+        }
+      } else {
+        key_list(value, where, name, 1, out);
+      }
+    }
+    return out;
+  }
+
+  float number(const json& j, const std::string& where, float lo, float hi) const {
+    if (!j.is_number()) fail(where, "expected a number");
+    float v = j.get<float>();
+    if (!(v >= lo && v <= hi))
+      fail(where, "expected a number from " + std::to_string(lo) + " to " + std::to_string(hi));
+    return v;
+  }
+
+  void touch(const json& j, TouchSettings& t) const {
+    if (!j.is_object()) fail("touchControls", "expected an object");
+    for (auto& [key, value] : j.items()) {
+      std::string where = "touchControls." + key;
+      if (key == "visible") {
+        if (!value.is_boolean()) fail(where, "expected true or false");
+        t.visible = value.get<bool>();
+      } else if (key == "scale") {
+        t.scale = number(value, where, 0.25f, 4);
+      } else if (key == "opacity") {
+        t.opacity = number(value, where, 0, 1);
+      } else if (key == "deadZone") {
+        t.dead_zone = number(value, where, 0, 0.9f);
+      } else {
+        fail(where, "unknown key (expected visible, scale, opacity or deadZone)");
+      }
+    }
+  }
+
+  const std::string& file_;
+};
+
+}  // namespace
+
+InputSettings default_input_settings() {
+  InputSettings s;
+  add_axis(s, "Horizontal", {"Left", "A"}, {"Right", "D"});
+  add_axis(s, "Vertical", {"Down", "S"}, {"Up", "W"});
+  add_axis(s, "VerticalP", {"Down", "S"}, {"Up", "W"});
+  s.keys.push_back({"Space", "Jump", 1, ""});
+  s.keys.push_back({"X", "Fire2", 1, ""});
+  s.keys.push_back({"Z", "Fire3", 1, ""});
+  s.keys.push_back({"Return", "Start", 1, ""});
+  s.keys.push_back({"Escape", "Cancel", 1, ""});
+  return s;
+}
+
+InputSettings parse_input_settings(std::string_view json_text, const std::string& file) {
+  return Parser(file).parse(json_text);
+}
+
+InputSettings load_input_settings(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec))
+      throw DataError(file.string(), "", "cannot read the file");
+    InputSettings s = default_input_settings();
+    s.file = file.string();
+    return s;
+  }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return parse_input_settings(ss.str(), file.string());
+}
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#include "engine/render/art_library.h"
+
+#include "engine/base/error.h"
+#include "engine/base/log.h"
+
+namespace engine {
+
+namespace {
+
+Art make_placeholder() {
+  // Magenta with a darker checker, so that it reads as "missing" at any size.
+  Art art;
+  art.width = art.height = 8;
+  art.name = "(missing)";
+  art.rgba.resize(8 * 8 * 4);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) {
+      uint8_t* p = art.pixel(x, y);
+      bool dark = ((x / 4) + (y / 4)) % 2 == 1;
+      p[0] = dark ? 160 : 255;
+      p[1] = 0;
+      p[2] = dark ? 160 : 255;
+      p[3] = 255;
+    }
+  return art;
+}
+
+// Names are paths below the sprites folder without extension: letters, digits and -_. with
+// '/' between parts; nothing that could climb out of the folder.
+bool good_name(std::string_view n) {
+  if (n.empty() || n.front() == '/' || n.back() == '/') return false;
+  if (n.find("..") != std::string_view::npos || n.find("//") != std::string_view::npos)
+    return false;
+  for (char c : n) {
+    bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+              c == '_' || c == '-' || c == '.' || c == '/' || c == ' ';
+    if (!ok) return false;
+  }
+  return n.front() != '.';
+}
+
+std::string with_where(const std::string& where) {
+  return where.empty() ? std::string() : " (" + where + ")";
+}
+
+}  // namespace
+
+ArtLibrary::ArtLibrary(std::filesystem::path sprites_dir)
+    : dir_(std::move(sprites_dir)), placeholder_(make_placeholder()) {}
+
+const Art& ArtLibrary::get(std::string_view name, const std::string& where) {
+  if (auto it = loaded_.find(name); it != loaded_.end())
+    return it->second ? *it->second : placeholder_;
+  std::string n(name);
+  if (!good_name(n)) throw DataError(dir_.string(), where, "bad sprite name \"" + n + "\"");
+  std::filesystem::path txt = dir_ / (n + ".txt");
+  std::filesystem::path png = dir_ / (n + ".png");
+  std::error_code ec;
+  std::filesystem::path file = std::filesystem::exists(txt, ec) ? txt : png;
+  if (!std::filesystem::exists(file, ec)) {
+    log_line("sprite \"" + n + "\"" + with_where(where) + ": no " + txt.string() + " or .png; " +
+             "drawing a magenta placeholder");
+    loaded_.emplace(n, nullptr);
+    return placeholder_;
+  }
+  auto art = std::make_unique<Art>(load_art_file(file));
+  art->name = n;
+  return *loaded_.emplace(n, std::move(art)).first->second;
+}
+
+const Art& ArtLibrary::get_or_placeholder(std::string_view name, const std::string& where) {
+  try {
+    return get(name, where);
+  } catch (const DataError& e) {
+    log_line(std::string(e.what()) + with_where(where) + "; drawing a magenta placeholder");
+    loaded_.emplace(std::string(name), nullptr);
+    return placeholder_;
+  }
+}
+
+const Art& ArtLibrary::add_generated(const std::string& name, Art art) {
+  art.name = name;
+  auto& slot = loaded_[name];
+  slot = std::make_unique<Art>(std::move(art));
+  return *slot;
+}
+
+}  // namespace engine

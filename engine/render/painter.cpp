@@ -1,0 +1,255 @@
+#include "engine/render/painter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/object/object.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_effect.h"
+#include "engine/render/presentation_system.h"
+#include "engine/render/sprite_pieces.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/touch_art.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+
+namespace engine {
+
+namespace {
+
+Uint8 byte(float v) {
+  return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+Color times(Color a, Color b) {
+  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+SDL_FRect frect(const ScreenRect& r) {
+  return {r.x, r.y, r.w, r.h};
+}
+
+SDL_Rect pixel_rect(const ScreenRect& r) {
+  int x0 = int(std::lround(r.x)), y0 = int(std::lround(r.y));
+  int x1 = int(std::lround(r.x + r.w)), y1 = int(std::lround(r.y + r.h));
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+ScreenRect letterbox(int width, int height, float aspect) {
+  float w = float(width), h = float(height);
+  if (aspect <= 0 || h <= 0) return {0, 0, w, h};
+  if (w / h > aspect) {
+    float vw = h * aspect;
+    return {(w - vw) / 2, 0, vw, h};
+  }
+  float vh = w / aspect;
+  return {0, (h - vh) / 2, w, vh};
+}
+
+Painter::Painter(SDL_Renderer* renderer, Presentation& presentation,
+                 const std::filesystem::path& data_dir)
+    : renderer_(renderer), presentation_(presentation), text_(renderer, data_dir / "fonts") {}
+
+Painter::~Painter() {
+  for (auto& [art, tex] : textures_)
+    if (tex) SDL_DestroyTexture(tex);
+}
+
+SDL_Texture* Painter::texture(const Art& art) {
+  auto it = textures_.find(&art);
+  if (it != textures_.end()) return it->second;
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                     art.width, art.height);
+  if (t) {
+    SDL_UpdateTexture(t, nullptr, art.rgba.data(), art.width * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  }
+  textures_.emplace(&art, t);
+  return t;
+}
+
+void Painter::draw_frame(World& world, int width, int height) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  if (Camera* cam = main_camera(world)) {
+    ScreenRect view = letterbox(width, height, cam->aspect());
+    SDL_Rect clip = pixel_rect(view);
+    SDL_RenderSetClipRect(renderer_, &clip);
+    fill(view, cam->background());
+    draw_world(world, *cam, view);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+  }
+  draw_ui(world, width, height);
+  draw_touch_controls(width, height);
+  text_.end_frame();
+}
+
+void Painter::draw_world(World& world, const Camera& camera, const ScreenRect& view) {
+  items_.clear();
+  for (Component* c : world.components()) {
+    if (auto* s = dynamic_cast<SpriteRenderer*>(c)) {
+      if (s->active_and_enabled() && !s->sprite().empty())
+        items_.push_back({s->sorting_order(), c, false});
+    } else if (auto* p = dynamic_cast<ParticleEffect*>(c)) {
+      if (p->active_and_enabled() && p->is_playing())
+        items_.push_back({p->sorting_order(), c, true});
+    }
+  }
+  // Sorting order first; creation order (the list's order) among equals.
+  std::stable_sort(items_.begin(), items_.end(),
+                   [](const Item& a, const Item& b) { return a.order < b.order; });
+  WorldRect r = camera.view_rect();
+  float kx = view.w / r.width(), ky = view.h / r.height();
+  Mapping m{view.x - r.min.x * kx, view.y + r.max.y * ky, kx, ky};
+  for (const Item& it : items_) {
+    if (it.particles)
+      draw_particles(it.component, m);
+    else
+      draw_sprite(it.component, m, view);
+  }
+}
+
+void Painter::draw_sprite(Component* c, const Mapping& m, const ScreenRect& view) {
+  auto* s = static_cast<SpriteRenderer*>(c);
+  const Art* art = s->art();
+  if (!art) return;
+  Vec2 wo, wu, wv;
+  s->world_quad(wo, wu, wv);
+  Vec2 o = m.point(wo), u = m.vector(wu), v = m.vector(wv);
+  float min_x = std::min({o.x, o.x + u.x, o.x + v.x, o.x + u.x + v.x});
+  float max_x = std::max({o.x, o.x + u.x, o.x + v.x, o.x + u.x + v.x});
+  float min_y = std::min({o.y, o.y + u.y, o.y + v.y, o.y + u.y + v.y});
+  float max_y = std::max({o.y, o.y + u.y, o.y + v.y, o.y + u.y + v.y});
+  if (max_x < view.x || min_x > view.x + view.w || max_y < view.y || min_y > view.y + view.h)
+    return;
+  Color col = times(s->color(), s->material_color());
+  if (col.a <= 0) return;
+  SDL_Texture* tex = texture(*art);
+  if (!tex) return;
+  SDL_SetTextureColorMod(tex, byte(col.r), byte(col.g), byte(col.b));
+  SDL_SetTextureAlphaMod(tex, byte(col.a));
+  SpritePiece pieces[4];
+  int n = sprite_pieces(o, u, v, art->width, art->height, s->texture_offset(), pieces);
+  for (int i = 0; i < n; ++i) {
+    const SpritePiece& p = pieces[i];
+    SDL_Rect src{p.src_x, p.src_y, p.src_w, p.src_h};
+    SDL_FRect dst{p.centre.x - p.width / 2, p.centre.y - p.height / 2, p.width, p.height};
+    if (p.angle == 0 && !p.mirrored)
+      SDL_RenderCopyF(renderer_, tex, &src, &dst);
+    else
+      SDL_RenderCopyExF(renderer_, tex, &src, &dst, p.angle, nullptr,
+                        p.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  }
+}
+
+void Painter::draw_particles(Component* c, const Mapping& m) {
+  auto* e = static_cast<ParticleEffect*>(c);
+  Color col = e->color();
+  float half = e->particle_size() * 0.5f;
+  float life = std::max(e->lifetime(), 1e-6f);
+  for (const ParticleEffect::Particle& q : e->particles()) {
+    Vec2 a = m.point({q.position.x - half, q.position.y + half});
+    Vec2 b = m.point({q.position.x + half, q.position.y - half});
+    float fade = 1 - q.age / life;  // fades out over its life
+    SDL_SetRenderDrawColor(renderer_, byte(col.r), byte(col.g), byte(col.b), byte(col.a * fade));
+    SDL_FRect r{a.x, a.y, std::max(b.x - a.x, 1.0f), std::max(b.y - a.y, 1.0f)};
+    SDL_RenderFillRectF(renderer_, &r);
+  }
+}
+
+void Painter::fill(const ScreenRect& r, Color c) {
+  if (c.a <= 0) return;
+  SDL_SetRenderDrawColor(renderer_, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+  SDL_FRect f = frect(r);
+  SDL_RenderFillRectF(renderer_, &f);
+}
+
+void Painter::draw_art(const Art& art, const ScreenRect& r, Color c) {
+  if (c.a <= 0) return;
+  SDL_Texture* tex = texture(art);
+  if (!tex) return;
+  SDL_SetTextureColorMod(tex, byte(c.r), byte(c.g), byte(c.b));
+  SDL_SetTextureAlphaMod(tex, byte(c.a));
+  SDL_FRect f = frect(r);
+  SDL_RenderCopyF(renderer_, tex, nullptr, &f);
+}
+
+void Painter::draw_ui(World& world, int w, int h) {
+  float scale = ui_scale(w, h);
+  for (Component* c : world.components()) {
+    auto* e = dynamic_cast<UiElement*>(c);
+    if (!e || !e->object().active()) continue;
+    ScreenRect r = e->screen_rect(w, h);
+    if (auto* b = dynamic_cast<Button*>(e)) {
+      // A disabled button still shows, dimmed.
+      Color col = b->color();
+      if (!b->enabled()) col = {col.r * 0.5f, col.g * 0.5f, col.b * 0.5f, col.a * 0.6f};
+      fill(r, col);
+      continue;
+    }
+    if (!e->enabled()) continue;
+    if (auto* img = dynamic_cast<Image*>(e)) {
+      if (img->sprite().empty())
+        fill(r, img->color());
+      else
+        draw_art(presentation_.art().get_or_placeholder(
+                     img->sprite(), "object \"" + img->object().name() + "\", Image.sprite"),
+                 r, img->color());
+    } else if (auto* sl = dynamic_cast<Slider*>(e)) {
+      fill(r, sl->background_color());
+      fill({r.x, r.y, r.w * sl->fraction(), r.h}, sl->fill_color());
+    } else if (auto* l = dynamic_cast<Label*>(e)) {
+      int px = int(std::lround(l->font_size() * scale));
+      const TextCache::Text* t = text_.get(*l, px, int(r.w));
+      if (!t) continue;
+      float x = r.x;
+      if (l->alignment() == TextAlign::Center) x = r.x + (r.w - t->width) / 2;
+      if (l->alignment() == TextAlign::Right) x = r.x + r.w - t->width;
+      float y = r.y + (r.h - t->height) / 2;
+      Color col = l->color();
+      SDL_SetTextureColorMod(t->texture, byte(col.r), byte(col.g), byte(col.b));
+      SDL_SetTextureAlphaMod(t->texture, byte(col.a));
+      // Whole pixels keep glyphs crisp.
+      SDL_Rect dst{int(std::lround(x)), int(std::lround(y)), t->width, t->height};
+      SDL_RenderCopy(renderer_, t->texture, nullptr, &dst);
+    }
+  }
+}
+
+void Painter::draw_touch_controls(int w, int h) {
+  TouchControls& t = presentation_.touch();
+  t.set_screen(w, h);
+  if (!t.visible()) return;
+  float alpha = t.settings().opacity;
+  ArtLibrary& art = presentation_.art();
+  auto square = [](const TouchControls::Circle& c, float k = 1) {
+    float r = c.radius * k;
+    return ScreenRect{c.centre.x - r, c.centre.y - r, 2 * r, 2 * r};
+  };
+  Color dark{0.05f, 0.05f, 0.1f, alpha * 0.6f};
+  Color light{1, 1, 1, alpha};
+  Color lit{1, 0.9f, 0.5f, std::min(1.0f, alpha * 1.6f)};
+  draw_art(art.get(kTouchDisc), square(t.stick_base()), dark);
+  draw_art(art.get(kTouchRing), square(t.stick_base()), light);
+  bool pushed = t.stick().x != 0 || t.stick().y != 0;
+  draw_art(art.get(kTouchDisc), square(t.stick_knob()), pushed ? lit : light);
+  const char* icons[kTouchButtons] = {kTouchJump, kTouchAction, kTouchThrow};
+  for (int i = 0; i < kTouchButtons; ++i) {
+    auto b = static_cast<TouchButton>(i);
+    bool held = t.held(b);
+    draw_art(art.get(kTouchDisc), square(t.button(b)),
+             held ? Color{0.3f, 0.3f, 0.4f, alpha} : dark);
+    draw_art(art.get(kTouchRing), square(t.button(b)), held ? lit : light);
+    draw_art(art.get(icons[i]), square(t.button(b)), held ? lit : light);
+  }
+}
+
+}  // namespace engine

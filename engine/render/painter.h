@@ -1,0 +1,69 @@
+#pragma once
+// Draws a world's frame with an SDL renderer: the main camera's view of the sprites and
+// particles (letterboxed to the camera's aspect), then the interface over the whole screen,
+// then the on-screen controls. Windows and screenshots share it. Engine-internal.
+
+#include <filesystem>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/render/text_cache.h"
+#include "engine/ui/ui_element.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+struct Art;
+class Camera;
+class Component;
+class Presentation;
+class World;
+
+// The part of a width x height screen that shows the game view of that aspect, centred, with
+// bars on the two other sides.
+ScreenRect letterbox(int width, int height, float aspect);
+
+class Painter {
+ public:
+  // The renderer must outlive the painter.
+  Painter(SDL_Renderer* renderer, Presentation& presentation,
+          const std::filesystem::path& data_dir);
+  ~Painter();
+  Painter(const Painter&) = delete;
+  Painter& operator=(const Painter&) = delete;
+
+  // Draws a whole frame of width x height pixels (the caller presents it).
+  void draw_frame(World& world, int width, int height);
+
+ private:
+  struct Item {
+    int order;
+    Component* component;
+    bool particles;
+  };
+  struct Mapping {  // world units to screen pixels
+    float x0, y0, kx, ky;
+    Vec2 point(Vec2 p) const { return {x0 + p.x * kx, y0 - p.y * ky}; }
+    Vec2 vector(Vec2 v) const { return {v.x * kx, -v.y * ky}; }
+  };
+
+  SDL_Texture* texture(const Art& art);
+  void draw_world(World& world, const Camera& camera, const ScreenRect& view);
+  void draw_sprite(Component* sprite, const Mapping& m, const ScreenRect& view);
+  void draw_particles(Component* effect, const Mapping& m);
+  void draw_ui(World& world, int width, int height);
+  void draw_touch_controls(int width, int height);
+  void draw_art(const Art& art, const ScreenRect& r, Color c);
+  void fill(const ScreenRect& r, Color c);
+
+  SDL_Renderer* renderer_;
+  Presentation& presentation_;
+  TextCache text_;
+  std::unordered_map<const Art*, SDL_Texture*> textures_;
+  std::vector<Item> items_;  // kept between frames to spare allocations
+};
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#include "engine/render/text_cache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+#include "engine/base/log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+uint64_t key_of(const Label& l) {
+  return (uint64_t(l.handle().generation) << 32) | l.handle().index;
+}
+
+}  // namespace
+
+TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path fonts_dir)
+    : renderer_(renderer), fonts_dir_(std::move(fonts_dir)) {
+  ttf_ready_ = TTF_Init() == 0;
+  if (!ttf_ready_) log_line(std::string("text cannot be drawn: ") + TTF_GetError());
+}
+
+TextCache::~TextCache() {
+  for (auto& [k, e] : entries_)
+    if (e.text_out.texture) SDL_DestroyTexture(e.text_out.texture);
+  for (auto& [k, f] : fonts_)
+    if (f) TTF_CloseFont(f);
+  if (ttf_ready_) TTF_Quit();
+}
+
+TTF_Font* TextCache::font(const std::string& name, int size) {
+  auto key = std::make_pair(name, size);
+  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  std::filesystem::path file =
+      name.empty() ? std::filesystem::path(kSystemFont) : fonts_dir_ / (name + ".ttf");
+  TTF_Font* f = TTF_OpenFont(file.string().c_str(), size);
+  if (!f && !name.empty()) {
+    if (missing_fonts_.insert(name).second)
+      log_line("font \"" + name + "\": cannot read " + file.string() + "; using DejaVu Sans");
+    f = font("", size);
+  } else if (!f && missing_fonts_.insert("").second) {
+    log_line(std::string("cannot read the font ") + kSystemFont + "; labels show no text");
+  }
+  fonts_[key] = f;
+  return f;
+}
+
+const TextCache::Text* TextCache::get(const Label& label, int size, int wrap) {
+  if (!ttf_ready_ || label.text().empty() || size <= 0) return nullptr;
+  Entry& e = entries_[key_of(label)];
+  e.used = true;
+  if (e.text_out.texture && e.text == label.text() && e.size == size && e.wrap == wrap &&
+      e.font == label.font() && e.align == label.alignment())
+    return &e.text_out;
+  if (e.text_out.texture) SDL_DestroyTexture(e.text_out.texture);
+  e.text_out = {};
+  e.text = label.text();
+  e.size = size;
+  e.wrap = wrap;
+  e.font = label.font();
+  e.align = label.alignment();
+  TTF_Font* f = font(e.font, size);
+  if (!f) return nullptr;
+  TTF_SetFontWrappedAlign(f, e.align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                             : e.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                           : TTF_WRAPPED_ALIGN_LEFT);
+  SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, e.text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                  static_cast<Uint32>(std::max(wrap, 0)));
+  if (!s) return nullptr;
+  e.text_out.texture = SDL_CreateTextureFromSurface(renderer_, s);
+  e.text_out.width = s->w;
+  e.text_out.height = s->h;
+  SDL_FreeSurface(s);
+  if (e.text_out.texture) SDL_SetTextureBlendMode(e.text_out.texture, SDL_BLENDMODE_BLEND);
+  return e.text_out.texture ? &e.text_out : nullptr;
+}
+
+void TextCache::end_frame() {
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (!it->second.used) {
+      if (it->second.text_out.texture) SDL_DestroyTexture(it->second.text_out.texture);
+      it = entries_.erase(it);
+    } else {
+      it->second.used = false;
+      ++it;
+    }
+  }
+}
+
+}  // namespace engine

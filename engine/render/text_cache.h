@@ -1,0 +1,58 @@
+#pragma once
+// Text drawn by the labels, rendered with SDL_ttf into textures of one renderer and kept while
+// a label shows the same text. Engine-internal.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
+#include "engine/ui/label.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+class TextCache {
+ public:
+  struct Text {
+    SDL_Texture* texture = nullptr;  // white; tint it with the label's colour
+    int width = 0, height = 0;
+  };
+
+  // fonts_dir: assets/fonts/ (labels name fonts there).
+  TextCache(SDL_Renderer* renderer, std::filesystem::path fonts_dir);
+  ~TextCache();
+  TextCache(const TextCache&) = delete;
+  TextCache& operator=(const TextCache&) = delete;
+
+  // The label's text at pixel_size, wrapped at wrap_width pixels; nullptr when there is
+  // nothing to draw (empty text, no font). Valid until end_frame().
+  const Text* get(const Label& label, int pixel_size, int wrap_width);
+  // Frees the text of labels that were not drawn since the last call.
+  void end_frame();
+
+ private:
+  struct Entry {
+    std::string text, font;
+    int size = 0, wrap = 0;
+    TextAlign align = TextAlign::Left;
+    Text text_out;
+    bool used = false;
+  };
+  TTF_Font* font(const std::string& name, int pixel_size);
+
+  SDL_Renderer* renderer_;
+  std::filesystem::path fonts_dir_;
+  bool ttf_ready_ = false;
+  std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+  std::unordered_set<std::string> missing_fonts_;  // logged once each
+  std::unordered_map<uint64_t, Entry> entries_;    // by label handle
+};
+
+}  // namespace engine

@@ -1,0 +1,302 @@
+#include "engine/render/window_loop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/app/run_options.h"
+#include "engine/audio/audio_system.h"
+#include "engine/base/error.h"
+#include "engine/base/log.h"
+#include "engine/input/gamepad_source.h"
+#include "engine/input/input_recorder.h"
+#include "engine/input/keyboard_source.h"
+#include "engine/render/painter.h"
+#include "engine/render/presentation_system.h"
+#include "engine/scene/world.h"
+#include "engine/ui/ui_pointer.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int64_t kMousePointer = INT64_MIN;  // finger ids are the device's; this one is ours
+
+int no_window(const std::string& why) {
+  std::fprintf(stderr, "orbit-hop: cannot open a window (%s); use --headless to run without one\n",
+               why.c_str());
+  return 2;
+}
+
+// Everything SDL that the loop owns, released in the right order.
+struct WindowResources {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  bool controllers = false;
+  ~WindowResources() {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    if (controllers) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+};
+
+class WindowLoop {
+ public:
+  WindowLoop(World& world, const RunOptions& options, WindowResources& sdl)
+      : world_(world),
+        options_(options),
+        sdl_(sdl),
+        presentation_(*presentation(world)),
+        keyboard_(presentation_.input_settings()) {
+    if (!options.record.empty()) recorder_.emplace();
+    vsync_ = false;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(sdl.renderer, &info) == 0)
+      vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    if (sdl.controllers) {
+      if (!options.user_dir.empty()) pads_.add_mappings(options.user_dir / "gamecontrollerdb.txt");
+      pads_.add_mappings(world.data_dir() / "settings" / "gamecontrollerdb.txt");
+    }
+    painter_ = std::make_unique<Painter>(sdl.renderer, presentation_, world.data_dir());
+  }
+
+  int run() {
+    uint64_t freq = SDL_GetPerformanceFrequency();
+    uint64_t last = SDL_GetPerformanceCounter();
+    int frame = 0;
+    while (!quit_) {
+      SDL_Event e;
+      while (SDL_PollEvent(&e)) handle(e);
+      if (quit_) break;
+      update_screen_size();
+      feed_input();
+      uint64_t now = SDL_GetPerformanceCounter();
+      float dt = float(double(now - last) / double(freq));
+      last = now;
+      bool paused = background_ && presentation_.input_settings().pause_in_background;
+      // A paused frame still runs, with no time passing, so the game sees focus come back.
+      world_.step(paused ? 0.0f : dt);
+      ++frame;
+      if (recorder_) recorder_->record(frame, world_.input());
+      painter_->draw_frame(world_, width_, height_);
+      SDL_RenderPresent(sdl_.renderer);
+      if (world_.quit_requested()) break;
+      if (paused)
+        SDL_WaitEventTimeout(nullptr, 100);  // nothing moves: spare the battery
+      else if (!vsync_)
+        pace(last, freq);
+    }
+    if (recorder_ && recorder_->save(options_.record))
+      log_line("recorded the input of " + std::to_string(frame) + " frames to " +
+               options_.record.string());
+    return 0;
+  }
+
+ private:
+  void pace(uint64_t frame_start, uint64_t freq) {
+    // Without vsync, hold about 60 frames a second.
+    double spent = double(SDL_GetPerformanceCounter() - frame_start) / double(freq);
+    double left = 1.0 / 60 - spent;
+    if (left > 0.001) SDL_Delay(Uint32(left * 1000));
+  }
+
+  void update_screen_size() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_.renderer, &w, &h);
+    SDL_GetWindowSize(sdl_.window, &window_w_, &window_h_);
+    width_ = std::max(w, 1);
+    height_ = std::max(h, 1);
+    presentation_.set_screen_size(width_, height_);
+  }
+
+  // Mouse positions come in window points; drawing is in pixels (they differ on high-DPI).
+  Vec2 to_pixels(int x, int y) const {
+    return {x * float(width_) / std::max(window_w_, 1),
+            y * float(height_) / std::max(window_h_, 1)};
+  }
+  Vec2 normalised(Vec2 px) const { return {px.x / width_, px.y / height_}; }
+
+  void feed_input() {
+    Input& in = world_.input();
+    keyboard_.feed(in);
+    pads_.feed(in);
+    TouchControls& touch = presentation_.touch();
+    touch.set_hidden_by_gamepad(pads_.in_use());
+    std::vector<Finger> fingers;
+    fingers.reserve(fingers_.size());
+    for (auto& [id, f] : fingers_) fingers.push_back(f);
+    touch.update(fingers);
+    touch.feed(in);
+  }
+
+  void set_background(bool on) {
+    if (background_ == on) return;
+    background_ = on;
+    // Key-up and finger-up events of a window in the background never come.
+    keyboard_.release_all();
+    fingers_.clear();
+    ui_.reset();
+    if (presentation_.input_settings().pause_in_background)
+      if (auto* audio = world_.system<AudioSystem>()) audio->set_suspended(on);
+  }
+
+  void pointer_down(int64_t id, Vec2 px) {
+    pads_.other_device_used();
+    presentation_.touch().set_hidden_by_gamepad(false);
+    if (ui_.down(world_, id, px, width_, height_)) return;
+    Vec2 n = normalised(px);
+    fingers_[id] = {id, n, n};
+  }
+
+  void pointer_move(int64_t id, Vec2 px) {
+    auto it = fingers_.find(id);
+    if (it != fingers_.end()) it->second.position = normalised(px);
+  }
+
+  void pointer_up(int64_t id, Vec2 px) {
+    ui_.up(world_, id, px, width_, height_);
+    fingers_.erase(id);
+  }
+
+  void handle(const SDL_Event& e) {
+    if (keyboard_.handle(e)) {
+      if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat)
+        toggle_fullscreen();
+      return;
+    }
+    if (pads_.handle(e)) return;
+    switch (e.type) {
+      case SDL_QUIT:
+        quit_ = true;
+        break;
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+          case SDL_WINDOWEVENT_MINIMIZED:
+            set_background(true);
+            break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+          case SDL_WINDOWEVENT_RESTORED:
+            set_background(false);
+            break;
+          default:
+            break;
+        }
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+      case SDL_APP_DIDENTERBACKGROUND:
+        set_background(true);
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        set_background(false);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+          pointer_down(kMousePointer, to_pixels(e.button.x, e.button.y));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+          pointer_up(kMousePointer, to_pixels(e.button.x, e.button.y));
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which != SDL_TOUCH_MOUSEID) {
+          Vec2 p = to_pixels(e.motion.x, e.motion.y);
+          pointer_move(kMousePointer, p);
+          ui_.hover(world_, p, width_, height_);
+        }
+        break;
+      case SDL_FINGERDOWN:
+        pointer_down(e.tfinger.fingerId, {e.tfinger.x * width_, e.tfinger.y * height_});
+        break;
+      case SDL_FINGERMOTION:
+        pointer_move(e.tfinger.fingerId, {e.tfinger.x * width_, e.tfinger.y * height_});
+        break;
+      case SDL_FINGERUP:
+        pointer_up(e.tfinger.fingerId, {e.tfinger.x * width_, e.tfinger.y * height_});
+        break;
+      case SDL_RENDER_DEVICE_RESET:
+        // The renderer lost its textures: a fresh painter makes them again.
+        painter_ = std::make_unique<Painter>(sdl_.renderer, presentation_, world_.data_dir());
+        break;
+      default:
+        break;
+    }
+  }
+
+  void toggle_fullscreen() {
+    bool full = (SDL_GetWindowFlags(sdl_.window) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(sdl_.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+
+  World& world_;
+  const RunOptions& options_;
+  WindowResources& sdl_;
+  Presentation& presentation_;
+  KeyboardSource keyboard_;
+  GamepadSource pads_;
+  UiPointer ui_;
+  std::map<int64_t, Finger> fingers_;  // ordered by id: a stable order for the controls
+  std::optional<InputRecorder> recorder_;
+  std::unique_ptr<Painter> painter_;
+  bool vsync_ = false;
+  bool quit_ = false;
+  bool background_ = false;
+  int width_ = 1, height_ = 1, window_w_ = 1, window_h_ = 1;
+};
+
+}  // namespace
+
+bool display_present() {
+#if defined(__linux__)
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  if (driver && *driver) return true;  // a driver was chosen by hand: let it try
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x11 && *x11) || (wayland && *wayland);
+#else
+  return true;
+#endif
+}
+
+int run_window_loop(World& world, const RunOptions& options) {
+  if (!presentation(world)) return no_window("the world has no presentation system");
+  if (!display_present()) {
+    std::fprintf(stderr,
+                 "orbit-hop: no display (DISPLAY and WAYLAND_DISPLAY are unset); use --headless "
+                 "to run without a window\n");
+    return 2;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // pixel art stays sharp
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return no_window(SDL_GetError());
+  WindowResources sdl;
+  sdl.controllers = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  if (!sdl.controllers) log_line(std::string("no gamepads: ") + SDL_GetError());
+
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  sdl.window = SDL_CreateWindow("Orbit-Hop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                std::max(options.width, 160), std::max(options.height, 90), flags);
+  if (!sdl.window) return no_window(SDL_GetError());
+  sdl.renderer =
+      SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!sdl.renderer) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE);
+  if (!sdl.renderer) return no_window(SDL_GetError());
+  SDL_StopTextInput();  // no on-screen keyboard on phones
+
+  try {
+    WindowLoop loop(world, options, sdl);
+    return loop.run();
+  } catch (const DataError& e) {
+    std::fprintf(stderr, "orbit-hop: %s\n", e.what());
+    return 1;
+  }
+}
+
+}  // namespace engine

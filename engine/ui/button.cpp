@@ -1,0 +1,38 @@
+#include "engine/ui/button.h"
+
+#include "engine/base/log.h"
+#include "engine/object/object.h"
+
+namespace engine {
+
+void Button::describe(ClassBuilder<Button>& c) {
+  c.field("target", &Button::target_);
+  c.field("method", &Button::method_);
+  c.field("hoverMethod", &Button::hover_method_);
+  c.field("color", &Button::color_);
+  describe_rect(c);
+}
+
+bool Button::click() {
+  return dispatch(method_);
+}
+
+bool Button::hover() {
+  return !hover_method_.empty() && dispatch(hover_method_);
+}
+
+bool Button::dispatch(const std::string& method) {
+  if (!active_and_enabled() || method.empty()) return false;
+  Object* target = target_.get();
+  if (!target) {
+    log_line("button \"" + object().name() + "\": no target for \"" + method + "\"");
+    return false;
+  }
+  for (const auto& c : target->components())
+    if (c->class_info().method(method)) return c->call(method);
+  log_line("button \"" + object().name() + "\": no script on \"" + target->name() +
+           "\" has a method \"" + method + "\"");
+  return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// A button that calls a method by name when it is clicked or tapped. Class "Button".
+//
+// Data keys: target (the object whose script gets the call), method (the method's name: the
+// first script of the target that has it is called), hoverMethod (called when the mouse moves
+// onto the button; may be empty), color (a fill drawn behind the button's other graphics,
+// transparent by default, dimmed while disabled), enabled (the component flag: a disabled
+// button does nothing), and the rectangle keys of UiElement.
+
+#include <string>
+
+#include "engine/base/math.h"
+#include "engine/object/handle.h"
+#include "engine/ui/ui_element.h"
+
+namespace engine {
+
+class Button : public UiElement {
+ public:
+  ObjectRef target() const { return target_; }
+  void set_target(Object* o) { target_ = o; }
+  const std::string& method() const { return method_; }
+  void set_method(std::string m) { method_ = std::move(m); }
+  Color color() const { return color_; }
+
+  // Calls method on the first script of target that has it. Does nothing (false) while the
+  // button is disabled or its object inactive; logs when no script of the target has it.
+  bool click();
+  // Calls hoverMethod the same way (false when it is empty).
+  bool hover();
+
+  static void describe(ClassBuilder<Button>& c);
+
+ protected:
+  bool dispatch(const std::string& method);
+
+  ObjectRef target_;
+  std::string method_;
+  std::string hover_method_;
+  Color color_{1, 1, 1, 0};
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// A text label. Class "Label".
+//
+// Data keys: text, fontSize (reference pixels), color, alignment ("left", "center" or
+// "right", inside the rectangle; text is centred vertically), font (a file under
+// assets/fonts/ without ".ttf"; empty: the system's DejaVu Sans), and the rectangle keys of
+// UiElement. Long text wraps at the rectangle's width; "\n" starts a new line.
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/math.h"
+#include "engine/ui/ui_element.h"
+
+namespace engine {
+
+enum class TextAlign { Left, Center, Right };
+
+class Label : public UiElement {
+ public:
+  const std::string& text() const { return text_; }
+  void set_text(std::string_view t) { text_ = t; }
+  int font_size() const { return font_size_; }
+  void set_font_size(int px) { font_size_ = px; }
+  Color color() const { return color_; }
+  void set_color(Color c) { color_ = c; }
+  TextAlign alignment() const { return align_; }
+  const std::string& font() const { return font_; }
+
+  void on_create() override;
+  static void describe(ClassBuilder<Label>& c);
+
+ protected:
+  std::string text_;
+  int32_t font_size_ = 24;
+  Color color_;
+  std::string align_name_ = "left";
+  std::string font_;
+  TextAlign align_ = TextAlign::Left;
+};
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+// What every interface element shares: a rectangle on the screen, placed on a 1280 x 720
+// reference screen and scaled to the real one.
+//
+// Data keys: anchor (the screen point it hangs from: "top-left", "top", "top-right", "left",
+// "center", "right", "bottom-left", "bottom", "bottom-right", or "stretch" to cover the whole
+// screen), offset (reference pixels from the anchor, x right and y up), size (reference
+// pixels). The element's own matching point sits at the anchor: a "top-right" element's top
+// right corner, a "center" element's centre.
+
+#include <string>
+
+#include "engine/base/math.h"
+#include "engine/object/component.h"
+#include "engine/object/registry.h"
+
+namespace engine {
+
+constexpr float kReferenceWidth = 1280, kReferenceHeight = 720;
+
+enum class Anchor {
+  TopLeft,
+  Top,
+  TopRight,
+  Left,
+  Center,
+  Right,
+  BottomLeft,
+  Bottom,
+  BottomRight,
+  Stretch
+};
+
+// A rectangle in screen pixels, y down.
+struct ScreenRect {
+  float x = 0, y = 0, w = 0, h = 0;
+  bool contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
+};
+
+// Screen pixels per reference pixel: the reference screen fitted inside the real one.
+float ui_scale(int screen_width, int screen_height);
+
+class UiElement : public Component {
+ public:
+  Anchor anchor() const { return anchor_; }
+  void set_anchor(Anchor a) { anchor_ = a; }
+  Vec2 offset() const { return offset_; }
+  void set_offset(Vec2 o) { offset_ = o; }
+  Vec2 rect_size() const { return rect_size_; }
+  void set_rect_size(Vec2 s) { rect_size_ = s; }
+  // Where the element lies on a screen of that many pixels.
+  ScreenRect screen_rect(int screen_width, int screen_height) const;
+
+  // Reads the anchor name. An unknown name is logged with the object and read as "center".
+  void on_create() override;
+
+ protected:
+  // Declares anchor, offset and size on a derived class.
+  template <class T>
+  static void describe_rect(ClassBuilder<T>& c) {
+    c.template field<std::string>("anchor",
+                                  static_cast<std::string T::*>(&UiElement::anchor_name_));
+    c.template field<Vec2>("offset", static_cast<Vec2 T::*>(&UiElement::offset_));
+    c.template field<Vec2>("size", static_cast<Vec2 T::*>(&UiElement::rect_size_));
+  }
+  // Logs a bad value of a named choice field of this element.
+  void log_bad_choice(const char* field, const std::string& value, const char* expected) const;
+
+  std::string anchor_name_ = "center";
+  Vec2 offset_;
+  Vec2 rect_size_{160, 40};
+  Anchor anchor_ = Anchor::Center;
+};
+
+}  // namespace engine
