@@ -1,0 +1,151 @@
+// Reading pixel art: the text format, PNG files, and what missing or broken art does.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/base/error.h"
+#include "engine/base/log.h"
+#include "engine/render/art_library.h"
+#include "engine/render/offscreen.h"
+#include "engine/render/sprite_art.h"
+#include "support/temp_dir.h"
+#include "support/test_world.h"
+
+namespace {
+
+using engine::DataError;
+
+std::string error_of(const std::string& text) {
+  try {
+    engine::parse_pixel_art(text, "sprites/x.txt");
+  } catch (const DataError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+TEST(PixelArt, ReadsPaletteAndRowsTopDown) {
+  engine::Art a = engine::parse_pixel_art(
+      "# a comment\n"
+      "palette\n"
+      ". transparent\n"
+      "r = #ff0000\n"
+      "g #00ff0080\n"
+      "pixels\n"
+      "r.g\n"
+      "grr\n",
+      "t.txt");
+  ASSERT_EQ(a.width, 3);
+  ASSERT_EQ(a.height, 2);
+  auto px = [&](int x, int y) {
+    const uint8_t* p = a.pixel(x, y);
+    return std::to_string(p[0]) + "," + std::to_string(p[1]) + "," + std::to_string(p[2]) + "," +
+           std::to_string(p[3]);
+  };
+  EXPECT_EQ(px(0, 0), "255,0,0,255");
+  EXPECT_EQ(px(1, 0), "0,0,0,0");
+  EXPECT_EQ(px(2, 0), "0,255,0,128");
+  EXPECT_EQ(px(0, 1), "0,255,0,128");
+}
+
+TEST(PixelArt, MalformedTextNamesTheFileTheLineAndTheFault) {
+  struct Case {
+    const char* text;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"pixels\nab\n", "sprites/x.txt: line 1: expected \"palette\" first"},
+      {"palette\na #ff0000\n", "no \"pixels\" section"},
+      {"palette\na #ff0000\npixels\n", "no pixel rows"},
+      {"palette\na #ff00\npixels\na\n", "line 2: bad colour \"#ff00\""},
+      {"palette\na #gg0000\npixels\na\n", "bad colour"},
+      {"palette\na #ff0000\na #00ff00\npixels\na\n", "line 3: palette key 'a' given twice"},
+      {"palette\n\xc3\xa9 #ff0000\npixels\n",
+       "line 2: a palette key must be one printable character"},
+      {"palette\na #ff0000\npixels\naa\nab\n", "line 5: character 'b' is not in the palette"},
+      {"palette\na #ff0000\npixels\naa\naaa\n", "line 5: row is 3 pixels wide, the first row 2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_NE(error_of(c.text).find(c.expected), std::string::npos) << error_of(c.text);
+  }
+}
+
+TEST(ArtLibrary, MissingArtIsThePlaceholderLoggedOnce) {
+  test::TempDir dir;
+  engine::clear_log_lines();
+  engine::ArtLibrary lib(dir.path());
+  const engine::Art& a = lib.get("nothing_here");
+  EXPECT_TRUE(lib.is_placeholder(a));
+  EXPECT_TRUE(lib.is_placeholder(lib.get("nothing_here")));
+  int lines = 0;
+  for (const std::string& l : engine::log_lines())
+    if (l.find("nothing_here") != std::string::npos) ++lines;
+  EXPECT_EQ(lines, 1);
+}
+
+TEST(ArtLibrary, UnreadableArtIsAnErrorNamingTheFile) {
+  test::TempDir dir;
+  dir.write("broken.png", "this is not a PNG");
+  dir.write("bad.txt", "palette\nq #12\npixels\nq\n");
+  dir.write("sub/ok.txt", "palette\nq #123456\npixels\nqq\n");
+  engine::ArtLibrary lib(dir.path());
+  struct Case {
+    const char* name;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"broken", (dir / "broken.png").string() + ": cannot read the PNG"},
+      {"bad", (dir / "bad.txt").string() + ": line 2: bad colour"},
+      {"../outside", "bad sprite name \"../outside\""},
+      {"", "bad sprite name"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      lib.get(c.name, "object \"o\"");
+      ADD_FAILURE() << "no error";
+    } catch (const DataError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_EQ(lib.get("sub/ok").width, 2);
+  // Where drawing asks, a broken file is logged and drawn as the placeholder instead.
+  engine::clear_log_lines();
+  EXPECT_TRUE(lib.is_placeholder(lib.get_or_placeholder("broken", "object \"o\"")));
+  ASSERT_EQ(engine::log_lines().size(), 1u);
+  EXPECT_NE(engine::log_lines()[0].find("broken.png"), std::string::npos);
+}
+
+TEST(ArtLibrary, PngArtLoads) {
+  test::TempDir dir;
+  engine::Art art =
+      engine::parse_pixel_art("palette\na #102030\nb #ffffff00\npixels\nab\nba\n", "x");
+  ASSERT_TRUE(engine::save_png(art, dir / "two.png"));
+  engine::ArtLibrary lib(dir.path());
+  const engine::Art& a = lib.get("two");
+  ASSERT_EQ(a.width, 2);
+  EXPECT_EQ(a.pixel(0, 0)[2], 0x30);
+  EXPECT_EQ(a.pixel(1, 0)[3], 0);
+}
+
+TEST(ArtLibrary, ASpriteWithMissingArtDrawsMagentaAndTheSceneGoesOn) {
+  test::TestWorld t;
+  t.load(R"({"objects": [
+    {"name": "cam", "components": [{"class": "Camera", "size": 1, "aspect": 1,
+                                    "background": [0, 0, 0]}]},
+    {"name": "ghost", "components": [{"class": "SpriteRenderer", "sprite": "no/such/art",
+                                      "size": [2, 2]}]}
+  ]})");
+  EXPECT_TRUE(t.logged("sprite \"no/such/art\" (object \"ghost\", SpriteRenderer.sprite)"));
+  t.step();
+  engine::OffscreenCanvas canvas(t.world(), 64, 64);
+  canvas.draw();
+  engine::Art shot = canvas.pixels();
+  const uint8_t* p = shot.pixel(2, 2);  // a corner: the placeholder's bright magenta
+  EXPECT_EQ(p[0], 255);
+  EXPECT_EQ(p[1], 0);
+  EXPECT_EQ(p[2], 255);
+}
+
+}  // namespace
