@@ -1,0 +1,205 @@
+#include "engine/physics/contact_listener.h"
+
+#include <algorithm>
+
+#include "engine/physics/collider.h"
+
+namespace engine {
+
+static Collider* collider_of(b2Fixture* f) {
+  return reinterpret_cast<Collider*>(f->GetUserData().pointer);
+}
+
+static uint64_t pair_key(const Collider& a, const Collider& b) {
+  return (static_cast<uint64_t>(a.serial()) << 32) | b.serial();
+}
+
+bool ContactBook::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
+  const Collider* a = collider_of(fa);
+  const Collider* b = collider_of(fb);
+  if (!a || !b) return true;
+  return (rows_[static_cast<size_t>(a->layer_)] >> b->layer_) & 1u;
+}
+
+ContactBook::Pair* ContactBook::find(b2Contact* contact) {
+  Collider* a = collider_of(contact->GetFixtureA());
+  Collider* b = collider_of(contact->GetFixtureB());
+  if (!a || !b) return nullptr;
+  if (b->serial() < a->serial()) std::swap(a, b);
+  auto it = by_key_.find(pair_key(*a, *b));
+  return it == by_key_.end() ? nullptr : &pairs_[it->second];
+}
+
+void ContactBook::BeginContact(b2Contact* contact) {
+  Collider* a = collider_of(contact->GetFixtureA());
+  Collider* b = collider_of(contact->GetFixtureB());
+  if (!a || !b) return;
+  if (b->serial() < a->serial()) std::swap(a, b);
+  auto [it, made] = by_key_.try_emplace(pair_key(*a, *b), 0);
+  if (made) {
+    uint32_t slot;
+    if (!free_.empty()) {
+      slot = free_.back();
+      free_.pop_back();
+    } else {
+      slot = static_cast<uint32_t>(pairs_.size());
+      pairs_.emplace_back();
+    }
+    it->second = slot;
+    Pair& p = pairs_[slot];
+    p.a = a;
+    p.b = b;
+    p.key = it->first;
+    p.count = 0;
+    p.contact = nullptr;
+    p.in_use = true;
+    p.touching = false;
+    p.fresh = false;
+    p.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+    ++a->touching_;
+    ++b->touching_;
+  }
+  uint32_t slot = it->second;
+  Pair& p = pairs_[slot];
+  if (!p.touching && !p.fresh) {
+    p.fresh = true;
+    fresh_.push_back(slot);
+  }
+  ++p.count;
+  if (!p.contact) p.contact = contact;
+}
+
+void ContactBook::EndContact(b2Contact* contact) {
+  Pair* p = find(contact);
+  if (!p) return;
+  if (p->count > 0) --p->count;
+  if (p->contact == contact) p->contact = nullptr;
+  release_if_done(static_cast<uint32_t>(p - pairs_.data()));
+}
+
+void ContactBook::release(uint32_t slot) {
+  Pair& p = pairs_[slot];
+  by_key_.erase(p.key);
+  --p.a->touching_;
+  --p.b->touching_;
+  p = Pair{nullptr, nullptr, nullptr, 0, 0, p.generation + 1};
+  free_.push_back(slot);
+}
+
+void ContactBook::release_if_done(uint32_t slot) {
+  const Pair& p = pairs_[slot];
+  if (p.in_use && p.count == 0 && !p.touching && !p.fresh) release(slot);
+}
+
+ContactBook::Pair* ContactBook::live(PairRef r) {
+  Pair& p = pairs_[r.slot];
+  return p.in_use && p.generation == r.generation ? &p : nullptr;
+}
+
+b2Contact* ContactBook::touching_contact(Pair& p) {
+  if (p.contact && p.contact->IsTouching()) return p.contact;
+  // The remembered contact ended while others of the pair go on: look one up.
+  p.contact = nullptr;
+  if (!p.a->host_) return nullptr;
+  for (b2ContactEdge* e = p.a->host_->GetContactList(); e; e = e->next) {
+    b2Contact* c = e->contact;
+    if (!c->IsTouching()) continue;
+    Collider* x = collider_of(c->GetFixtureA());
+    Collider* y = collider_of(c->GetFixtureB());
+    if ((x == p.a && y == p.b) || (x == p.b && y == p.a)) return p.contact = c;
+  }
+  return nullptr;
+}
+
+ContactEvent ContactBook::make_event(const Pair& p, uint32_t slot, ContactPhase phase) {
+  ContactEvent e;
+  e.phase = phase;
+  e.trigger = p.trigger;
+  e.a = p.a;
+  e.b = p.b;
+  e.body_a = p.a->owner_;
+  e.body_b = p.b->owner_;
+  e.pair = slot;
+  e.generation = p.generation;
+  if (phase == ContactPhase::End || p.trigger) return e;
+  b2Contact* c = touching_contact(pairs_[slot]);
+  if (!c) return e;
+  b2WorldManifold wm;
+  c->GetWorldManifold(&wm);
+  int n = std::min(c->GetManifold()->pointCount, 2);
+  e.point_count = n;
+  for (int i = 0; i < n; ++i) e.points[static_cast<size_t>(i)] = {wm.points[i].x, wm.points[i].y};
+  bool flipped = collider_of(c->GetFixtureA()) != p.a;
+  e.normal = flipped ? Vec2{-wm.normal.x, -wm.normal.y} : Vec2{wm.normal.x, wm.normal.y};
+  return e;
+}
+
+void ContactBook::deliver_step() {
+  size_t kept = 0;
+  for (PairRef r : order_) {
+    Pair* p = live(r);
+    if (!p || !p->touching) continue;  // ended between steps
+    if (p->count > 0) {
+      queue_.push_back(make_event(*p, r.slot, ContactPhase::Stay));
+      order_[kept++] = r;
+    } else {
+      queue_.push_back(make_event(*p, r.slot, ContactPhase::End));
+      p->touching = false;
+      release(r.slot);
+    }
+  }
+  order_.resize(kept);
+  std::sort(fresh_.begin(), fresh_.end(),
+            [this](uint32_t x, uint32_t y) { return pairs_[x].key < pairs_[y].key; });
+  for (uint32_t slot : fresh_) {
+    Pair& p = pairs_[slot];
+    p.fresh = false;
+    if (p.count == 0) {  // began and ended inside the step
+      release_if_done(slot);
+      continue;
+    }
+    p.touching = true;
+    order_.push_back({slot, p.generation});
+    queue_.push_back(make_event(p, slot, ContactPhase::Begin));
+  }
+  fresh_.clear();
+  deliver();
+}
+
+void ContactBook::end_contacts(Collider& c) {
+  if (c.touching_ == 0) return;
+  for (PairRef r : order_) {
+    Pair* p = live(r);
+    if (!p || !p->touching || (p->a != &c && p->b != &c)) continue;
+    queue_.push_back(make_event(*p, r.slot, ContactPhase::End));
+    p->touching = false;
+    release_if_done(r.slot);
+  }
+}
+
+void ContactBook::deliver() {
+  if (delivering_) return;
+  delivering_ = true;
+  // By index and by copy: moments may end more contacts, which appends to the queue.
+  for (size_t i = 0; i < queue_.size(); ++i) {
+    ContactEvent e = queue_[i];
+    if (e.phase != ContactPhase::End) {
+      const Pair& p = pairs_[e.pair];
+      if (!p.in_use || p.generation != e.generation || !p.touching) continue;
+    }
+    send_contact_event(e);
+  }
+  queue_.clear();
+  delivering_ = false;
+}
+
+void ContactBook::clear() {
+  pairs_.assign(1, Pair{});
+  free_.clear();
+  by_key_.clear();
+  order_.clear();
+  fresh_.clear();
+  queue_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+// Internal: the book of touching collider pairs. Box2D reports contacts between fixtures while
+// it steps; the book counts them per pair of colliders (a collider may have many fixtures, a
+// shape may be rebuilt without its contacts ending) and, after the step, turns the changes into
+// begin / stay / end events in a fixed order: pairs in the order they began, then the pairs new
+// in this step by the creation order of their colliders. Nothing here touches Box2D from inside
+// its callbacks; scripts only hear events after the step.
+
+#include <box2d/box2d.h>
+
+#include <array>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/physics/contact_events.h"
+
+namespace engine {
+
+class Collider;
+
+class ContactBook : public b2ContactListener, public b2ContactFilter {
+ public:
+  // rows: the contact matrix the filter follows (bit b of rows[a]: layers a and b touch); it
+  // must outlive the book.
+  explicit ContactBook(const std::array<uint32_t, 32>& rows) : rows_(rows) {}
+
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+  void BeginContact(b2Contact* contact) override;
+  void EndContact(b2Contact* contact) override;
+
+  // After a step: queues the step's events and delivers them.
+  void deliver_step();
+  // Ends every contact of the collider now, queuing end / exit events; call before its
+  // fixtures go, then deliver().
+  void end_contacts(Collider& c);
+  // Sends queued events; inside a delivery it returns at once and the running one sends them.
+  void deliver();
+  // Forgets every pair and event without a word (the Box2D world is being cleared).
+  void clear();
+
+ private:
+  struct Pair {
+    Collider* a = nullptr;  // created first
+    Collider* b = nullptr;
+    b2Contact* contact = nullptr;  // one touching Box2D contact of the pair, for the points
+    uint64_t key = 0;
+    uint32_t count = 0;  // touching Box2D contacts
+    uint32_t generation = 0;
+    bool in_use = false;
+    bool touching = false;  // scripts have heard it begin and not yet end
+    bool fresh = false;     // began touching during the current step
+    bool trigger = false;
+  };
+  struct PairRef {
+    uint32_t slot;
+    uint32_t generation;
+  };
+
+  Pair* find(b2Contact* contact);
+  Pair* live(PairRef r);
+  void release(uint32_t slot);
+  void release_if_done(uint32_t slot);
+  ContactEvent make_event(const Pair& p, uint32_t slot, ContactPhase phase);
+  b2Contact* touching_contact(Pair& p);
+
+  const std::array<uint32_t, 32>& rows_;
+  std::vector<Pair> pairs_{1};  // slot 0 unused
+  std::vector<uint32_t> free_;
+  std::unordered_map<uint64_t, uint32_t> by_key_;
+  std::vector<PairRef> order_;  // touching pairs, in the order they began
+  std::vector<uint32_t> fresh_;
+  std::vector<ContactEvent> queue_;
+  bool delivering_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,107 @@
+#pragma once
+// The world's physics system (one per World, installed by install_physics). Each physics step:
+// objects that scripts (or their parents) moved push their transforms into Box2D, Box2D steps,
+// the positions of moving bodies go back to their objects, and the step's contact events are
+// delivered. Bodies, colliders and hinges tell it when they appear, change and go.
+//
+// The components call the "for the components" part; scripts use Body, the colliders and
+// queries.h instead.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/physics/physics_settings.h"
+#include "engine/physics/transform_math.h"
+#include "engine/scene/system.h"
+
+class b2World;
+class b2Body;
+
+namespace engine {
+
+class Body;
+class Collider;
+class ContactBook;
+class HingeJoint;
+class Object;
+class PhysicsComponent;
+
+class PhysicsWorld : public System {
+ public:
+  explicit PhysicsWorld(const PhysicsSettings& settings);
+  ~PhysicsWorld() override;
+
+  void physics_step(World& world, float dt) override;
+  void scene_unloading(World& world) override;
+
+  const PhysicsSettings& settings() const { return settings_; }
+  // The Box2D world; valid until the scene unloads.
+  b2World& box2d() { return *b2_; }
+
+  // --- for the components ---
+  void join(PhysicsComponent& c);
+  void leave(PhysicsComponent& c);
+  // live: the body should simulate (object active, component enabled).
+  void update_body(Body& b, bool live);
+  void retype_body(Body& b);
+  void apply_mass(Body& b);
+  // live: the collider should touch (object active, component enabled).
+  void update_collider(Collider& c, bool live);
+  // Its shape fields changed.
+  void refresh_collider(Collider& c);
+  void update_joint(HingeJoint& j, bool live);
+
+ private:
+  struct BodySlot {
+    Body* body;
+    b2Body* b2;
+    Object* object;
+    uint64_t stamp;
+    Pose2 pose;  // last written to the object or pushed to Box2D (Box2D's own angle)
+    bool has_parent;
+  };
+  struct ColliderSlot {
+    Collider* collider;
+    Object* object;
+    uint64_t stamp;
+    int layer;
+  };
+
+  void make_box2d_world();
+  b2Body* ensure_body(Body& b);
+  void destroy_body(Body& b);
+  void adopt_colliders(Body& b);
+  Body* find_owner(const Collider& c) const;
+  void attach(Collider& c);
+  void detach(Collider& c);
+  void build_fixtures(Collider& c);
+  void destroy_fixtures(Collider& c);
+  void rehome(Collider& c, Body* owner);
+  void destroy_joint(HingeJoint& j);
+
+  uint32_t refresh_rows();
+  void sync_in();
+  void sync_collider(Collider& c);
+  void teleport_to_object(BodySlot& s);
+  void write_back();
+  void write_back_children_first();
+  void carry_children();
+  void wake_around(b2Body* host);
+
+  PhysicsSettings settings_;
+  std::array<uint32_t, 32> rows_{};
+  uint64_t rows_version_ = 0;
+  std::unique_ptr<ContactBook> contacts_;
+  std::unique_ptr<b2World> b2_;
+  b2Body* ground_ = nullptr;  // fixed end of hinges
+  uint32_t next_serial_ = 0;
+  std::vector<PhysicsComponent*> members_;
+  std::vector<BodySlot> bodies_;
+  std::vector<ColliderSlot> colliders_;
+  std::vector<HingeJoint*> joints_;
+  std::vector<uint32_t> children_;  // this step's bodies of objects with a parent
+};
+
+}  // namespace engine
