@@ -1,4 +1,11 @@
+#include "engine/object/registry.h"
+#include "game/core/ammo_text.h"
 #include "game/core/game_classes.h"
+#include "game/core/heart_row.h"
+#include "game/core/life_manager.h"
 
-// Placeholder: the classes of this group are registered here once they exist.
-void register_hud_classes(engine::Registry&) {}
+void register_hud_classes(engine::Registry& registry) {
+  registry.add<LifeManager>("LifeManager");
+  registry.add<AmmoText>("AmmoText");
+  registry.add<HealtSystems>("HealtSystems");
+}

@@ -7,10 +7,10 @@
 
 #include "engine/object/object.h"
 #include "engine/ui/slider.h"
+#include "game/level_fixture.h"
 #include "game/player/hurt_zones.h"
 #include "game/player/player_health.h"
 #include "game/player/player_move.h"
-#include "level_fixture.h"
 
 namespace {
 
@@ -136,8 +136,9 @@ TEST(HurtingZones, HurtOnlyTheObjectNamedPlayer) {
     test::GameWorld t;
     fixture::set_progress(t, 3, 3, 2);
     t.load(fixture::level_scene(
-        {.objects = R"({"name": "zone", "components": [{"class": ")" + std::string(c.zone_class) +
-                    R"(", "damageToGive": 2}]}, {"name": "decoy", "tag": "Player", "layer": 11},)"}));
+        {.objects =
+             R"({"name": "zone", "components": [{"class": ")" + std::string(c.zone_class) +
+             R"(", "damageToGive": 2}]}, {"name": "decoy", "tag": "Player", "layer": 11},)"}));
     t.step(1);
     engine::Component* zone = t.object("zone").components()[0].get();
     zone->on_trigger_enter(fixture::entered_by(t.object(c.entering)));

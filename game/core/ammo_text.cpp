@@ -1,0 +1,17 @@
+#include "game/core/ammo_text.h"
+
+#include <string>
+
+#include "engine/object/object.h"
+#include "engine/ui/label.h"
+
+void AmmoText::on_init() {
+  text = object().get<engine::Label>();
+}
+
+void AmmoText::on_frame() {
+  engine::Label* label = text.get();
+  if (!label) return;
+  const int32_t ammo = ammoAmout();
+  label->set_text(ammo >= 1 ? std::to_string(ammo) : std::string("0"));
+}

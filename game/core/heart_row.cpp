@@ -1,0 +1,22 @@
+#include "game/core/heart_row.h"
+
+#include "engine/ui/image.h"
+
+void HealtSystems::on_frame() {
+  if (health > numberOfLives) health = numberOfLives;
+  for (size_t i = 0; i < lives.size(); ++i) {
+    engine::Image* slot = lives[i].get();
+    if (!slot) continue;
+    const auto index = static_cast<int64_t>(i);
+    slot->set_sprite(index < health ? fullLive : emptyLive);
+    slot->set_enabled(index < numberOfLives);
+  }
+}
+
+void HealtSystems::describe(engine::ClassBuilder<HealtSystems>& c) {
+  c.field("health", &HealtSystems::health)
+      .field("numberOfLives", &HealtSystems::numberOfLives)
+      .field("lives", &HealtSystems::lives)
+      .field("fullLive", &HealtSystems::fullLive)
+      .field("emptyLive", &HealtSystems::emptyLive);
+}

@@ -1,0 +1,55 @@
+#include "game/core/life_manager.h"
+
+#include <string>
+
+#include "engine/audio/sound_source.h"
+#include "engine/object/object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/label.h"
+#include "game/core/store_keys.h"
+#include "game/level/level_manager.h"
+#include "game/level/respawn_lists.h"
+#include "game/player/player_move.h"
+
+void LifeManager::GiveLife() {
+  ++lifeCounter;
+  engine::process().store().set(store_keys::kPlayerCurrentLives, lifeCounter);
+}
+
+void LifeManager::TakeLife() {
+  --lifeCounter;
+  engine::process().store().set(store_keys::kPlayerCurrentLives, lifeCounter);
+}
+
+void LifeManager::on_init() {
+  lifeCounter = engine::process().store().get(store_keys::kPlayerCurrentLives);
+  theText = object().get<engine::Label>();
+  player = world().find<player_move>();
+  level = world().find<LevelManager>();
+}
+
+void LifeManager::on_frame() {
+  if (lifeCounter < 0) game_over();
+  if (engine::Label* label = theText.get()) label->set_text("x " + std::to_string(lifeCounter));
+}
+
+void LifeManager::game_over() {
+  lifeCounter = 0;  // shown as 0; the store keeps -1 until a life is given
+  if (engine::Object* music = sound.get())
+    if (auto* source = music->get<engine::SoundSource>()) source->stop();
+  if (engine::Object* panel = DeadUI.get()) panel->set_active(true);
+  if (player_move* p = player.get()) p->object().set_active(false);
+  // Ends the respawn sequence and the loose-item clean-up.
+  if (LevelManager* lm = level.get()) lm->object().set_active(false);
+  for (std::string_view name : kGameOverBossCopies)
+    if (engine::Object* boss = world().find_object(name))
+      world().remove(boss, kRespawnRemovalDelay);
+}
+
+void LifeManager::describe(engine::ClassBuilder<LifeManager>& c) {
+  c.field("lifeCounter", &LifeManager::lifeCounter)
+      .field("DeadUI", &LifeManager::DeadUI)
+      .field("sound", &LifeManager::sound)
+      .method("GiveLife", &LifeManager::GiveLife)
+      .method("TakeLife", &LifeManager::TakeLife);
+}

@@ -1,0 +1,90 @@
+#include "game/level/level_manager.h"
+
+#include "engine/base/log.h"
+#include "engine/base/process.h"
+#include "engine/object/object.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/world.h"
+#include "game/core/counters.h"
+#include "game/core/sound_managers.h"
+#include "game/enemies/enemy_spawner.h"
+#include "game/level/respawn_steps.h"
+#include "game/player/player_health.h"
+#include "game/player/player_move.h"
+
+namespace {
+constexpr int kPlayerLayer = 11;
+constexpr int kEnemyLayer = 8;
+constexpr int kEnemyLayer2 = 15;
+}  // namespace
+
+void LevelManager::RespawnPlayer() {
+  start(RespawnPlayerCo());
+  engine::PhysicsLayers& layers = engine::process().layers();
+  layers.set_contacts(kPlayerLayer, kEnemyLayer, true);
+  layers.set_contacts(kPlayerLayer, kEnemyLayer2, true);
+}
+
+engine::Sequence LevelManager::RespawnPlayerCo() {
+  engine::World& w = world();
+  engine::PhysicsLayers& layers = engine::process().layers();
+  if (player_move* p = player.get()) {
+    copy_effect_at(w, deathParticale, &p->object());
+    p->set_enabled(false);
+  }
+  layers.set_contacts(kPlayerLayer, kEnemyLayer, true);
+  shared_counters().ammo = 0;
+  remove_first_of_each(w, kLevelManagerRemovals, kRespawnRemovalDelay);
+  engine::log_line("Player Respawn");
+
+  co_await engine::wait_game(respawnDelay);
+
+  player_move* p = player.get();
+  if (p && chekpoint) p->object().set_position(chekpoint->position());
+  if (p) p->set_enabled(true);
+  SoundManagers::PlaySound("Respawn");
+  layers.set_contacts(kPlayerLayer, kEnemyLayer, true);
+  schedule_spawns(spawners_, kRespawnSpawnDelay);
+  auto* look = p ? p->object().get<engine::SpriteRenderer>() : nullptr;
+  if (look) look->set_material_color(normalColor);  // ends a red flash cut short by the death
+  if (p) p->object().set_active(true);
+  if (HealthPlayer* health = healmanager.get()) {
+    health->FullHealth();
+    health->isDead = false;
+  }
+  if (look) look->set_enabled(true);
+  copy_effect_at(w, respawnParticale, chekpoint.get());
+}
+
+void LevelManager::on_init() {
+  engine::World& w = world();
+  player = w.find<player_move>();
+  for (size_t i = 0; i < spawners_.size(); ++i)
+    spawners_[i] = w.find<EnemySpawner>(kLevelManagerSpawners[i].class_name);
+  healmanager = w.find<HealthPlayer>();
+}
+
+void LevelManager::on_frame() {
+  for (std::string_view name :
+       {std::string_view("GemPick(Clone)"), std::string_view("Apple(Clone)")})
+    if (engine::Object* loose = world().find_object(name))
+      world().remove(loose, kLooseItemLifetime);
+}
+
+EnemySpawner* LevelManager::spawner(std::string_view field) const {
+  for (size_t i = 0; i < spawners_.size(); ++i)
+    if (kLevelManagerSpawners[i].field == field)
+      return static_cast<EnemySpawner*>(spawners_[i].get());
+  return nullptr;
+}
+
+void LevelManager::describe(engine::ClassBuilder<LevelManager>& c) {
+  c.field("chekpoint", &LevelManager::chekpoint)
+      .field("deathParticale", &LevelManager::deathParticale)
+      .field("respawnParticale", &LevelManager::respawnParticale)
+      .field("respawnDelay", &LevelManager::respawnDelay)
+      .field("pointPenalty", &LevelManager::pointPenalty)
+      .field("normalColor", &LevelManager::normalColor)
+      .method("RespawnPlayer", &LevelManager::RespawnPlayer)
+      .method("RespawnPlayerCo", &LevelManager::RespawnPlayerCo);
+}

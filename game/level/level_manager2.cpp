@@ -1,0 +1,74 @@
+#include "game/level/level_manager2.h"
+
+#include "engine/base/log.h"
+#include "engine/object/object.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/world.h"
+#include "game/core/counters.h"
+#include "game/core/score.h"
+#include "game/core/sound_managers.h"
+#include "game/level/respawn_steps.h"
+#include "game/player/player_health.h"
+#include "game/player/player_move.h"
+
+void LevelManagers2::RespawnPlayer2() {
+  start(RespawnPlayerCo());
+}
+
+engine::Sequence LevelManagers2::RespawnPlayerCo() {
+  engine::World& w = world();
+  if (player_move* p = player.get()) {
+    copy_effect_at(w, deathParticale, &p->object());
+    p->set_enabled(false);
+    if (auto* look = p->object().get<engine::SpriteRenderer>()) look->set_enabled(false);
+  }
+  Score::AddPoint(-pointPenalty);
+  shared_counters().ammo = 0;
+  remove_first_of_each(w, kLevelManagers2Removals, kRespawnRemovalDelay);
+  engine::log_line("Player Respawn");
+
+  co_await engine::wait_game(respawnDelay);
+
+  player_move* p = player.get();
+  if (p && chekpoint) p->object().set_position(chekpoint->position());
+  if (p) p->set_enabled(true);
+  SoundManagers::PlaySound("Respawn");
+  schedule_spawns(spawners_, kRespawnSpawnDelay);
+  if (p) p->object().set_active(true);
+  if (HealthPlayer* health = healmanager.get()) {
+    health->FullHealth();
+    health->isDead = false;
+  }
+  if (p)
+    if (auto* look = p->object().get<engine::SpriteRenderer>()) look->set_enabled(true);
+  copy_effect_at(w, respawnParticale, chekpoint.get());
+}
+
+void LevelManagers2::on_init() {
+  engine::World& w = world();
+  player = w.find<player_move>();
+  for (size_t i = 0; i < spawners_.size(); ++i)
+    spawners_[i] = w.find_component(kLevelManagers2Spawners[i].class_name);
+  healmanager = w.find<HealthPlayer>();
+}
+
+void LevelManagers2::on_frame() {
+  if (engine::Object* gem = world().find_object("GemPick(Clone)"))
+    world().remove(gem, kLooseItemLifetime);
+}
+
+engine::Component* LevelManagers2::spawner(std::string_view field) const {
+  for (size_t i = 0; i < spawners_.size(); ++i)
+    if (kLevelManagers2Spawners[i].field == field) return spawners_[i].get();
+  return nullptr;
+}
+
+void LevelManagers2::describe(engine::ClassBuilder<LevelManagers2>& c) {
+  c.field("chekpoint", &LevelManagers2::chekpoint)
+      .field("deathParticale", &LevelManagers2::deathParticale)
+      .field("respawnParticale", &LevelManagers2::respawnParticale)
+      .field("respawnDelay", &LevelManagers2::respawnDelay)
+      .field("pointPenalty", &LevelManagers2::pointPenalty)
+      .method("RespawnPlayer2", &LevelManagers2::RespawnPlayer2)
+      .method("RespawnPlayerCo", &LevelManagers2::RespawnPlayerCo);
+}

@@ -1,0 +1,53 @@
+#include "game/player/hurt_zones.h"
+
+#include "engine/object/object.h"
+#include "engine/physics/contact.h"
+#include "engine/scene/world.h"
+#include "game/core/sound_managers.h"
+#include "game/level/level_manager.h"
+#include "game/player/player_health.h"
+#include "game/player/player_move.h"
+
+void knock_back_player(engine::Object* entered, const engine::Object& hurting) {
+  if (!entered) return;
+  player_move* controller = entered->get<player_move>();
+  if (!controller) return;
+  controller->knockbackCount = controller->knockbackLenght;
+  controller->knockFromRight = entered->position().x < hurting.position().x;
+}
+
+bool touched_by_player_name(const engine::Contact& contact) {
+  return contact.other_object && contact.other_object->name() == "player";
+}
+
+void ContactHit::on_frame() {
+  const float degrees = sawSpeed * world().clock().delta();
+  object().set_local_rotation(object().local_rotation() * engine::Quat::about_z(degrees));
+}
+
+void ContactHit::on_trigger_enter(const engine::Contact& contact) {
+  if (touched_by_player_name(contact)) HealthPlayer::HurtPlayer(damageToGive);
+}
+
+void ContactHit::describe(engine::ClassBuilder<ContactHit>& c) {
+  c.field("sawSpeed", &ContactHit::sawSpeed).field("damageToGive", &ContactHit::damageToGive);
+}
+
+void EnemyHURT::on_trigger_enter(const engine::Contact& contact) {
+  if (!touched_by_player_name(contact)) return;
+  HealthPlayer::HurtPlayer(damageToGive);
+  SoundManagers::PlaySound("hIT");
+}
+
+void EnemyHURT::describe(engine::ClassBuilder<EnemyHURT>& c) {
+  c.field("damageToGive", &EnemyHURT::damageToGive);
+}
+
+void KillPlayer::on_init() {
+  levelManager = world().find<LevelManager>();
+}
+
+void KillPlayer::on_trigger_enter(const engine::Contact& contact) {
+  if (!touched_by_player_name(contact)) return;
+  if (LevelManager* lm = levelManager.get()) lm->RespawnPlayer();
+}

@@ -1,0 +1,59 @@
+#include "game/player/player_health.h"
+
+#include "engine/base/process.h"
+#include "engine/object/object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/slider.h"
+#include "game/core/life_manager.h"
+#include "game/core/sound_managers.h"
+#include "game/core/store_keys.h"
+#include "game/level/level_manager.h"
+#include "game/player/player_move.h"
+
+void HealthPlayer::HurtPlayer(int32_t damageToGive) {
+  int32_t& health = playerHealth();
+  // Wraps like the 32-bit counter it is, instead of overflowing.
+  health =
+      static_cast<int32_t>(static_cast<uint32_t>(health) - static_cast<uint32_t>(damageToGive));
+  engine::process().store().set(store_keys::kPlayerCurrentHealth, health);
+}
+
+void HealthPlayer::FullHealth() {
+  playerHealth() = engine::process().store().get(store_keys::kPlayerMaxHealth);
+  engine::process().store().set(store_keys::kPlayerCurrentHealth, playerHealth());
+}
+
+void HealthPlayer::on_init() {
+  engine::PhysicsLayers& layers = engine::process().layers();
+  playerLayer = object().layer();
+  enemyLayer = layers.layer_named("Enemy");
+  layers.set_contacts(playerLayer, enemyLayer, true);
+  player = world().find<player_move>();
+  healtBar = object().get<engine::Slider>();
+  isDead = false;
+  playerHealth() = engine::process().store().get(store_keys::kPlayerCurrentHealth);
+  LevelManager = world().find<::LevelManager>();
+  lifesystem = world().find<LifeManager>();
+}
+
+void HealthPlayer::on_frame() {
+  if (playerHealth() <= 0 && !isDead) die();
+  if (playerHealth() > maxPlayerHealth) playerHealth() = maxPlayerHealth;  // shown, not stored
+  if (engine::Slider* bar = healtBar.get()) bar->set_value(static_cast<float>(playerHealth()));
+}
+
+void HealthPlayer::die() {
+  playerHealth() = 0;  // not stored: the store keeps the value the last hit left
+  if (::LevelManager* lm = LevelManager.get()) lm->RespawnPlayer();
+  isDead = true;
+  engine::process().layers().set_contacts(playerLayer, enemyLayer, true);
+  if (LifeManager* lives = lifesystem.get()) lives->TakeLife();
+  if (player_move* p = player.get()) p->object().set_active(false);
+  SoundManagers::PlaySound("Dead");
+}
+
+void HealthPlayer::describe(engine::ClassBuilder<HealthPlayer>& c) {
+  c.field("maxPlayerHealth", &HealthPlayer::maxPlayerHealth)
+      .field("isDead", &HealthPlayer::isDead)
+      .method("FullHealth", &HealthPlayer::FullHealth);
+}

@@ -1,0 +1,51 @@
+#pragma once
+// HealthPlayer: watches the shared health counter from the level's health bar. Anything that
+// hurts the player calls the class-wide HurtPlayer; this script's frame step then turns a health
+// of 0 or less into one death (respawn, a life taken, the player deactivated), cuts a health
+// above the maximum back, and shows the counter on the bar.
+//
+// Data keys: maxPlayerHealth (upper bound applied every frame; the stored "PlayerMaxHealth" is
+// what a respawn restores). Looked up: healtBar (slider on the own object); LevelManager,
+// lifesystem, player (found by type). playerHealth comes from the store's "PlayerCurrentHealth";
+// isDead is reset to false at initialisation.
+
+#include <cstdint>
+
+#include "engine/object/component.h"
+#include "engine/object/handle.h"
+#include "engine/object/registry.h"
+#include "game/core/counters.h"
+
+namespace engine {
+class Slider;
+}
+class LevelManager;
+class LifeManager;
+class player_move;
+
+class HealthPlayer : public engine::Script {
+ public:
+  // The class-wide health counter (shared_counters().health).
+  static int32_t& playerHealth() { return shared_counters().health; }
+  // Lowers the counter by damageToGive (negative heals) and stores it. Needs no instance; the
+  // death and the clamp come with the next frame step.
+  static void HurtPlayer(int32_t damageToGive);
+  // Health := the stored "PlayerMaxHealth", and stored as the current health.
+  void FullHealth();
+
+  void on_init() override;
+  void on_frame() override;
+  static void describe(engine::ClassBuilder<HealthPlayer>& c);
+
+  int32_t maxPlayerHealth = 0;
+  engine::Ref<::LevelManager> LevelManager;
+  engine::Ref<engine::Slider> healtBar;
+  bool isDead = false;  // from the death until the respawn sequence clears it
+  engine::Ref<LifeManager> lifesystem;
+  engine::Ref<player_move> player;
+  int32_t playerLayer = 0;
+  int32_t enemyLayer = -1;
+
+ private:
+  void die();
+};
