@@ -40,53 +40,56 @@ void player_move::on_physics_step() {
   celled = probe(cellPoint);
 }
 
+// The frame's steps, in order: animation, running, jumps, knockback, throw, crouch.
 void player_move::on_frame() {
   engine::Input& input = world().input();
-  set_anim("Crouch", crouching);
-
-  velX = input.axis("Horizontal");
-  if (rb) rb->set_velocity({velX * moveSpeed, rb->velocity().y});
-  if (velX == 0) {
-    isRunning = false;
-    run_sound(false);
-  } else {
-    isRunning = true;
-    play_dust();
-    run_sound(grounded);
-  }
-  moveVelocity = velX * moveSpeed;
-  set_anim("isRunning", isRunning);
-  if (Frozen) velX = 0;  // only keeps the facing this frame
-
-  if (grounded) doubleJump = false;
-  set_anim("Grounded", grounded);
-  if (input.pressed("Jump")) {
-    // grounded changes only in the physics step, so at most one of the two per frame
-    if (grounded) {
-      Jump();
-      play_dust();
-      SoundManagers::PlaySound("Jump");
-    } else if (!doubleJump) {
-      doubleJump = true;
-      play_dust();
-      Jump();
-      SoundManagers::PlaySound("Jump");
-    }
-  }
-
-  if (knockbackCount <= 0) {
-    if (rb) rb->set_velocity({moveVelocity, rb->velocity().y});
-  } else {
-    if (rb) rb->set_velocity({knockFromRight ? -knockback : knockback, knockback});
-    knockbackCount -= world().clock().delta();
-  }
-
+  set_anim("Crouch", crouching);  // as the last frame left it
+  run_step(input.axis("Horizontal"));
+  jump_step(input.pressed("Jump"));
+  knockback_step();
   if (input.pressed("Fire3") && shared_counters().ammo >= 1 &&
       world().clock().time() > static_cast<double>(nextFire))
     Fire();
-
   crouch = input.axis("Vertical");
   Crouchfunction();
+}
+
+void player_move::run_step(float horizontal) {
+  velX = horizontal;
+  if (rb) rb->set_velocity({velX * moveSpeed, rb->velocity().y});
+  isRunning = velX != 0;
+  if (isRunning) play_dust();
+  run_sound(isRunning && grounded);
+  moveVelocity = velX * moveSpeed;
+  set_anim("isRunning", isRunning);
+  if (Frozen) velX = 0;  // only keeps the facing this frame
+}
+
+void player_move::jump_step(bool pressed) {
+  if (grounded) doubleJump = false;
+  set_anim("Grounded", grounded);
+  if (!pressed) return;
+  // grounded changes only in the physics step, so at most one of the two per frame
+  if (grounded) {
+    Jump();
+    play_dust();
+    SoundManagers::PlaySound("Jump");
+  } else if (!doubleJump) {
+    doubleJump = true;
+    play_dust();
+    Jump();
+    SoundManagers::PlaySound("Jump");
+  }
+}
+
+void player_move::knockback_step() {
+  if (knockbackCount <= 0) {
+    // keeps the vertical speed, so a jump of this frame stands
+    if (rb) rb->set_velocity({moveVelocity, rb->velocity().y});
+    return;
+  }
+  if (rb) rb->set_velocity({knockFromRight ? -knockback : knockback, knockback});
+  knockbackCount -= world().clock().delta();
 }
 
 void player_move::Crouchfunction() {

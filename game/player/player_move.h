@@ -91,6 +91,9 @@ class player_move : public engine::Script {
   float climbSpeed = 0;  // ladders set onLader; no movement uses either yet
 
  private:
+  void run_step(float horizontal);
+  void jump_step(bool pressed);
+  void knockback_step();
   bool probe(const engine::ObjectRef& point) const;
   void play_dust();
   void set_anim(const char* name, bool value);

@@ -47,8 +47,7 @@ inline std::string scene(const std::string& extra = "", const std::string& field
        {"name": "groundChek", "position": [0, -0.75]},
        {"name": "cellPoint", "position": [0, 0.45]},
        {"name": "firePoint", "position": [0.6, 0.2]},
-       {"name": "dust", "position": [0, -0.7],
-        "components": [{"class": "ParticleEffect", "playOnAwake": false, "count": 4}]}
+       {"template": "Dust", "name": "dust", "position": [0, -0.7]}
      ]}
     )" + (extra.empty() ? "" : "," + extra) +
          "]}";
