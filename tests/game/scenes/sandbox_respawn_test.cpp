@@ -1,0 +1,73 @@
+// The sandbox played headless by the real program: the character walks into the spikes again
+// and again. Every death logs one "Player Respawn" and takes a life in the store; after the last
+// life the game-over panel shows and the player stays inactive.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "support/temp_dir.h"
+
+namespace {
+
+const nlohmann::json* find_object(const nlohmann::json& dump, const std::string& name) {
+  for (const auto& o : dump["objects"])
+    if (o["name"] == name) return &o;
+  return nullptr;
+}
+
+// Runs the sandbox for `frames` with two lives and three hit points, and returns its dump.
+nlohmann::json run_sandbox(int frames) {
+  test::TempDir dir;
+  const auto dump_file = dir / "out.json";
+  const std::string cmd = std::string(ORBIT_BINARY) + " --headless --scene sandbox --frames " +
+                          std::to_string(frames) + " --input " +
+                          ORBIT_TEST_DATA_DIR "/sandbox_walk_into_spikes.timeline --store " +
+                          (dir / "progress.store").string() +
+                          " --set PlayerCurrentLives=2 --set PlayerMaxHealth=3"
+                          " --set PlayerCurrentHealth=3 --dump " +
+                          dump_file.string() + " 2>" + (dir / "err.txt").string();
+  const int status = std::system(cmd.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      << cmd << "\n"
+      << test::TempDir::read(dir / "err.txt");
+  nlohmann::json dump;
+  std::ifstream(dump_file) >> dump;
+  return dump;
+}
+
+int respawns(const nlohmann::json& dump) {
+  const auto& log = dump["log"];
+  return static_cast<int>(std::count(log.begin(), log.end(), "Player Respawn"));
+}
+
+}  // namespace
+
+TEST(SandboxEndToEnd, WalkingIntoSpikesUntilGameOver) {
+  int last = 0;
+  nlohmann::json dump;
+  for (int frames : {150, 300, 450, 900}) {
+    SCOPED_TRACE(frames);
+    dump = run_sandbox(frames);
+    ASSERT_TRUE(dump.contains("store"));
+    const int deaths = respawns(dump);
+    EXPECT_GE(deaths, last);
+    last = deaths;
+    EXPECT_EQ(dump["store"]["PlayerCurrentLives"], 2 - deaths) << "one life per death";
+    const nlohmann::json* panel = find_object(dump, "GameOver");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ((*panel)["active"], deaths == 3);
+  }
+  EXPECT_EQ(last, 3) << "two lives and the last one: three deaths";
+  const nlohmann::json* player = find_object(dump, "player");
+  ASSERT_NE(player, nullptr);
+  EXPECT_EQ((*player)["active"], false);
+  const nlohmann::json* manager = find_object(dump, "levelManager");
+  ASSERT_NE(manager, nullptr);
+  EXPECT_EQ((*manager)["active"], false);
+}
