@@ -7,6 +7,8 @@
 
 #include "engine/base/process.h"
 #include "engine/object/object.h"
+#include "engine/physics/body.h"
+#include "engine/physics/shapes.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/counters.h"
 #include "game/enemies/enemy_spawner.h"
@@ -296,4 +298,26 @@ TEST(PlayersSpawns, CreatesOneCopyAtARandomPointTwoSecondsIn) {
   const bool at_a = made.position() == engine::Vec3{1, 1, 0};
   EXPECT_TRUE(at_a || made.position() == (engine::Vec3{2, 2, 0}));
   EXPECT_NEAR(std::abs(made.angle()), at_a ? 90 : 180, 1e-3);
+}
+
+// Through the physics room: a falling player enters the pit's trigger zone, keeps falling
+// without control during the wait, and is put back at the start point.
+TEST(KillPlayer, FallingIntoThePitZoneRespawns) {
+  test::GameWorld t;
+  fixture::set_progress(t, 2, 3, 2);
+  t.load(fixture::level_scene({.objects = R"({"name": "pit", "position": [0, -3], "components": [
+        {"class": "BoxCollider", "size": [4, 1], "isTrigger": true}, {"class": "KillPlayer"}]},)"}));
+  engine::Object& p = player(t);
+  p.add<engine::Body>();
+  auto* box = static_cast<engine::BoxCollider*>(p.add("BoxCollider"));
+  ASSERT_NE(box, nullptr);
+  frames_until(
+      t, [&] { return log_count("Player Respawn") == 1; }, 120);
+  EXPECT_FALSE(p.get<player_move>()->enabled());
+  EXPECT_LT(p.position().y, -2);
+  frames_until(t, [&] { return p.get<player_move>()->enabled(); });
+  EXPECT_NEAR(p.position().x, -4, 1e-3);
+  EXPECT_NEAR(p.position().y, 2, 1e-3);
+  EXPECT_EQ(store_value(t, keys::kPlayerCurrentLives), 2);
+  EXPECT_EQ(HealthPlayer::playerHealth(), 3);
 }
