@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -225,7 +226,14 @@ class Registry {
   template <class T>
   ClassInfo& add(std::string name, std::function<std::unique_ptr<Component>()> make = {}) {
     ClassInfo& info = add_info(std::move(name), typeid(T));
-    info.make = make ? std::move(make) : [] { return std::unique_ptr<Component>(new T()); };
+    if (make) {
+      info.make = std::move(make);
+    } else if constexpr (std::is_default_constructible_v<T>) {
+      info.make = [] { return std::unique_ptr<Component>(new T()); };
+    } else {
+      // A family member built from its row of constants must pass its own factory.
+      throw std::logic_error("class " + info.name + " needs a factory");
+    }
     ClassBuilder<T> builder(info);
     if constexpr (requires(ClassBuilder<T> & b) { T::describe(b); }) T::describe(builder);
     return info;
