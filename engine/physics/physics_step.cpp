@@ -92,6 +92,16 @@ void PhysicsWorld::sync_in() {
 
 void PhysicsWorld::sync_collider(Collider& c) {
   Object& o = c.object();
+  if (c.owner_ && &c.owner_->object() == &o) {
+    // On its body's own object (the usual case, met every step the body moves): it stays
+    // with that body wherever the object goes, and only a new scale changes its shapes.
+    Vec3 s = o.world_scale();
+    if (Affine2{s.x, 0, 0, s.y, 0, 0} == c.frame_) return;
+    destroy_fixtures(c);
+    build_fixtures(c);
+    apply_mass(*c.owner_);
+    return;
+  }
   uint64_t chain = parent_chain_id(o);
   if (chain != c.chain_) {
     c.chain_ = chain;

@@ -35,6 +35,8 @@ static uint64_t mix(uint64_t h) {
 }
 
 uint64_t transform_stamp(const Object& o) {
+  // Most objects with physics are roots, and this runs for each of them every step.
+  if (!o.parent()) return o.transform_version() + (static_cast<uint64_t>(o.handle().index) << 40);
   uint64_t h = 0;
   for (const Object* p = &o; p; p = p->parent())
     h = mix(h + p->transform_version() + (static_cast<uint64_t>(p->handle().index) << 40));
