@@ -2,15 +2,15 @@
 # Builds everything and runs the tests.
 #   bash tools/test.sh             in build/ (benchmarks built, not run)
 #   bash tools/test.sh --sanitize  in build-asan/, under AddressSanitizer and UBSan
-# Extra arguments go to ctest (e.g. -R Timeline).
+# Extra arguments go to ctest (e.g. -R Timeline). ORBIT_BUILD_DIR picks another build folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build=build
+build="${ORBIT_BUILD_DIR:-build}"
 config=()
 if [ "${1:-}" = "--sanitize" ]; then
   shift
-  build=build-asan
+  build="${ORBIT_BUILD_DIR:-build-asan}"
   # Lean: -O1 keeps the sanitizers fast enough for CI, benchmarks are left out, asserts stay on.
   config=(-DORBIT_SANITIZE=ON -DORBIT_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
           "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g")

@@ -21,11 +21,17 @@ void expect_message(const engine::DataError& e) {
   if (e.what()[0] == '\0') std::abort();
 }
 
+engine::World* g_world = nullptr;
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   engine::set_log_to_stderr(false);
   engine::register_engine_classes(engine::registry());
+  // One world for every input (making one draws the built-in art, far too slow per input);
+  // each input replaces the scene, so a crash still replays from its input alone.
+  g_world = new engine::World(ORBIT_ASSETS_DIR);
+  engine::install_systems(*g_world, engine::WorldSetup{});
   return 0;
 }
 
@@ -33,9 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   engine::process().reset();
   engine::clear_log_lines();
-  // A fresh world per input, so a crash replays from its input alone.
-  engine::World world(ORBIT_ASSETS_DIR);
-  engine::install_systems(world, engine::WorldSetup{});
+  engine::World& world = *g_world;
 
   try {
     world.load_scene_text(text, "fuzz.json");
