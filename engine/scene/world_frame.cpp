@@ -1,0 +1,128 @@
+// The frame: activity changes, initialisation, and the moments in their fixed order.
+
+#include "engine/scene/world.h"
+
+namespace engine {
+
+// --- activity ---
+
+void World::object_activity_changed(Object& o, bool now_active) {
+  for (size_t i = 0; i < o.components_.size(); ++i) {
+    Component* c = o.components_[i].get();
+    if (now_active) {
+      c->on_activate();
+    } else {
+      sequences_.end_owned_by(c->handle_);
+      c->on_deactivate();
+    }
+  }
+}
+
+void World::run_initialisation() {
+  // Components made inside on_init are appended and initialised in the same pass.
+  size_t kept = 0;
+  for (size_t i = 0; i < pending_init_.size(); ++i) {
+    Handle h = pending_init_[i];
+    Component* c = component_at(h);
+    if (!c || c->initialised_) continue;
+    if (!c->active_and_enabled()) {
+      pending_init_[kept++] = h;
+      continue;
+    }
+    c->initialised_ = true;
+    c->on_init();
+  }
+  pending_init_.resize(kept);
+}
+
+// --- systems ---
+
+void World::add_system(std::unique_ptr<System> system) {
+  systems_.push_back(std::move(system));
+}
+
+// --- the frame ---
+
+void World::step(float real_delta) {
+  in_frame_ = true;
+  int steps = clock_.begin_frame(real_delta);
+  input_.sample();
+  run_initialisation();
+
+  for (int s = 0; s < steps; ++s) {
+    size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+      Component* c = components_[i];
+      if (c && c->initialised_ && c->enabled_ && c->object_->active_) c->on_physics_step();
+    }
+    for (auto& sys : systems_) sys->physics_step(*this, Clock::kPhysicsStep);
+  }
+
+  run_initialisation();
+  {
+    size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+      Component* c = components_[i];
+      if (c && c->initialised_ && c->enabled_ && c->object_->active_) c->on_frame();
+    }
+  }
+  calls_.run_due(*this, clock_.time());
+  sequences_.run_due();
+  for (auto& sys : systems_) sys->after_frame_moments(*this);
+  {
+    size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+      Component* c = components_[i];
+      if (c && c->initialised_ && c->enabled_ && c->object_->active_) c->on_after_frame();
+    }
+  }
+  for (auto& sys : systems_) sys->end_of_frame_updates(*this);
+  end_of_frame();
+  in_frame_ = false;
+}
+
+void World::end_of_frame() {
+  if (!delayed_removals_.empty()) {
+    double now = clock_.time();
+    size_t kept = 0;
+    for (size_t i = 0; i < delayed_removals_.size(); ++i) {
+      DelayedRemoval d = delayed_removals_[i];
+      Object* o = object_at(d.object);
+      if (!o) continue;
+      if (d.due <= now + kTimeTolerance)
+        remove(o);
+      else
+        delayed_removals_[kept++] = d;
+    }
+    delayed_removals_.resize(kept);
+  }
+  // on_remove may remove more, so work until nothing is left.
+  while (!pending_removal_.empty()) {
+    Object* o = object_at(pending_removal_.back());
+    pending_removal_.pop_back();
+    if (o) destroy_now(o);
+  }
+  if (components_dirty_) {
+    size_t out = 0;
+    for (Component* c : components_)
+      if (c) {
+        c->list_index_ = static_cast<uint32_t>(out);
+        components_[out++] = c;
+      }
+    components_.resize(out);
+    components_dirty_ = false;
+  }
+  if (objects_dirty_) {
+    size_t out = 0;
+    for (Object* o : objects_)
+      if (o) {
+        o->list_index_ = static_cast<uint32_t>(out);
+        objects_[out++] = o;
+      }
+    objects_.resize(out);
+    objects_dirty_ = false;
+  }
+  if (pending_scene_) switch_to_pending_scene();
+}
+
+}  // namespace engine

@@ -1,0 +1,135 @@
+// Loading scenes: now, at the end of the frame, or in the background.
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/base/error.h"
+#include "engine/base/log.h"
+#include "engine/scene/scene_builder.h"
+#include "engine/scene/scene_desc.h"
+#include "engine/scene/scene_parser.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+// --- scenes ---
+
+void World::build_scene(const SceneDesc& desc, const SceneInfo& info) {
+  unload_scene();
+  scene_ = info;
+  SceneBuilder b(*this);
+  for (auto& r : desc.roots) b.build_root(*r);
+  b.finish();
+  for (auto& s : systems_) s->scene_loaded(*this);
+}
+
+static std::string read_scene_file(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw DataError(file.string(), "", "cannot read the scene file");
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void World::load_scene_now(std::string_view name) {
+  auto index = scene_list().index_of(name);
+  if (!index)
+    throw DataError((data_dir_ / "scenes" / "scene_list.json").string(), "",
+                    "no scene named \"" + std::string(name) + "\" in the scene list");
+  load_scene_now(*index);
+}
+
+void World::load_scene_now(int build_index) {
+  auto name = scene_list().name_at(build_index);
+  if (!name)
+    throw DataError((data_dir_ / "scenes" / "scene_list.json").string(), "",
+                    "no scene with build index " + std::to_string(build_index));
+  std::filesystem::path file = scene_list().file_of(build_index);
+  std::string text = read_scene_file(file);
+  auto desc = parse_scene(text, file.string(), [this](std::string_view n, bool) -> const Template& {
+    return get_template(n);
+  });
+  build_scene(*desc, {*name, build_index});
+}
+
+void World::load_scene_text(std::string_view json_text, const std::string& scene_name) {
+  auto desc =
+      parse_scene(json_text, scene_name,
+                  [this](std::string_view n, bool) -> const Template& { return get_template(n); });
+  build_scene(*desc, {scene_name, -1});
+}
+
+bool World::request_scene(std::string_view name) {
+  std::optional<int> index;
+  try {
+    index = scene_list().index_of(name);
+  } catch (const DataError& e) {
+    log_line(e.what());
+    return false;
+  }
+  if (!index) {
+    log_line("scene \"" + std::string(name) + "\" is not in the scene list; staying here");
+    return false;
+  }
+  return request_scene(*index);
+}
+
+bool World::request_scene(int build_index) {
+  std::optional<std::string> name;
+  try {
+    name = scene_list().name_at(build_index);
+  } catch (const DataError& e) {
+    log_line(e.what());
+    return false;
+  }
+  if (!name) {
+    log_line("no scene with build index " + std::to_string(build_index) + "; staying here");
+    return false;
+  }
+  pending_scene_ = std::make_unique<PendingScene>();
+  pending_scene_->index = build_index;
+  pending_scene_->name = *name;
+  return true;
+}
+
+const LoadOperation* World::request_scene_async(std::string_view name) {
+  if (!request_scene(name)) return nullptr;
+  pending_scene_->async = true;
+  pending_scene_->operation = std::make_unique<LoadOperation>();
+  return pending_scene_->operation.get();
+}
+
+const LoadOperation* World::request_scene_async(int build_index) {
+  if (!request_scene(build_index)) return nullptr;
+  pending_scene_->async = true;
+  pending_scene_->operation = std::make_unique<LoadOperation>();
+  return pending_scene_->operation.get();
+}
+
+void World::switch_to_pending_scene() {
+  PendingScene& p = *pending_scene_;
+  if (p.async && p.frames_waited == 0) {
+    // Reading takes this frame; the switch comes at the end of the next one.
+    p.operation->progress_ = 0.9f;
+    p.frames_waited = 1;
+    return;
+  }
+  std::unique_ptr<PendingScene> pending = std::move(pending_scene_);
+  std::filesystem::path file = scene_list().file_of(pending->index);
+  try {
+    std::string text = read_scene_file(file);
+    auto desc = parse_scene(
+        text, file.string(),
+        [this](std::string_view n, bool) -> const Template& { return get_template(n); });
+    build_scene(*desc, {pending->name, pending->index});
+  } catch (const DataError& e) {
+    log_line(std::string("scene not loaded: ") + e.what());
+  }
+  if (pending->operation) {
+    pending->operation->progress_ = 1.0f;
+    pending->operation->done_ = true;
+    finished_operation_ = std::move(pending->operation);
+  }
+}
+
+}  // namespace engine
