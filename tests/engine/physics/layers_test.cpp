@@ -63,9 +63,11 @@ TEST(PhysicsLayers, SwitchingAPairOffEndsTheContactAndOnAgainRestoresIt) {
 TEST(PhysicsLayers, TheMatrixSurvivesASceneChange) {
   PhysicsWorldFixture t;
   t.load(kStack);
-  engine::process().layers().set_contacts(11, 8, false);
   t.physics_steps_run(5);
-  t.load(kStack);
+  engine::process().layers().set_contacts(11, 8, false);
+  size_t heard = journal().size();
+  t.load(kStack);  // in mid-contact: the old scene's objects go without a word
+  EXPECT_EQ(journal().size(), heard);
   EXPECT_FALSE(engine::process().layers().contacts(11, 8));
   t.physics_steps_run(60);
   EXPECT_LT(t.position("box").y, -4);
