@@ -40,7 +40,9 @@ Headless (no window, silent audio, fixed frame rate; same arguments, same result
   --fps F                   frames per second; real time advances 1/F a frame (default 60)
   --input FILE              input timeline, one event a line: FRAME NAME VALUE, where VALUE
                             is a number from -1 to 1 for an axis or down / up for a button;
-                            frames count from 1; # starts a comment
+                            frames count from 1; # starts a comment; a down and an
+                            up of one button on one frame still press it (the up
+                            comes a frame later)
   --dump FILE               write the final state as JSON: frame, scene, counters, store,
                             log, sounds, objects
   --screenshot FILE --at FRAME
