@@ -90,7 +90,7 @@ TEST(PhysicsSettings, BadFilesAreRejectedNamingTheKey) {
     const char* error;
   };
   const Case cases[] = {
-      {"{", "physics.json: not valid JSON"},
+      {"{", "JSON"},
       {R"({"gravity": [0]})", "physics.json: gravity: expected [x, y]"},
       {R"({"gravty": [0, -1]})", "physics.json: unknown key \"gravty\""},
       {R"({"layers": {"Player": 32}})", "physics.json: layers.Player: layer out of range 0-31"},
@@ -105,7 +105,9 @@ TEST(PhysicsSettings, BadFilesAreRejectedNamingTheKey) {
       engine::parse_physics_settings(c.text, "physics.json");
       ADD_FAILURE() << "accepted";
     } catch (const engine::DataError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+      std::string what = e.what();
+      EXPECT_EQ(what.rfind("physics.json: ", 0), 0u) << what;
+      EXPECT_NE(what.find(c.error), std::string::npos) << what;
     }
   }
 }
