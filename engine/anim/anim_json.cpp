@@ -3,39 +3,12 @@
 #include <cmath>
 
 #include "engine/base/error.h"
-#include "engine/scene/scene_parser.h"
+#include "engine/base/json_text.h"
 
 namespace engine::anim_json {
 
-static void check_depth(std::string_view text, const std::string& file) {
-  int depth = 0;
-  bool in_string = false, escaped = false;
-  for (char c : text) {
-    if (in_string) {
-      if (escaped)
-        escaped = false;
-      else if (c == '\\')
-        escaped = true;
-      else if (c == '"')
-        in_string = false;
-      continue;
-    }
-    if (c == '"') in_string = true;
-    if (c == '[' || c == '{') {
-      if (++depth > kMaxJsonDepth)
-        throw DataError(file, "", "nested deeper than " + std::to_string(kMaxJsonDepth));
-    }
-    if (c == ']' || c == '}') --depth;
-  }
-}
-
 Json parse(std::string_view text, const std::string& file) {
-  check_depth(text, file);
-  try {
-    return Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    throw DataError(file, "", std::string("not valid JSON: ") + e.what());
-  }
+  return parse_json_text(text, file);
 }
 
 void expect_keys(const Json& obj, std::initializer_list<std::string_view> allowed,

@@ -1,8 +1,10 @@
 #include "engine/input/key_bindings.h"
 
 #include <fstream>
+
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include "engine/base/json_text.h"
 
 #include "engine/base/error.h"
 #include "engine/input/input.h"
@@ -24,8 +26,7 @@ class Parser {
   explicit Parser(const std::string& file) : file_(file) {}
 
   InputSettings parse(std::string_view text) {
-    json j = json::parse(text, nullptr, false);
-    if (j.is_discarded()) fail("", "malformed JSON");
+    json j = engine::parse_json_text(text, file_);
     if (!j.is_object()) fail("", "expected a JSON object");
     InputSettings s = default_input_settings();
     s.file = file_;

@@ -30,20 +30,17 @@ void Component::start(Sequence&& sequence) {
   world().sequences().start(handle_, std::move(sequence));
 }
 
+bool Component::report_missing(std::string_view method, const char* what) const {
+  log_line(std::string(what) + ": class " + std::string(class_name()) + " has no method \"" +
+           std::string(method) + "\"");
+  return false;
+}
+
 static const MethodInfo* find_method(const Component& c, std::string_view method,
                                      const char* what) {
   const MethodInfo* m = c.class_info().method(method);
-  if (!m)
-    log_line(std::string(what) + ": class " + std::string(c.class_name()) + " has no method \"" +
-             std::string(method) + "\"");
+  if (!m) c.report_missing(method, what);
   return m;
-}
-
-bool Component::call(std::string_view method) {
-  const MethodInfo* m = find_method(*this, method, "call");
-  if (!m) return false;
-  m->call(*this);
-  return true;
 }
 
 bool Component::schedule(std::string_view method, float delay) {

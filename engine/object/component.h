@@ -65,7 +65,8 @@ class Component {
   void start(Sequence&& sequence);
   // Calls a registered method by name (sequences registered by name start). Returns false and
   // logs when the class has no such method.
-  bool call(std::string_view method);
+  // (Defined in registry.h, where methods are known.)
+  inline bool call(std::string_view method);
   // Calls the named method once, delay seconds of game time from now.
   bool schedule(std::string_view method, float delay);
   // Calls it first after `first` seconds, then every `every` seconds of game time.
@@ -74,6 +75,8 @@ class Component {
   void cancel_scheduled();
   // True while a call of this method is scheduled.
   bool is_scheduled(std::string_view method) const;
+  // Logs that the class has no such method; returns false.
+  bool report_missing(std::string_view method, const char* what) const;
 
  private:
   friend class World;

@@ -40,13 +40,6 @@ const FieldInfo* ClassInfo::field(std::string_view n) const {
   return nullptr;
 }
 
-const MethodInfo* ClassInfo::method(std::string_view n) const {
-  // Classes have a handful of methods; a straight scan beats hashing here.
-  for (const MethodInfo& m : methods)
-    if (m.name.size() == n.size() && m.name == n) return &m;
-  return nullptr;
-}
-
 ClassInfo& Registry::add_info(std::string name, std::type_index type) {
   if (find(name)) throw std::logic_error("class registered twice: " + name);
   auto info = std::make_unique<ClassInfo>();

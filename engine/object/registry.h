@@ -17,6 +17,7 @@
 //   registry.add<Spawner>("EnemyRat", [] { return std::make_unique<Spawner>(kEnemyRatRow); });
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -67,11 +68,14 @@ struct FieldInfo {
   std::string component_type;  // for error messages
 };
 
-using Method = std::function<void(Component&)>;
-
+// A named method. The member function pointer is kept in place and called through a plain
+// function, so a call by name costs a short lookup and one indirect call.
 struct MethodInfo {
   std::string name;
-  Method call;
+  void (*thunk)(Component&, const MethodInfo&) = nullptr;
+  alignas(void*) unsigned char target[2 * sizeof(void*)] = {};
+
+  void call(Component& c) const { thunk(c, *this); }
 };
 
 struct ClassInfo {
@@ -82,8 +86,25 @@ struct ClassInfo {
   std::vector<MethodInfo> methods;
 
   const FieldInfo* field(std::string_view n) const;
-  const MethodInfo* method(std::string_view n) const;
+  // Classes have a handful of methods; a straight scan that rejects on length and first letter
+  // beats hashing the name.
+  const MethodInfo* method(std::string_view n) const {
+    if (n.empty()) return nullptr;
+    for (const MethodInfo& m : methods)
+      if (m.name.size() == n.size() && m.name[0] == n[0] &&
+          std::memcmp(m.name.data() + 1, n.data() + 1, n.size() - 1) == 0)
+        return &m;
+    return nullptr;
+  }
 };
+
+inline bool Component::call(std::string_view method) {
+  if (const MethodInfo* m = class_info_->method(method)) {
+    m->call(*this);
+    return true;
+  }
+  return report_missing(method, "call");
+}
 
 namespace detail {
 template <class T>
@@ -205,17 +226,35 @@ class ClassBuilder {
 
   // Declares a method callable by name.
   ClassBuilder& method(std::string name, void (T::*fn)()) {
-    info_.methods.push_back({std::move(name), [fn](Component& c) { (static_cast<T&>(c).*fn)(); }});
-    return *this;
+    return add_method(std::move(name), fn, [](Component& c, const MethodInfo& m) {
+      (static_cast<T&>(c).*target_of<void (T::*)()>(m))();
+    });
   }
   // Declares a timed sequence; calling it by name starts it on the component.
   ClassBuilder& method(std::string name, Sequence (T::*fn)()) {
-    info_.methods.push_back(
-        {std::move(name), [fn](Component& c) { c.start((static_cast<T&>(c).*fn)()); }});
-    return *this;
+    return add_method(std::move(name), fn, [](Component& c, const MethodInfo& m) {
+      c.start((static_cast<T&>(c).*target_of<Sequence (T::*)()>(m))());
+    });
   }
 
  private:
+  template <class F>
+  static F target_of(const MethodInfo& m) {
+    F f;
+    std::memcpy(&f, m.target, sizeof f);
+    return f;
+  }
+  template <class F>
+  ClassBuilder& add_method(std::string name, F fn, void (*thunk)(Component&, const MethodInfo&)) {
+    static_assert(sizeof(F) <= sizeof(MethodInfo::target));
+    MethodInfo m;
+    m.name = std::move(name);
+    m.thunk = thunk;
+    std::memcpy(m.target, &fn, sizeof fn);
+    info_.methods.push_back(std::move(m));
+    return *this;
+  }
+
   ClassInfo& info_;
 };
 

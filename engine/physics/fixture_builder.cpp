@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+
+#include "engine/base/log.h"
+#include "engine/object/object.h"
 
 namespace engine {
 
@@ -12,6 +16,25 @@ FixtureBuilder::FixtureBuilder(Collider& c, b2Body& host, const Affine2& frame)
   def_.restitution = c.bounciness_;
   def_.isSensor = c.is_trigger_;
   def_.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+}
+
+namespace {
+
+// Box2D asserts on coordinates it cannot represent; anything this far out is a data fault.
+constexpr float kMaxExtent = 1e6f;
+
+bool representable(b2Vec2 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::fabs(v.x) < kMaxExtent &&
+         std::fabs(v.y) < kMaxExtent;
+}
+
+}  // namespace
+
+bool FixtureBuilder::fits(b2Vec2 v) const {
+  if (representable(v)) return true;
+  log_line(collider_.object().name() + ": " + std::string(collider_.class_name()) +
+           ": shape reaches beyond a million units; left out");
+  return false;
 }
 
 void FixtureBuilder::add(const b2Shape& shape) {
@@ -29,6 +52,7 @@ void FixtureBuilder::polygon(const Vec2* points, int count) {
   for (int i = 0; i < count; ++i) {
     Vec2 p = frame_.apply(points[i]);
     b2Vec2 q{p.x, p.y};
+    if (!fits(q)) return;
     bool unique = true;
     for (int j = 0; j < n && unique; ++j) unique = b2DistanceSquared(q, v[j]) > weld * weld;
     if (unique) v[n++] = q;
@@ -49,6 +73,7 @@ void FixtureBuilder::circle(Vec2 center, float radius) {
   if (!(r > b2_linearSlop)) return;
   b2CircleShape s;
   Vec2 c = frame_.apply(center);
+  if (!fits({c.x + r, c.y + r}) || !fits({c.x - r, c.y - r})) return;
   s.m_p = {c.x, c.y};
   s.m_radius = r;
   add(s);
@@ -57,6 +82,7 @@ void FixtureBuilder::circle(Vec2 center, float radius) {
 void FixtureBuilder::edge(Vec2 a, Vec2 b) {
   Vec2 p = frame_.apply(a), q = frame_.apply(b);
   b2Vec2 v1{p.x, p.y}, v2{q.x, q.y};
+  if (!fits(v1) || !fits(v2)) return;
   if (b2DistanceSquared(v1, v2) <= b2_linearSlop * b2_linearSlop) return;
   b2EdgeShape s;
   s.SetTwoSided(v1, v2);

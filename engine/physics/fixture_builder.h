@@ -19,6 +19,8 @@ class FixtureBuilder : public ShapeSink {
   void edge(Vec2 a, Vec2 b) override;
 
  private:
+  // Whether Box2D can hold this world point; logs the collider when not.
+  bool fits(b2Vec2 v) const;
   void add(const b2Shape& shape);
 
   Collider& collider_;

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/base/error.h"
+#include "engine/base/json_text.h"
 #include "engine/base/layers.h"
 
 namespace engine {
@@ -71,12 +72,7 @@ struct Reader {
 }  // namespace
 
 PhysicsSettings parse_physics_settings(std::string_view text, const std::string& file) {
-  json j;
-  try {
-    j = json::parse(text);
-  } catch (const json::parse_error& e) {
-    throw DataError(file, "", std::string("not valid JSON: ") + e.what());
-  }
+  json j = parse_json_text(text, file);
   Reader r{file, {}};
   if (!j.is_object()) r.fail("", "expected an object");
   // Names first: the pairs may refer to them.

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/base/error.h"
+#include "engine/base/json_text.h"
 
 namespace engine {
 
@@ -16,12 +17,7 @@ SceneList SceneList::load(const std::filesystem::path& data_dir) {
   if (!in) throw DataError(file.string(), "", "cannot read the scene list");
   std::stringstream ss;
   ss << in.rdbuf();
-  nlohmann::json j;
-  try {
-    j = nlohmann::json::parse(ss.str(), nullptr, true, true);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw DataError(file.string(), "", std::string("malformed JSON: ") + e.what());
-  }
+  nlohmann::json j = parse_json_text(ss.str(), file.string());
   if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array())
     throw DataError(file.string(), "", "expected {\"scenes\": [names...]}");
   for (size_t i = 0; i < j["scenes"].size(); ++i) {

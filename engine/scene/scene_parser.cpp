@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/error.h"
+#include "engine/base/json_text.h"
 #include "engine/base/process.h"
 #include "engine/object/registry.h"
 #include "engine/scene/template.h"
@@ -15,41 +16,8 @@ namespace {
 
 using json = nlohmann::json;
 
-// Refuses input nested deeper than the limit without recursing (strings are skipped).
-void check_depth(std::string_view text, const std::string& file) {
-  int depth = 0;
-  bool in_string = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (in_string) {
-      if (c == '\\')
-        ++i;
-      else if (c == '"')
-        in_string = false;
-      continue;
-    }
-    if (c == '"') {
-      in_string = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > kMaxJsonDepth)
-        throw DataError(file, "",
-                        "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
-  }
-}
-
 json parse_json(std::string_view text, const std::string& file) {
-  check_depth(text, file);
-  try {
-    return json::parse(text.begin(), text.end(), nullptr, true, true);
-  } catch (const json::parse_error& e) {
-    std::string what = e.what();
-    auto pos = what.find("parse error");
-    throw DataError(file, "",
-                    "malformed JSON (" + what.substr(pos == std::string::npos ? 0 : pos) + ")");
-  }
+  return parse_json_text(text, file);
 }
 
 std::string type_name(const json& j) {

@@ -25,9 +25,6 @@ std::unique_ptr<ObjectDesc> parse_template(std::string_view text, const std::str
                                            const std::string& template_name,
                                            const TemplateLookup& templates);
 
-// Deepest nesting of JSON arrays and objects accepted (deeper input is refused before parsing,
-// so hostile files cannot exhaust the stack).
-constexpr int kMaxJsonDepth = 128;
 // Deepest nesting of objects in a scene (children of children ...).
 constexpr int kMaxObjectDepth = 64;
 

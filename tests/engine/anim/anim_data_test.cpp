@@ -47,7 +47,7 @@ TEST(AnimClipData, ErrorsNameTheFileTheKeyAndTheFault) {
       {R"({"length": 0.1, "events": [{"time": 0.5, "method": "Ping"}]})", "length",
        "shorter than the time of event \"Ping\""},
       {R"({"events": [{"time": 0.5}]})", "events[0].method", "missing"},
-      {R"({"tracks": [)", "", "not valid JSON"},
+      {R"({"tracks": [)", "", "malformed JSON"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -121,3 +121,19 @@ TEST(Body, BadFieldValuesAreReportedWithObjectAndField) {
 
 }  // namespace
 }  // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+TEST(Body, ShapesBeyondWhatBox2DHoldsAreLeftOut) {
+  PhysicsWorldFixture t;
+  t.load(R"({"objects": [{"name": "huge", "components": [
+    {"class": "Body"}, {"class": "CircleCollider", "radius": 3e19},
+    {"class": "BoxCollider", "size": [10, 1e20]}]}]})");
+  t.step(5);
+  EXPECT_TRUE(t.logged("huge: CircleCollider: shape reaches beyond a million units; left out"));
+  EXPECT_TRUE(t.logged("huge: BoxCollider: shape reaches beyond a million units; left out"));
+}
+
+}  // namespace
+}  // namespace physics_test
