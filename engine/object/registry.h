@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -26,6 +27,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -78,12 +80,34 @@ struct MethodInfo {
   void call(Component& c) const { thunk(c, *this); }
 };
 
+// Checks a component's values when its scene or template is loaded, before anything is built,
+// so a bad value (a negative radius, art that cannot be read) stops the load with the file, the
+// object and the field named. A class opts in with a member
+//   void check_fields(engine::FieldCheck& check) const;
+// which sees the component with its plain values set (references are still empty).
+class FieldCheck {
+ public:
+  explicit FieldCheck(std::filesystem::path data_dir) : data_dir_(std::move(data_dir)) {}
+  // The assets folder the scene is read from.
+  const std::filesystem::path& data_dir() const { return data_dir_; }
+  // Reports a fault of one field (empty: of the component as a whole).
+  void error(std::string_view field, std::string message) {
+    errors_.push_back({std::string(field), std::move(message)});
+  }
+  const std::vector<std::pair<std::string, std::string>>& errors() const { return errors_; }
+
+ private:
+  std::filesystem::path data_dir_;
+  std::vector<std::pair<std::string, std::string>> errors_;
+};
+
 struct ClassInfo {
   std::string name;
   std::type_index type = typeid(void);
   std::function<std::unique_ptr<Component>()> make;
   std::vector<FieldInfo> fields;
   std::vector<MethodInfo> methods;
+  std::function<void(const Component&, FieldCheck&)> check;  // may be empty
 
   const FieldInfo* field(std::string_view n) const;
   // Classes have a handful of methods; a straight scan that rejects on length and first letter
@@ -273,6 +297,10 @@ class Registry {
       // A family member built from its row of constants must pass its own factory.
       throw std::logic_error("class " + info.name + " needs a factory");
     }
+    if constexpr (requires(const T& t, FieldCheck& fc) { t.check_fields(fc); })
+      info.check = [](const Component& c, FieldCheck& fc) {
+        static_cast<const T&>(c).check_fields(fc);
+      };
     ClassBuilder<T> builder(info);
     if constexpr (requires(ClassBuilder<T> & b) { T::describe(b); }) T::describe(builder);
     return info;

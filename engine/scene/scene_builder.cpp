@@ -1,6 +1,7 @@
 #include "engine/scene/scene_builder.h"
 
 #include "engine/object/registry.h"
+#include "engine/scene/field_values.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -45,60 +46,9 @@ Object* SceneBuilder::build(const ObjectDesc& d, Object* parent, Scope* scope) {
 
 void SceneBuilder::apply(Component& c, const FieldInfo& f, const Value& v, void* slot,
                          Scope* scope) {
-  if (auto* list = std::get_if<ValueList>(&v.v)) {
-    f.resize(slot, list->size());
-    for (size_t i = 0; i < list->size(); ++i) {
-      // Elements are filled through a fresh pointer each time: resize happened once above.
-      const Value& e = (*list)[i];
-      if (auto* r = std::get_if<PathRef>(&e.v)) {
-        refs_.push_back({&c, &f, nullptr, r, r->outer_scope && scope ? scope->outer : scope});
-        refs_.back().slot = f.element(slot, i);
-        continue;
-      }
-      FieldInfo scalar = f;
-      scalar.list = false;
-      apply(c, scalar, e, f.element(slot, i), scope);
-    }
-    return;
-  }
-  switch (f.kind) {
-    case FieldKind::Int:
-      *static_cast<int32_t*>(slot) = std::get<int32_t>(v.v);
-      break;
-    case FieldKind::Float:
-      *static_cast<float*>(slot) = std::get<float>(v.v);
-      break;
-    case FieldKind::Bool:
-      *static_cast<bool*>(slot) = std::get<bool>(v.v);
-      break;
-    case FieldKind::String:
-      *static_cast<std::string*>(slot) = std::get<std::string>(v.v);
-      break;
-    case FieldKind::Sound:
-      static_cast<SoundClip*>(slot)->name = std::get<std::string>(v.v);
-      break;
-    case FieldKind::Vec2:
-      *static_cast<Vec2*>(slot) = std::get<Vec2>(v.v);
-      break;
-    case FieldKind::Vec3:
-      *static_cast<Vec3*>(slot) = std::get<Vec3>(v.v);
-      break;
-    case FieldKind::Color:
-      *static_cast<Color*>(slot) = std::get<Color>(v.v);
-      break;
-    case FieldKind::LayerMask:
-      *static_cast<LayerMask*>(slot) = std::get<LayerMask>(v.v);
-      break;
-    case FieldKind::Template:
-      static_cast<TemplateRef*>(slot)->tpl = std::get<const Template*>(v.v);
-      break;
-    case FieldKind::Object:
-    case FieldKind::Component: {
-      const PathRef& r = std::get<PathRef>(v.v);
-      refs_.push_back({&c, &f, slot, &r, r.outer_scope && scope ? scope->outer : scope});
-      break;
-    }
-  }
+  write_field_value(f, v, slot, [&](const PathRef& r, void* ref_slot) {
+    refs_.push_back({&c, &f, ref_slot, &r, r.outer_scope && scope ? scope->outer : scope});
+  });
 }
 
 Object* SceneBuilder::resolve(const PathRef& r, Scope* scope) const {

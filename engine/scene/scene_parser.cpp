@@ -9,6 +9,7 @@
 #include "engine/base/json_text.h"
 #include "engine/base/process.h"
 #include "engine/object/registry.h"
+#include "engine/scene/field_values.h"
 #include "engine/scene/template.h"
 
 namespace engine {
@@ -26,8 +27,9 @@ std::string type_name(const json& j) {
 
 class Parser {
  public:
-  Parser(const std::string& file, const TemplateLookup& templates)
-      : file_(file), templates_(templates) {}
+  Parser(const std::string& file, const TemplateLookup& templates,
+         const std::filesystem::path& data_dir)
+      : file_(file), templates_(templates), data_dir_(data_dir) {}
 
   std::unique_ptr<ObjectDesc> object(const json& j, const std::string& parent_path, int depth);
   void check_refs(const std::vector<std::unique_ptr<ObjectDesc>>& roots);
@@ -49,8 +51,11 @@ class Parser {
   void check_value(const Value& v, const FieldInfo& f, const Roots& roots, const Roots& outer,
                    const std::string& where);
 
+  void check_fields(const ComponentDesc& c, const std::string& where);
+
   const std::string& file_;
   const TemplateLookup& templates_;
+  const std::filesystem::path& data_dir_;
 };
 
 std::string join(const std::string& a, const std::string& b) {
@@ -251,7 +256,21 @@ void Parser::read_component(ObjectDesc& d, const json& j, const std::string& whe
     if (!f) fail(cw, "unknown field \"" + it.key() + "\"");
     c.values.push_back({f, value(*it, *f, false, cw + "." + it.key(), outer)});
   }
+  check_fields(c, cw);
   d.components.push_back(std::move(c));
+}
+
+void Parser::check_fields(const ComponentDesc& c, const std::string& where) {
+  if (!c.cls->check) return;
+  // A throwaway instance with the plain values set; nothing of the world is touched.
+  std::unique_ptr<Component> probe = c.cls->make();
+  for (const FieldValue& fv : c.values)
+    write_field_value(*fv.field, fv.value, fv.field->access(*probe), [](const PathRef&, void*) {});
+  FieldCheck check(data_dir_);
+  c.cls->check(*probe, check);
+  if (check.errors().empty()) return;
+  const auto& [field, message] = check.errors().front();
+  fail(field.empty() ? where : where + "." + field, message);
 }
 
 void Parser::read_override(ObjectDesc& copy, const json& j, const std::string& where) {
@@ -456,14 +475,15 @@ std::unique_ptr<ObjectDesc> clone_desc(const ObjectDesc& d) {
 }
 
 std::unique_ptr<SceneDesc> parse_scene(std::string_view text, const std::string& file,
-                                       const TemplateLookup& templates) {
+                                       const TemplateLookup& templates,
+                                       const std::filesystem::path& data_dir) {
   json j = parse_json(text, file);
   if (!j.is_object()) throw DataError(file, "", "a scene must be a JSON object with \"objects\"");
   for (auto it = j.begin(); it != j.end(); ++it)
     if (it.key() != "objects") throw DataError(file, "", "unknown key \"" + it.key() + "\"");
   auto objs = j.find("objects");
   if (objs == j.end() || !objs->is_array()) throw DataError(file, "", "\"objects\" must be a list");
-  Parser p(file, templates);
+  Parser p(file, templates, data_dir);
   auto scene = std::make_unique<SceneDesc>();
   scene->file = file;
   for (const json& o : *objs) scene->roots.push_back(p.object(o, "", 0));
@@ -473,13 +493,14 @@ std::unique_ptr<SceneDesc> parse_scene(std::string_view text, const std::string&
 
 std::unique_ptr<ObjectDesc> parse_template(std::string_view text, const std::string& file,
                                            const std::string& template_name,
-                                           const TemplateLookup& templates) {
+                                           const TemplateLookup& templates,
+                                           const std::filesystem::path& data_dir) {
   json j = parse_json(text, file);
   if (!j.is_object()) throw DataError(file, "", "a template must be one JSON object");
   if (!j.contains("name")) j["name"] = template_name;
   if (j["name"] != template_name)
     throw DataError(file, "", "the template's root must be named \"" + template_name + "\"");
-  Parser p(file, templates);
+  Parser p(file, templates, data_dir);
   std::vector<std::unique_ptr<ObjectDesc>> roots;
   roots.push_back(p.object(j, "", 0));
   roots[0]->scope_root = true;

@@ -2,6 +2,7 @@
 // Reads scene and template JSON into checked descriptions. Every error is a DataError naming the
 // file, the object path and the field.
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,12 +19,15 @@ class Template;
 using TemplateLookup = std::function<const Template&(std::string_view name, bool placing)>;
 
 // Parses a scene file's text. file names it in messages.
+// data_dir is handed to the classes' own field checks (art and sounds they name must exist).
 std::unique_ptr<SceneDesc> parse_scene(std::string_view text, const std::string& file,
-                                       const TemplateLookup& templates);
+                                       const TemplateLookup& templates,
+                                       const std::filesystem::path& data_dir = {});
 // Parses a template file's text into its root object (named after the template).
 std::unique_ptr<ObjectDesc> parse_template(std::string_view text, const std::string& file,
                                            const std::string& template_name,
-                                           const TemplateLookup& templates);
+                                           const TemplateLookup& templates,
+                                           const std::filesystem::path& data_dir = {});
 
 // Deepest nesting of objects in a scene (children of children ...).
 constexpr int kMaxObjectDepth = 64;

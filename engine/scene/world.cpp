@@ -134,13 +134,15 @@ const Template& World::get_template(std::string_view name) {
   ss << in.rdbuf();
   Template* t = templates_.emplace(n, std::make_unique<Template>(n)).first->second.get();
   // A failed template stays in the table unloaded: others may already point at it.
-  t->root_ = parse_template(ss.str(), file.string(), n,
-                            [this](std::string_view tn, bool placing) -> const Template& {
-                              auto it = templates_.find(tn);
-                              if (it != templates_.end() && !it->second->loaded() && !placing)
-                                return *it->second;  // a reference to one still loading
-                              return get_template(tn);
-                            });
+  t->root_ = parse_template(
+      ss.str(), file.string(), n,
+      [this](std::string_view tn, bool placing) -> const Template& {
+        auto it = templates_.find(tn);
+        if (it != templates_.end() && !it->second->loaded() && !placing)
+          return *it->second;  // a reference to one still loading
+        return get_template(tn);
+      },
+      data_dir_);
   return *t;
 }
 

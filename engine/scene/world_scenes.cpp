@@ -46,16 +46,16 @@ void World::load_scene_now(int build_index) {
                     "no scene with build index " + std::to_string(build_index));
   std::filesystem::path file = scene_list().file_of(build_index);
   std::string text = read_scene_file(file);
-  auto desc = parse_scene(text, file.string(), [this](std::string_view n, bool) -> const Template& {
-    return get_template(n);
-  });
+  auto desc = parse_scene(
+      text, file.string(),
+      [this](std::string_view n, bool) -> const Template& { return get_template(n); }, data_dir_);
   build_scene(*desc, {*name, build_index});
 }
 
 void World::load_scene_text(std::string_view json_text, const std::string& scene_name) {
-  auto desc =
-      parse_scene(json_text, scene_name,
-                  [this](std::string_view n, bool) -> const Template& { return get_template(n); });
+  auto desc = parse_scene(
+      json_text, scene_name,
+      [this](std::string_view n, bool) -> const Template& { return get_template(n); }, data_dir_);
   build_scene(*desc, {scene_name, -1});
 }
 
@@ -120,7 +120,7 @@ void World::switch_to_pending_scene() {
     std::string text = read_scene_file(file);
     auto desc = parse_scene(
         text, file.string(),
-        [this](std::string_view n, bool) -> const Template& { return get_template(n); });
+        [this](std::string_view n, bool) -> const Template& { return get_template(n); }, data_dir_);
     build_scene(*desc, {pending->name, pending->index});
   } catch (const DataError& e) {
     log_line(std::string("scene not loaded: ") + e.what());

@@ -43,6 +43,7 @@ void register_classes() {
   engine::registry().add<Counter>("Counter");
   // One class, two registered names: lookups by class use the name.
   engine::registry().add<Counter>("CounterTwin");
+  engine::registry().add<Checked>("Checked");
 }
 
 DataDir::DataDir() {

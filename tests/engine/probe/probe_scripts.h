@@ -55,6 +55,16 @@ class Counter : public engine::Script {
   }
 };
 
+// Checks its own values at load: size must not be negative.
+class Checked : public engine::Script {
+ public:
+  int32_t size = 0;
+  void check_fields(engine::FieldCheck& check) const {
+    if (size < 0) check.error("size", "must not be negative");
+  }
+  static void describe(engine::ClassBuilder<Checked>& c) { c.field("size", &Checked::size); }
+};
+
 void register_classes();
 
 // A world on a temporary data folder holding the given scene list, scenes and templates.
