@@ -27,8 +27,11 @@ void Presentation::set_screen_size(int width, int height) {
 
 void Presentation::end_of_frame_updates(World& world) {
   float dt = world.clock().delta();
-  for (Component* c : world.components())
-    if (auto* p = dynamic_cast<ParticleEffect*>(c); p && p->is_playing() && p->object().active())
+  if (!particle_class_) particle_class_ = registry().find<ParticleEffect>();
+  // By index, not by range: advancing never adds effects, but stay safe if it ever does.
+  const std::vector<Component*>& effects = world.components_of(particle_class_);
+  for (size_t i = 0; i < effects.size(); ++i)
+    if (auto* p = static_cast<ParticleEffect*>(effects[i]); p->is_playing() && p->object().active())
       p->advance(dt);
 }
 

@@ -12,6 +12,8 @@
 
 namespace engine {
 
+struct ClassInfo;
+
 class World;
 struct WorldSetup;
 
@@ -38,6 +40,7 @@ class Presentation : public System {
   InputSettings settings_;
   TouchControls touch_;
   bool headless_ = true;
+  const ClassInfo* particle_class_ = nullptr;  // looked up once; the registry never changes
   int width_ = 1280, height_ = 720;
 };
 

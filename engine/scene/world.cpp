@@ -200,6 +200,12 @@ Object* World::find_tagged(std::string_view tag) const {
   return nullptr;
 }
 
+const std::vector<Component*>& World::components_of(const ClassInfo* cls) const {
+  static const std::vector<Component*> none;
+  auto it = by_class_.find(cls);
+  return it == by_class_.end() ? none : it->second;
+}
+
 Component* World::find_component(std::string_view class_name) const {
   const ClassInfo* cls = registry().find(class_name);
   if (!cls) return nullptr;

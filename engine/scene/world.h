@@ -106,6 +106,9 @@ class World {
   const std::vector<Object*>& objects() const { return objects_; }
   // Every live component in the order they were made.
   const std::vector<Component*>& components() const { return components_; }
+  // Every live component of one registered class (active or not), in the order they were made;
+  // systems use it instead of scanning every component.
+  const std::vector<Component*>& components_of(const ClassInfo* cls) const;
 
   Object* object_at(Handle h) const;
   Component* component_at(Handle h) const;
