@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <cmath>
+#include <optional>
 
 #include "engine/object/object.h"
 #include "engine/physics/physics_world.h"
@@ -32,32 +33,36 @@ static const char* type_name(BodyType t) {
   return "dynamic";
 }
 
+static std::optional<BodyType> body_type_named(const std::string& name) {
+  if (name == "dynamic") return BodyType::Dynamic;
+  if (name == "kinematic") return BodyType::Kinematic;
+  if (name == "static") return BodyType::Static;
+  return std::nullopt;
+}
+
+void Body::check_fields(FieldCheck& check) const {
+  if (!body_type_named(type_))
+    check.error("type", "unknown body type \"" + type_ +
+                            "\" (expected \"dynamic\", \"kinematic\" or \"static\")");
+  check_non_negative(check, "mass", mass_);
+  check_non_negative(check, "linearDamping", linear_damping_);
+  check_non_negative(check, "angularDamping", angular_damping_);
+  if (!std::isfinite(gravity_scale_)) check.error("gravityScale", "expected a finite number");
+}
+
 void Body::on_create() {
   join_physics();
-  if (type_ == "dynamic") {
-    type_now_ = BodyType::Dynamic;
-  } else if (type_ == "kinematic") {
-    type_now_ = BodyType::Kinematic;
-  } else if (type_ == "static") {
-    type_now_ = BodyType::Static;
-  } else {
-    report("type", "unknown body type \"" + type_ +
-                       "\" (expected \"dynamic\", \"kinematic\" or \"static\"); using dynamic");
-    type_ = "dynamic";
-    type_now_ = BodyType::Dynamic;
-  }
-  auto check = [this](const char* field, float& v, float fallback) {
-    if (std::isfinite(v) && v >= 0) return;
-    report(field, "expected a number of 0 or more, got " + std::to_string(v));
-    v = fallback;
+  // Values the loader would have refused (set by code) fall back to the defaults.
+  fields_ok();
+  type_now_ = body_type_named(type_).value_or(BodyType::Dynamic);
+  type_ = type_name(type_now_);
+  auto keep = [](float& v, float fallback) {
+    if (!(std::isfinite(v) && v >= 0)) v = fallback;
   };
-  check("mass", mass_, 0);
-  check("linearDamping", linear_damping_, 0);
-  check("angularDamping", angular_damping_, 0.05f);
-  if (!std::isfinite(gravity_scale_)) {
-    report("gravityScale", "expected a finite number");
-    gravity_scale_ = 1;
-  }
+  keep(mass_, 0);
+  keep(linear_damping_, 0);
+  keep(angular_damping_, 0.05f);
+  if (!std::isfinite(gravity_scale_)) gravity_scale_ = 1;
 }
 
 void Body::on_activate() {

@@ -54,6 +54,7 @@ class Body : public PhysicsComponent {
   // Colliders that belong to the body now (valid until the next change of colliders).
   const std::vector<Collider*>& colliders() const { return colliders_; }
 
+  void check_fields(FieldCheck& check) const override;
   void on_create() override;
   void on_activate() override;
   void on_deactivate() override;

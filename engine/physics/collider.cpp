@@ -8,26 +8,33 @@
 
 namespace engine {
 
-bool Collider::check_common() {
-  bool ok = true;
-  auto check = [&](const char* field, float& v, float fallback) {
-    if (std::isfinite(v) && v >= 0) return;
-    report(field, "expected a number of 0 or more, got " + std::to_string(v));
-    v = fallback;
-  };
-  check("density", density_, 1);
-  check("friction", friction_, 0.4f);
-  check("bounciness", bounciness_, 0);
-  if (!std::isfinite(offset_.x) || !std::isfinite(offset_.y)) {
-    report("offset", "expected finite numbers");
-    ok = false;
-  }
-  return ok;
+bool Collider::check_within_reach(FieldCheck& check, const char* field,
+                                  const std::vector<Vec2>& points) {
+  for (Vec2 p : points)
+    if (!(std::fabs(p.x) < kMaxShapeExtent && std::fabs(p.y) < kMaxShapeExtent)) {
+      check.error(field, "expected numbers within a million units, got [" + number_text(p.x) +
+                             ", " + number_text(p.y) + "]");
+      return false;
+    }
+  return true;
+}
+
+void Collider::check_fields(FieldCheck& check) const {
+  check_non_negative(check, "density", density_);
+  check_non_negative(check, "friction", friction_);
+  check_non_negative(check, "bounciness", bounciness_);
+  check_within_reach(check, "offset", {offset_});
+  check_shape(check);
+}
+
+void Collider::read_shape() {
+  shape_ok_ = fields_ok();
+  if (shape_ok_) prepare_shape();
 }
 
 void Collider::on_create() {
   join_physics();
-  shape_ok_ = check_common() && check_shape();
+  read_shape();
 }
 
 void Collider::on_activate() {
@@ -47,7 +54,7 @@ void Collider::on_remove() {
 }
 
 void Collider::refresh() {
-  shape_ok_ = check_common() && check_shape();
+  read_shape();
   if (physics()) physics()->refresh_collider(*this);
 }
 

@@ -23,6 +23,9 @@ namespace engine {
 
 class Body;
 
+// Box2D cannot hold coordinates this far out (units, world or local).
+constexpr float kMaxShapeExtent = 1e6f;
+
 // Receives a collider's shapes in its object's local coordinates, before the object's scale.
 class ShapeSink {
  public:
@@ -50,6 +53,8 @@ class Collider : public PhysicsComponent {
   // Puts the shapes, offset included, into the sink.
   virtual void build_shapes(ShapeSink& sink) const = 0;
 
+  // The fields every collider has, then the shape's own.
+  void check_fields(FieldCheck& check) const override;
   void on_create() override;
   void on_activate() override;
   void on_deactivate() override;
@@ -65,9 +70,14 @@ class Collider : public PhysicsComponent {
     c.template field<float>("friction", &Collider::friction_);
     c.template field<float>("bounciness", &Collider::bounciness_);
   }
-  // Checks the shape's own fields, reporting what is wrong; false leaves the collider without a
-  // shape. Called at creation and at refresh().
-  virtual bool check_shape() { return true; }
+  // Notes what is wrong with the shape's own fields.
+  virtual void check_shape(FieldCheck&) const {}
+  // Works out what the shape needs from fields that passed the checks (at creation and at
+  // refresh()).
+  virtual void prepare_shape() {}
+  // Notes field unless every coordinate is a finite number within kMaxShapeExtent; false then.
+  static bool check_within_reach(FieldCheck& check, const char* field,
+                                 const std::vector<Vec2>& points);
 
   Vec2 offset_;
   bool is_trigger_ = false;
@@ -80,7 +90,8 @@ class Collider : public PhysicsComponent {
   friend class ContactBook;
   friend class FixtureBuilder;
   void forget_physics() override;
-  bool check_common();
+  // Checks the fields (logging faults: a collider with any has no shape) and prepares the shape.
+  void read_shape();
 
   // --- state kept by the physics system ---
   uint32_t serial_ = 0;

@@ -20,12 +20,11 @@ FixtureBuilder::FixtureBuilder(Collider& c, b2Body& host, const Affine2& frame)
 
 namespace {
 
-// Box2D asserts on coordinates it cannot represent; anything this far out is a data fault.
-constexpr float kMaxExtent = 1e6f;
-
+// Box2D asserts on coordinates it cannot represent. The loader keeps a shape's own numbers in
+// reach, but the object's scale and place can still carry it out.
 bool representable(b2Vec2 v) {
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::fabs(v.x) < kMaxExtent &&
-         std::fabs(v.y) < kMaxExtent;
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::fabs(v.x) < kMaxShapeExtent &&
+         std::fabs(v.y) < kMaxShapeExtent;
 }
 
 }  // namespace

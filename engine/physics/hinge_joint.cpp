@@ -19,20 +19,19 @@ void HingeJoint::describe(ClassBuilder<HingeJoint>& c) {
   c.field("upperAngle", &HingeJoint::upper_angle_);
 }
 
+void HingeJoint::check_fields(FieldCheck& check) const {
+  check_non_negative(check, "maxMotorTorque", max_motor_torque_);
+  if (use_limits_ && !(lower_angle_ <= upper_angle_))
+    check.error("lowerAngle", "lowerAngle " + number_text(lower_angle_) + " is above upperAngle " +
+                                  number_text(upper_angle_));
+  if (!std::isfinite(anchor_.x) || !std::isfinite(anchor_.y))
+    check.error("anchor", "expected finite numbers");
+}
+
 void HingeJoint::on_create() {
   join_physics();
-  if (!(std::isfinite(max_motor_torque_) && max_motor_torque_ >= 0)) {
-    report("maxMotorTorque", "expected a number of 0 or more");
-    max_motor_torque_ = 0;
-  }
-  if (use_limits_ && !(lower_angle_ <= upper_angle_)) {
-    report("lowerAngle", "lowerAngle is above upperAngle; the hinge turns freely");
-    use_limits_ = false;
-  }
-  if (!std::isfinite(anchor_.x) || !std::isfinite(anchor_.y)) {
-    report("anchor", "expected finite numbers");
-    valid_ = false;
-  }
+  // Values the loader would have refused (set by code): no hinge is made.
+  valid_ = fields_ok();
 }
 
 void HingeJoint::on_activate() {

@@ -4,6 +4,9 @@
 //
 // Data keys: anchor, useMotor, motorSpeed (degrees per second), maxMotorTorque, useLimits,
 // lowerAngle, upperAngle (degrees, relative to the angle at which the hinge was made).
+//
+// The Body it turns is looked for when the hinge becomes active; a hinge without one is
+// logged and does nothing.
 
 #include "engine/base/math.h"
 #include "engine/object/registry.h"
@@ -25,6 +28,7 @@ class HingeJoint : public PhysicsComponent {
   void set_motor_speed(float degrees_per_second);
   bool active_hinge() const { return joint_ != nullptr; }
 
+  void check_fields(FieldCheck& check) const override;
   void on_create() override;
   void on_activate() override;
   void on_deactivate() override;

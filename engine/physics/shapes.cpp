@@ -8,7 +8,11 @@
 namespace engine {
 
 static std::string vec_text(Vec2 v) {
-  return "[" + std::to_string(v.x) + ", " + std::to_string(v.y) + "]";
+  return "[" + number_text(v.x) + ", " + number_text(v.y) + "]";
+}
+
+static bool in_reach(float v) {
+  return v > 0 && v < kMaxShapeExtent;
 }
 
 // --- box ---
@@ -18,12 +22,10 @@ void BoxCollider::describe(ClassBuilder<BoxCollider>& c) {
   c.field("size", &BoxCollider::size_);
 }
 
-bool BoxCollider::check_shape() {
-  if (!(size_.x > 0 && size_.y > 0 && std::isfinite(size_.x) && std::isfinite(size_.y))) {
-    report("size", "expected a width and a height above 0, got " + vec_text(size_));
-    return false;
-  }
-  return true;
+void BoxCollider::check_shape(FieldCheck& check) const {
+  if (!(in_reach(size_.x) && in_reach(size_.y)))
+    check.error("size", "expected a width and a height above 0 and below a million, got " +
+                            vec_text(size_));
 }
 
 void BoxCollider::build_shapes(ShapeSink& sink) const {
@@ -41,12 +43,10 @@ void CircleCollider::describe(ClassBuilder<CircleCollider>& c) {
   c.field("radius", &CircleCollider::radius_);
 }
 
-bool CircleCollider::check_shape() {
-  if (!(radius_ > 0 && std::isfinite(radius_))) {
-    report("radius", "expected a radius above 0, got " + std::to_string(radius_));
-    return false;
-  }
-  return true;
+void CircleCollider::check_shape(FieldCheck& check) const {
+  if (!in_reach(radius_))
+    check.error("radius",
+                "expected a radius above 0 and below a million, got " + number_text(radius_));
 }
 
 void CircleCollider::build_shapes(ShapeSink& sink) const {
@@ -60,22 +60,27 @@ void PolygonCollider::describe(ClassBuilder<PolygonCollider>& c) {
   c.field("points", &PolygonCollider::points_);
 }
 
-bool PolygonCollider::check_shape() {
+// Box2D takes convex outlines of up to 8 points whole; others are cut into triangles.
+static bool whole(const std::vector<Vec2>& points) {
+  return points.size() <= 8 && is_convex(points);
+}
+
+void PolygonCollider::check_shape(FieldCheck& check) const {
+  std::vector<Vec2> parts;
+  if (points_.size() < 3)
+    check.error("points", "expected at least 3 points, got " + std::to_string(points_.size()));
+  else if (!check_within_reach(check, "points", points_))
+    return;
+  else if (std::fabs(twice_signed_area(points_)) < 1e-8f)
+    check.error("points", "the outline encloses no area");
+  else if (!whole(points_) && !triangulate(points_, parts))
+    check.error("points", "the outline crosses itself");
+}
+
+void PolygonCollider::prepare_shape() {
   convex_parts_.clear();
-  if (points_.size() < 3) {
-    report("points", "expected at least 3 points, got " + std::to_string(points_.size()));
-    return false;
-  }
-  if (std::fabs(twice_signed_area(points_)) < 1e-8f) {
-    report("points", "the outline encloses no area");
-    return false;
-  }
-  convex_ = points_.size() <= 8 && is_convex(points_);
-  if (!convex_ && !triangulate(points_, convex_parts_)) {
-    report("points", "the outline crosses itself");
-    return false;
-  }
-  return true;
+  convex_ = whole(points_);
+  if (!convex_) triangulate(points_, convex_parts_);
 }
 
 void PolygonCollider::build_shapes(ShapeSink& sink) const {
@@ -97,12 +102,11 @@ void EdgeCollider::describe(ClassBuilder<EdgeCollider>& c) {
   c.field("points", &EdgeCollider::points_);
 }
 
-bool EdgeCollider::check_shape() {
-  if (points_.size() < 2) {
-    report("points", "expected at least 2 points, got " + std::to_string(points_.size()));
-    return false;
-  }
-  return true;
+void EdgeCollider::check_shape(FieldCheck& check) const {
+  if (points_.size() < 2)
+    check.error("points", "expected at least 2 points, got " + std::to_string(points_.size()));
+  else
+    check_within_reach(check, "points", points_);
 }
 
 void EdgeCollider::build_shapes(ShapeSink& sink) const {

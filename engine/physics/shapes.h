@@ -6,6 +6,8 @@
 //   PolygonCollider  points (at least 3, in order around the outline; concave outlines are cut
 //                    into triangles)
 //   EdgeCollider     points (at least 2: a chain of segments that collide on both sides)
+//
+// Sizes, radii and points lie within a million units (kMaxShapeExtent).
 
 #include <vector>
 
@@ -20,7 +22,7 @@ class BoxCollider : public Collider {
   void build_shapes(ShapeSink& sink) const override;
 
  protected:
-  bool check_shape() override;
+  void check_shape(FieldCheck& check) const override;
 
  private:
   Vec2 size_{1, 1};
@@ -33,7 +35,7 @@ class CircleCollider : public Collider {
   void build_shapes(ShapeSink& sink) const override;
 
  protected:
-  bool check_shape() override;
+  void check_shape(FieldCheck& check) const override;
 
  private:
   float radius_ = 0.5f;
@@ -46,7 +48,8 @@ class PolygonCollider : public Collider {
   void build_shapes(ShapeSink& sink) const override;
 
  protected:
-  bool check_shape() override;
+  void check_shape(FieldCheck& check) const override;
+  void prepare_shape() override;
 
  private:
   std::vector<Vec2> points_;
@@ -61,7 +64,7 @@ class EdgeCollider : public Collider {
   void build_shapes(ShapeSink& sink) const override;
 
  protected:
-  bool check_shape() override;
+  void check_shape(FieldCheck& check) const override;
 
  private:
   std::vector<Vec2> points_;

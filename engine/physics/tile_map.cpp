@@ -30,14 +30,13 @@ Vec2 TileMap::cell_center(int column, int row) const {
   return Vec2{(column + 0.5f) * tile_size_, (row_count() - row - 0.5f) * tile_size_} + offset_;
 }
 
-bool TileMap::read_legend(std::vector<int>& kind_of_char) {
-  bool ok = true;
+void TileMap::read_legend(FieldCheck& check, Layout& layout, std::vector<int>& kind_of_char) const {
   for (size_t i = 0; i < legend_.size(); ++i) {
     const std::string& e = legend_[i];
     std::string field = "legend[" + std::to_string(i) + "]";
     if (e.size() < 3 || e[1] != '=' || e[0] == ' ') {
-      report(field, "expected \"<char>=<kind>\" or \"<char>=solid:<kind>\", got \"" + e + "\"");
-      ok = false;
+      check.error(field,
+                  "expected \"<char>=<kind>\" or \"<char>=solid:<kind>\", got \"" + e + "\"");
       continue;
     }
     unsigned char ch = static_cast<unsigned char>(e[0]);
@@ -45,44 +44,33 @@ bool TileMap::read_legend(std::vector<int>& kind_of_char) {
     bool solid = kind.rfind("solid:", 0) == 0;
     if (solid) kind = kind.substr(6);
     if (kind.empty()) {
-      report(field, "the tile kind is empty in \"" + e + "\"");
-      ok = false;
+      check.error(field, "the tile kind is empty in \"" + e + "\"");
       continue;
     }
     if (kind_of_char[ch] >= 0) {
-      report(field, std::string("the character '") + e[0] + "' is given twice");
-      ok = false;
+      check.error(field, std::string("the character '") + e[0] + "' is given twice");
       continue;
     }
-    auto it = std::find(kinds_.begin(), kinds_.end(), kind);
-    int k = static_cast<int>(it - kinds_.begin());
-    if (it == kinds_.end()) {
-      kinds_.push_back(kind);
-      solid_kind_.push_back(solid);
-    } else if (solid_kind_[static_cast<size_t>(k)] != solid) {
-      report(field, "the kind \"" + kind + "\" is solid in one entry and not in another");
-      ok = false;
+    auto it = std::find(layout.kinds.begin(), layout.kinds.end(), kind);
+    int k = static_cast<int>(it - layout.kinds.begin());
+    if (it == layout.kinds.end()) {
+      layout.kinds.push_back(kind);
+      layout.solid_kind.push_back(solid);
+    } else if (layout.solid_kind[static_cast<size_t>(k)] != solid) {
+      check.error(field, "the kind \"" + kind + "\" is solid in one entry and not in another");
       continue;
     }
     kind_of_char[ch] = k;
   }
-  return ok;
 }
 
-bool TileMap::check_shape() {
-  kinds_.clear();
-  solid_kind_.clear();
-  cells_.clear();
-  rects_.clear();
-  columns_ = 0;
-  if (!(tile_size_ > 0 && std::isfinite(tile_size_))) {
-    report("tileSize", "expected a size above 0, got " + std::to_string(tile_size_));
-    return false;
-  }
+TileMap::Layout TileMap::read_layout(FieldCheck& check) const {
+  Layout layout;
   std::vector<int> kind_of_char(256, -1);
-  read_legend(kind_of_char);
-  for (const std::string& r : rows_) columns_ = std::max(columns_, static_cast<int>(r.size()));
-  cells_.assign(rows_.size() * static_cast<size_t>(columns_), -1);
+  read_legend(check, layout, kind_of_char);
+  for (const std::string& r : rows_)
+    layout.columns = std::max(layout.columns, static_cast<int>(r.size()));
+  layout.cells.assign(rows_.size() * static_cast<size_t>(layout.columns), -1);
   std::vector<bool> told(256, false);
   for (size_t r = 0; r < rows_.size(); ++r)
     for (size_t c = 0; c < rows_[r].size(); ++c) {
@@ -90,14 +78,34 @@ bool TileMap::check_shape() {
       int k = kind_of_char[ch];
       if (k < 0 && ch != ' ' && ch != '.' && !told[ch]) {
         told[ch] = true;
-        report("rows", std::string("the character '") + rows_[r][c] + "' in row " +
-                           std::to_string(r) + ", column " + std::to_string(c) +
-                           " is not in the legend; left empty");
+        check.error("rows", std::string("the character '") + rows_[r][c] + "' in row " +
+                                std::to_string(r) + ", column " + std::to_string(c) +
+                                " is not in the legend");
       }
-      cells_[r * static_cast<size_t>(columns_) + c] = k;
+      layout.cells[r * static_cast<size_t>(layout.columns) + c] = k;
     }
+  return layout;
+}
+
+void TileMap::check_shape(FieldCheck& check) const {
+  size_t cells = std::max(rows_.size(), size_t(1));
+  for (const std::string& r : rows_) cells = std::max(cells, r.size());
+  if (!(tile_size_ > 0 && tile_size_ * float(cells) < kMaxShapeExtent))
+    check.error("tileSize",
+                "expected a size above 0 that keeps the map within a million units, got " +
+                    number_text(tile_size_));
+  read_layout(check);
+}
+
+void TileMap::prepare_shape() {
+  FieldCheck ignored{std::filesystem::path()};  // checked already
+  Layout layout = read_layout(ignored);
+  columns_ = layout.columns;
+  kinds_ = std::move(layout.kinds);
+  solid_kind_ = std::move(layout.solid_kind);
+  cells_ = std::move(layout.cells);
+  rects_.clear();
   merge();
-  return true;
 }
 
 void TileMap::merge() {

@@ -6,9 +6,10 @@
 //     "rows": ["      ", "  ##  ", "######"] }
 //
 // A legend entry is "<char>=<kind>" for a tile that is only drawn, or "<char>=solid:<kind>" for
-// one that collides. Spaces and '.' are empty unless the legend names them. Row 0 is the top;
-// the map's bottom-left corner lies at the object's position (plus offset). Solid tiles are
-// merged into few rectangles (greedily, rows first), one box each, on the object's layer.
+// one that collides. Spaces and '.' are empty unless the legend names them; any other character
+// must be in the legend. Row 0 is the top; the map's bottom-left corner lies at the object's
+// position (plus offset). Solid tiles are merged into few rectangles (greedily, rows first), one
+// box each, on the object's layer.
 //
 // The drawing side reads the cells and kinds through the accessors below.
 
@@ -45,10 +46,20 @@ class TileMap : public Collider {
   void build_shapes(ShapeSink& sink) const override;
 
  protected:
-  bool check_shape() override;
+  void check_shape(FieldCheck& check) const override;
+  void prepare_shape() override;
 
  private:
-  bool read_legend(std::vector<int>& kind_of_char);
+  // What the legend and the rows say.
+  struct Layout {
+    int columns = 0;
+    std::vector<std::string> kinds;
+    std::vector<bool> solid_kind;
+    std::vector<int> cells;
+  };
+  // Reads the legend and the rows, noting every fault; what cannot be read is left out.
+  Layout read_layout(FieldCheck& check) const;
+  void read_legend(FieldCheck& check, Layout& layout, std::vector<int>& kind_of_char) const;
   void merge();
 
   std::vector<std::string> rows_;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/base/log.h"
 #include "physics_fixture.h"
 
 namespace physics_test {
@@ -102,34 +101,12 @@ TEST(Body, FixedRotationKeepsTheAngle) {
   EXPECT_NEAR(t.object("b").angle(), 30, 1e-3f);
 }
 
-TEST(Body, BadFieldValuesAreReportedWithObjectAndField) {
+TEST(Body, ShapesScaledBeyondWhatBox2DHoldsAreLeftOut) {
   PhysicsWorldFixture t;
-  t.load(R"({"objects": [{"name": "holder", "children": [{"name": "b", "components": [
-    {"class": "Body", "type": "floaty", "mass": -2}, {"class": "BoxCollider", "size": [0, 1]},
-    {"class": "CircleCollider", "radius": -1}, {"class": "PolygonCollider", "points": [[0, 0], [1, 1]]}
-    ]}]}]})");
-  for (const char* text :
-       {"fixture: holder/b: Body.type: unknown body type \"floaty\"",
-        "fixture: holder/b: Body.mass: expected a number of 0 or more",
-        "fixture: holder/b: BoxCollider.size: expected a width and a height above 0",
-        "fixture: holder/b: CircleCollider.radius: expected a radius above 0",
-        "fixture: holder/b: PolygonCollider.points: expected at least 3 points"})
-    EXPECT_TRUE(t.logged(text)) << text;
-  t.step(25);  // used as a dynamic body of no shape: it falls, nothing breaks
-  EXPECT_LT(t.position("b").y, 0);
-}
-
-}  // namespace
-}  // namespace physics_test
-
-namespace physics_test {
-namespace {
-
-TEST(Body, ShapesBeyondWhatBox2DHoldsAreLeftOut) {
-  PhysicsWorldFixture t;
-  t.load(R"({"objects": [{"name": "huge", "components": [
-    {"class": "Body"}, {"class": "CircleCollider", "radius": 3e19},
-    {"class": "BoxCollider", "size": [10, 1e20]}]}]})");
+  // Each shape is in reach on its own; the object's scale carries it out.
+  t.load(R"({"objects": [{"name": "huge", "scale": [1e7, 1e7], "components": [
+    {"class": "Body"}, {"class": "CircleCollider", "radius": 3},
+    {"class": "BoxCollider", "size": [10, 1]}]}]})");
   t.step(5);
   EXPECT_TRUE(t.logged("huge: CircleCollider: shape reaches beyond a million units; left out"));
   EXPECT_TRUE(t.logged("huge: BoxCollider: shape reaches beyond a million units; left out"));

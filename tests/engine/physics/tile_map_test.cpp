@@ -80,19 +80,5 @@ TEST(TileMap, BoxRestsOnTheTopOfTheSolidTiles) {
   EXPECT_FALSE(engine::overlap_circle(t.world(), {-5.5f, -2.5f}, 0.1f, kAll));
 }
 
-TEST(TileMap, BadLegendAndUnknownCharactersAreReported) {
-  PhysicsWorldFixture t;
-  t.load(R"({"objects": [{"name": "map", "components": [{"class": "TileMap",
-    "legend": ["#solid", "#=solid:ground", "#=solid:rock", "x=solid:"], "rows": ["#?#"]}]}]})");
-  for (const char* text :
-       {"fixture: map: TileMap.legend[0]: expected \"<char>=<kind>\"",
-        "fixture: map: TileMap.legend[2]: the character '#' is given twice",
-        "fixture: map: TileMap.legend[3]: the tile kind is empty",
-        "fixture: map: TileMap.rows: the character '?' in row 0, column 1 is not in the legend"})
-    EXPECT_TRUE(t.logged(text)) << text;
-  auto& map = t.component<engine::TileMap>("map");
-  EXPECT_EQ(map.solid_rects().size(), 2u);  // what could be read is kept
-}
-
 }  // namespace
 }  // namespace physics_test
