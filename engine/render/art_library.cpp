@@ -2,6 +2,7 @@
 
 #include "engine/base/error.h"
 #include "engine/base/log.h"
+#include "engine/object/registry.h"
 
 namespace engine {
 
@@ -43,7 +44,37 @@ std::string with_where(const std::string& where) {
   return where.empty() ? std::string() : " (" + where + ")";
 }
 
+// The file holding the art called n (a good name); empty when there is none.
+std::filesystem::path art_file(const std::filesystem::path& dir, const std::string& n) {
+  std::error_code ec;
+  for (const char* ext : {".txt", ".png"}) {
+    std::filesystem::path f = dir / (n + ext);
+    if (std::filesystem::exists(f, ec)) return f;
+  }
+  return {};
+}
+
 }  // namespace
+
+Art load_art(const std::filesystem::path& sprites_dir, std::string_view name) {
+  std::string n(name);
+  if (!good_name(n)) throw DataError(sprites_dir.string(), "", "bad sprite name \"" + n + "\"");
+  std::filesystem::path file = art_file(sprites_dir, n);
+  if (file.empty())
+    throw DataError(sprites_dir.string(), "",
+                    "no sprite \"" + n + "\" (no " + n + ".txt or " + n + ".png)");
+  Art art = load_art_file(file);
+  art.name = n;
+  return art;
+}
+
+void check_art(FieldCheck& check, std::string_view field, std::string_view name) {
+  try {
+    load_art(check.data_dir() / "sprites", name);
+  } catch (const DataError& e) {
+    check.error(field, e.what());
+  }
+}
 
 ArtLibrary::ArtLibrary(std::filesystem::path sprites_dir)
     : dir_(std::move(sprites_dir)), placeholder_(make_placeholder()) {}
@@ -53,13 +84,10 @@ const Art& ArtLibrary::get(std::string_view name, const std::string& where) {
     return it->second ? *it->second : placeholder_;
   std::string n(name);
   if (!good_name(n)) throw DataError(dir_.string(), where, "bad sprite name \"" + n + "\"");
-  std::filesystem::path txt = dir_ / (n + ".txt");
-  std::filesystem::path png = dir_ / (n + ".png");
-  std::error_code ec;
-  std::filesystem::path file = std::filesystem::exists(txt, ec) ? txt : png;
-  if (!std::filesystem::exists(file, ec)) {
-    log_line("sprite \"" + n + "\"" + with_where(where) + ": no " + txt.string() + " or .png; " +
-             "drawing a magenta placeholder");
+  std::filesystem::path file = art_file(dir_, n);
+  if (file.empty()) {
+    log_line("sprite \"" + n + "\"" + with_where(where) + ": no " + (dir_ / n).string() +
+             ".txt or .png; drawing a magenta placeholder");
     loaded_.emplace(n, nullptr);
     return placeholder_;
   }

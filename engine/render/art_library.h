@@ -13,6 +13,15 @@
 
 namespace engine {
 
+class FieldCheck;
+
+// Reads the art called name from sprites_dir (NAME.txt is tried before NAME.png), without a
+// world: the loader checks the art a scene names with it. Throws DataError for a bad name, a
+// missing file or an unreadable one.
+Art load_art(const std::filesystem::path& sprites_dir, std::string_view name);
+// Notes field when the art called name cannot be read from the data folder's sprites/.
+void check_art(FieldCheck& check, std::string_view field, std::string_view name);
+
 class ArtLibrary {
  public:
   // sprites_dir: the folder holding NAME.txt / NAME.png files.

@@ -14,6 +14,11 @@ void Camera::describe(ClassBuilder<Camera>& c) {
   c.field("background", &Camera::background_);
 }
 
+void Camera::check_fields(FieldCheck& check) const {
+  if (!(size_ > 0)) check.error("size", "expected half the view height, above 0");
+  if (!(aspect_ > 0)) check.error("aspect", "expected the view's width / height, above 0");
+}
+
 WorldRect Camera::view_rect() const {
   Vec3 p = object().position();
   float half_h = std::max(size_, 1e-6f);

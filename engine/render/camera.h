@@ -3,7 +3,7 @@
 //
 // Data keys: size (half the view height, world units), aspect (view width / height),
 // main (drawing uses the first active, enabled camera with main set), background (colour
-// behind everything).
+// behind everything). Size and aspect must be above 0.
 //
 // View points run from (0, 0) at the bottom left of the view to (1, 1) at the top right. The
 // camera looks along z from its object's x and y; its rotation is ignored.
@@ -38,6 +38,7 @@ class Camera : public Component {
   Vec3 view_to_world(Vec2 view) const;
   Vec2 world_to_view(Vec3 world) const;
 
+  void check_fields(FieldCheck& check) const;
   static void describe(ClassBuilder<Camera>& c);
 
  protected:

@@ -7,6 +7,9 @@
 
 namespace engine {
 
+// Far more than any effect needs; a typo in the count must not stall the game.
+static constexpr int32_t kMaxParticlesPerBurst = 4096;
+
 void ParticleEffect::describe(ClassBuilder<ParticleEffect>& c) {
   c.field("playOnAwake", &ParticleEffect::play_on_awake_);
   c.field("count", &ParticleEffect::count_);
@@ -20,6 +23,15 @@ void ParticleEffect::describe(ClassBuilder<ParticleEffect>& c) {
   c.field("seed", &ParticleEffect::seed_);
   c.method("play", &ParticleEffect::play);  // buttons and animation events start bursts
   c.method("stop", &ParticleEffect::stop);
+}
+
+void ParticleEffect::check_fields(FieldCheck& check) const {
+  if (!(count_ >= 0 && count_ <= kMaxParticlesPerBurst))
+    check.error("count", "expected 0 to " + std::to_string(kMaxParticlesPerBurst) + " particles");
+  if (!(lifetime_ > 0)) check.error("lifetime", "expected seconds above 0");
+  if (!(speed_ >= 0)) check.error("speed", "expected a speed of 0 or more");
+  if (!(spread_ >= 0 && spread_ <= 360)) check.error("spread", "expected 0 to 360 degrees");
+  if (!(size_ > 0)) check.error("size", "expected a size above 0");
 }
 
 void ParticleEffect::on_activate() {
@@ -40,7 +52,7 @@ float ParticleEffect::next_random() {
 
 void ParticleEffect::play() {
   Vec3 p = object().position();
-  int n = std::clamp(count_, 0, 4096);
+  int n = std::clamp(count_, 0, kMaxParticlesPerBurst);
   for (int i = 0; i < n; ++i) {
     float angle = (next_random() - 0.5f) * spread_ * kDegToRad;  // 0 is straight up
     float speed = speed_ * (0.5f + 0.5f * next_random());

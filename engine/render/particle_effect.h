@@ -6,7 +6,9 @@
 // burst), lifetime (seconds of game time), speed (world units per second, each particle a
 // random share between half and all of it), spread (degrees around straight up; 360: every
 // way), gravity (world units per second squared, downwards), size (world units), color,
-// sortingOrder, seed (of its own random numbers, so runs repeat).
+// sortingOrder, seed (of its own random numbers, so runs repeat). Counts run from 0 to 4096; a
+// lifetime and a size above 0, a speed of 0 or more and a spread of 0 to 360 are checked when
+// the scene loads.
 
 #include <cstdint>
 #include <vector>
@@ -40,6 +42,7 @@ class ParticleEffect : public Component {
   Color color() const { return color_; }
   int sorting_order() const { return sorting_order_; }
 
+  void check_fields(FieldCheck& check) const;
   void on_activate() override;
   static void describe(ClassBuilder<ParticleEffect>& c);
 

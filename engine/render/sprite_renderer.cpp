@@ -6,6 +6,7 @@
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/object/object.h"
+#include "engine/render/art_library.h"
 #include "engine/render/presentation_system.h"
 #include "engine/scene/world.h"
 
@@ -19,6 +20,12 @@ void SpriteRenderer::describe(ClassBuilder<SpriteRenderer>& c) {
   c.field("size", &SpriteRenderer::size_);
   c.field("textureOffset", &SpriteRenderer::texture_offset_);
   c.field("pixelsPerUnit", &SpriteRenderer::pixels_per_unit_);
+}
+
+void SpriteRenderer::check_fields(FieldCheck& check) const {
+  if (!sprite_.empty()) check_art(check, "sprite", sprite_);
+  if (!(pixels_per_unit_ >= 0))
+    check.error("pixelsPerUnit", "expected 0 (the size field gives the size) or more");
 }
 
 void SpriteRenderer::on_create() {
@@ -40,8 +47,8 @@ void SpriteRenderer::resolve_art() {
   Presentation* p = presentation(world());
   if (!p) return;
   std::string where = "object \"" + object().name() + "\", SpriteRenderer.sprite";
-  // Loading a scene reads the art at once, so a broken file is reported with the scene; it
-  // is logged rather than thrown because the scene is already half made by now.
+  // The loader has refused scenes naming art that cannot be read; what is left are names set
+  // at run time, which must not stop the game.
   art_ = &p->art().get_or_placeholder(sprite_, where);
   if (pixels_per_unit_ > 0 && !p->art().is_placeholder(*art_))
     size_ = {art_->width / pixels_per_unit_, art_->height / pixels_per_unit_};

@@ -4,6 +4,9 @@
 // Data keys: sprite (name of art under assets/sprites/), color, materialColor, sortingOrder,
 // size (world units), textureOffset, pixelsPerUnit (when above 0, size follows the art:
 // its pixels divided by this).
+//
+// The art a scene names must exist and be readable, or the scene is not loaded. Art named at
+// run time (set_sprite) that cannot be read is logged once and drawn as a magenta placeholder.
 
 #include <string>
 #include <string_view>
@@ -19,7 +22,7 @@ struct Art;
 class SpriteRenderer : public Component {
  public:
   const std::string& sprite() const { return sprite_; }
-  // Shows another piece of art (animation frames call this every few frames).
+  // Shows another piece of art (animation frames call this every few frames). Never throws.
   void set_sprite(std::string_view name);
   // Sprite colour and material colour multiply; the alpha of both is the opacity.
   Color color() const { return color_; }
@@ -46,6 +49,7 @@ class SpriteRenderer : public Component {
   // only in a world without the presentation system.
   const Art* art();
 
+  void check_fields(FieldCheck& check) const;
   void on_create() override;
   static void describe(ClassBuilder<SpriteRenderer>& c);
 

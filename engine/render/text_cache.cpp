@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/base/error.h"
 #include "engine/base/log.h"
 
 namespace engine {
@@ -18,6 +19,19 @@ uint64_t key_of(const Label& l) {
 }
 
 }  // namespace
+
+void check_font_file(const std::filesystem::path& file) {
+  // TTF_Init counts its users, so this leaves any TextCache's fonts alone.
+  if (TTF_Init() != 0)
+    throw DataError(file.string(), "", std::string("cannot start SDL_ttf: ") + TTF_GetError());
+  std::error_code ec;
+  TTF_Font* f = std::filesystem::is_regular_file(file, ec) ? TTF_OpenFont(file.string().c_str(), 12)
+                                                           : nullptr;
+  std::string why = f ? "" : std::filesystem::exists(file, ec) ? TTF_GetError() : "no such file";
+  if (f) TTF_CloseFont(f);
+  TTF_Quit();
+  if (!why.empty()) throw DataError(file.string(), "", "cannot read the font: " + why);
+}
 
 TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path fonts_dir)
     : renderer_(renderer), fonts_dir_(std::move(fonts_dir)) {

@@ -18,6 +18,10 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
+// Opens a font file the way the labels' text is drawn, without a renderer. Throws DataError
+// naming the file when it is missing or is not a font SDL_ttf can read.
+void check_font_file(const std::filesystem::path& file);
+
 class TextCache {
  public:
   struct Text {

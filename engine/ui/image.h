@@ -3,7 +3,8 @@
 // With no sprite it is a plain rectangle of its colour (panels, fades).
 //
 // Data keys: sprite, color (its alpha is the opacity), enabled (the component flag), and the
-// rectangle keys of UiElement (anchor, offset, size).
+// rectangle keys of UiElement (anchor, offset, size). The art a scene names must be readable;
+// art set at run time that cannot be read is drawn as the magenta placeholder.
 
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@ class Image : public UiElement {
   float opacity() const { return color_.a; }
   void set_opacity(float a) { color_.a = a; }
 
+  void check_fields(FieldCheck& check) const override;
   static void describe(ClassBuilder<Image>& c);
 
  protected:

@@ -4,7 +4,8 @@
 // Data keys: text, fontSize (reference pixels), color, alignment ("left", "center" or
 // "right", inside the rectangle; text is centred vertically), font (a file under
 // assets/fonts/ without ".ttf"; empty: the system's DejaVu Sans), and the rectangle keys of
-// UiElement. Long text wraps at the rectangle's width; "\n" starts a new line.
+// UiElement. Long text wraps at the rectangle's width; "\n" starts a new line. An unknown
+// alignment, a font size of 0 or less, or a font file that cannot be read stops the load.
 
 #include <string>
 #include <string_view>
@@ -27,6 +28,7 @@ class Label : public UiElement {
   TextAlign alignment() const { return align_; }
   const std::string& font() const { return font_; }
 
+  void check_fields(FieldCheck& check) const override;
   void on_create() override;
   static void describe(ClassBuilder<Label>& c);
 

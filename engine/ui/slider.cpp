@@ -13,6 +13,11 @@ void Slider::describe(ClassBuilder<Slider>& c) {
   describe_rect(c);
 }
 
+void Slider::check_fields(FieldCheck& check) const {
+  UiElement::check_fields(check);
+  if (!(max_value_ > min_value_)) check.error("maxValue", "expected a maxValue above minValue");
+}
+
 float Slider::value() const {
   float lo = std::min(min_value_, max_value_), hi = std::max(min_value_, max_value_);
   return std::clamp(value_, lo, hi);

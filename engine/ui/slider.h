@@ -2,7 +2,7 @@
 // A bar that shows a value between two limits (the health bar). Class "Slider".
 //
 // Data keys: value, minValue, maxValue, fillColor, backgroundColor, and the rectangle keys of
-// UiElement. The bar fills from the left.
+// UiElement. The bar fills from the left; maxValue must lie above minValue.
 
 #include "engine/base/math.h"
 #include "engine/ui/ui_element.h"
@@ -23,6 +23,7 @@ class Slider : public UiElement {
   Color fill_color() const { return fill_color_; }
   Color background_color() const { return background_color_; }
 
+  void check_fields(FieldCheck& check) const override;
   static void describe(ClassBuilder<Slider>& c);
 
  protected:

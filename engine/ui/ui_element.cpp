@@ -4,10 +4,6 @@
 #include <array>
 #include <string_view>
 
-#include "engine/base/log.h"
-#include "engine/object/object.h"
-#include "engine/scene/world.h"
-
 namespace engine {
 
 namespace {
@@ -22,24 +18,19 @@ float ui_scale(int w, int h) {
   return std::min(w / kReferenceWidth, h / kReferenceHeight);
 }
 
-void UiElement::on_create() {
-  auto it = std::find(kAnchorNames.begin(), kAnchorNames.end(), anchor_name_);
-  if (it == kAnchorNames.end()) {
-    log_bad_choice("anchor", anchor_name_,
-                   "top-left, top, top-right, left, center, right, bottom-left, bottom, "
-                   "bottom-right or stretch");
-    anchor_ = Anchor::Center;
-  } else {
-    anchor_ = static_cast<Anchor>(it - kAnchorNames.begin());
-  }
+void UiElement::check_fields(FieldCheck& check) const {
+  if (std::find(kAnchorNames.begin(), kAnchorNames.end(), anchor_name_) == kAnchorNames.end())
+    check.error("anchor", "unknown anchor \"" + anchor_name_ +
+                              "\" (expected top-left, top, top-right, left, center, right, "
+                              "bottom-left, bottom, bottom-right or stretch)");
+  if (!(rect_size_.x >= 0 && rect_size_.y >= 0))
+    check.error("size", "expected a width and a height of 0 or more");
 }
 
-void UiElement::log_bad_choice(const char* field, const std::string& value,
-                               const char* expected) const {
-  // The loader has no say over the values of string fields, so the element reports its own.
-  log_line("scene \"" + world().scene().name + "\": object \"" + object().name() +
-           "\": " + std::string(class_name()) + "." + field + ": unknown value \"" + value +
-           "\" (expected " + expected + ")");
+void UiElement::on_create() {
+  auto it = std::find(kAnchorNames.begin(), kAnchorNames.end(), anchor_name_);
+  anchor_ =
+      it == kAnchorNames.end() ? Anchor::Center : static_cast<Anchor>(it - kAnchorNames.begin());
 }
 
 ScreenRect UiElement::screen_rect(int sw, int sh) const {

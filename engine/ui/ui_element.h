@@ -6,7 +6,7 @@
 // "center", "right", "bottom-left", "bottom", "bottom-right", or "stretch" to cover the whole
 // screen), offset (reference pixels from the anchor, x right and y up), size (reference
 // pixels). The element's own matching point sits at the anchor: a "top-right" element's top
-// right corner, a "center" element's centre.
+// right corner, a "center" element's centre. An unknown anchor stops the scene's load.
 
 #include <string>
 
@@ -51,7 +51,9 @@ class UiElement : public Component {
   // Where the element lies on a screen of that many pixels.
   ScreenRect screen_rect(int screen_width, int screen_height) const;
 
-  // Reads the anchor name. An unknown name is logged with the object and read as "center".
+  // Notes bad values (the loader refuses the scene then); derived elements add their own.
+  virtual void check_fields(FieldCheck& check) const;
+  // Reads the anchor name ("center" for a name the loader would have refused).
   void on_create() override;
 
  protected:
@@ -63,8 +65,6 @@ class UiElement : public Component {
     c.template field<Vec2>("offset", static_cast<Vec2 T::*>(&UiElement::offset_));
     c.template field<Vec2>("size", static_cast<Vec2 T::*>(&UiElement::rect_size_));
   }
-  // Logs a bad value of a named choice field of this element.
-  void log_bad_choice(const char* field, const std::string& value, const char* expected) const;
 
   std::string anchor_name_ = "center";
   Vec2 offset_;

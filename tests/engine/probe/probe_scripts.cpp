@@ -5,6 +5,8 @@
 #include <random>
 
 #include "engine/app/modules.h"
+#include "engine/base/error.h"
+#include "engine/scene/world.h"
 
 namespace probe {
 
@@ -44,6 +46,16 @@ void register_classes() {
   // One class, two registered names: lookups by class use the name.
   engine::registry().add<Counter>("CounterTwin");
   engine::registry().add<Checked>("Checked");
+}
+
+std::string load_error(engine::World& world, std::string_view scene_json,
+                       const std::string& scene_name) {
+  try {
+    world.load_scene_text(scene_json, scene_name);
+  } catch (const engine::DataError& e) {
+    return e.what();
+  }
+  return "";
 }
 
 DataDir::DataDir() {

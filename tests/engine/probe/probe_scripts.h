@@ -67,6 +67,10 @@ class Checked : public engine::Script {
 
 void register_classes();
 
+// Loads a scene from JSON text; the DataError's message, or "" when it loaded.
+std::string load_error(engine::World& world, std::string_view scene_json,
+                       const std::string& scene_name = "fixture");
+
 // A world on a temporary data folder holding the given scene list, scenes and templates.
 struct DataDir {
   DataDir();

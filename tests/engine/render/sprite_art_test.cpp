@@ -9,7 +9,6 @@
 #include "engine/render/offscreen.h"
 #include "engine/render/sprite_art.h"
 #include "support/temp_dir.h"
-#include "support/test_world.h"
 
 namespace {
 
@@ -127,25 +126,6 @@ TEST(ArtLibrary, PngArtLoads) {
   ASSERT_EQ(a.width, 2);
   EXPECT_EQ(a.pixel(0, 0)[2], 0x30);
   EXPECT_EQ(a.pixel(1, 0)[3], 0);
-}
-
-TEST(ArtLibrary, ASpriteWithMissingArtDrawsMagentaAndTheSceneGoesOn) {
-  test::TestWorld t;
-  t.load(R"({"objects": [
-    {"name": "cam", "components": [{"class": "Camera", "size": 1, "aspect": 1,
-                                    "background": [0, 0, 0]}]},
-    {"name": "ghost", "components": [{"class": "SpriteRenderer", "sprite": "no/such/art",
-                                      "size": [2, 2]}]}
-  ]})");
-  EXPECT_TRUE(t.logged("sprite \"no/such/art\" (object \"ghost\", SpriteRenderer.sprite)"));
-  t.step();
-  engine::OffscreenCanvas canvas(t.world(), 64, 64);
-  canvas.draw();
-  engine::Art shot = canvas.pixels();
-  const uint8_t* p = shot.pixel(2, 2);  // a corner: the placeholder's bright magenta
-  EXPECT_EQ(p[0], 255);
-  EXPECT_EQ(p[1], 0);
-  EXPECT_EQ(p[2], 255);
 }
 
 }  // namespace

@@ -47,15 +47,4 @@ TEST(UiLayout, ElementsHangFromTheirAnchorAndScaleWithTheScreen) {
   }
 }
 
-TEST(UiLayout, AnUnknownAnchorIsReportedWithTheObjectAndReadsAsCentre) {
-  test::TestWorld t;
-  t.load(R"({"objects": [{"name": "heart", "components": [{"class": "Image",
-             "anchor": "top-centre", "size": [100, 50]}]}]})",
-         "hud_fixture");
-  EXPECT_TRUE(
-      t.logged("scene \"hud_fixture\": object \"heart\": Image.anchor: unknown value "
-               "\"top-centre\""));
-  EXPECT_EQ(t.component<engine::Image>("heart").anchor(), engine::Anchor::Center);
-}
-
 }  // namespace
