@@ -1,9 +1,8 @@
 #include "engine/anim/animation_system.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
+#include "engine/anim/anim_files.h"
 #include "engine/anim/animated.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
@@ -20,32 +19,16 @@ AnimationSystem::AnimationSystem(std::filesystem::path data_dir)
 
 AnimationSystem::~AnimationSystem() = default;
 
-static bool plain_name(std::string_view name) {
-  return !name.empty() && name.find_first_of("/\\") == std::string_view::npos && name != "." &&
-         name != "..";
-}
-
-static std::string read_file(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw DataError(file.string(), "", "cannot open the file");
-  std::ostringstream s;
-  s << in.rdbuf();
-  if (in.bad()) throw DataError(file.string(), "", "cannot read the file");
-  return s.str();
-}
-
 const AnimClip& AnimationSystem::clip_or_throw(std::string_view name) {
   if (auto it = clips_.find(name); it != clips_.end()) return *it->second;
   if (auto it = clip_errors_.find(name); it != clip_errors_.end())
     throw DataError(it->second, "", "cannot be used (see the error logged for it)");
-  const std::filesystem::path file = dir_ / "clips" / (std::string(name) + ".json");
   try {
-    if (!plain_name(name))
-      throw DataError(file.string(), "", "\"" + std::string(name) + "\" is not a clip name");
-    auto clip = parse_clip(read_file(file), file.string(), std::string(name));
+    auto clip = read_clip_file(dir_, name);
     return *clips_.emplace(std::string(name), std::move(clip)).first->second;
   } catch (const DataError& e) {
-    clip_errors_.emplace(std::string(name), file.string());
+    clip_errors_.emplace(std::string(name),
+                         (dir_ / "clips" / (std::string(name) + ".json")).string());
     throw;
   }
 }
@@ -62,14 +45,10 @@ const AnimClip* AnimationSystem::clip(std::string_view name) {
 
 const AnimController* AnimationSystem::controller(std::string_view name) {
   if (auto it = controllers_.find(name); it != controllers_.end()) return it->second.get();
-  const std::filesystem::path file = dir_ / (std::string(name) + ".json");
   std::unique_ptr<AnimController> c;
   try {
-    if (!plain_name(name))
-      throw DataError(file.string(), "", "\"" + std::string(name) + "\" is not a controller name");
-    c = parse_controller(
-        read_file(file), file.string(), std::string(name),
-        [this](std::string_view n) -> const AnimClip& { return clip_or_throw(n); });
+    c = read_controller_file(
+        dir_, name, [this](std::string_view n) -> const AnimClip& { return clip_or_throw(n); });
   } catch (const DataError& e) {
     log_line(e.what());
   }

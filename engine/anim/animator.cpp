@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/anim/anim_files.h"
 #include "engine/anim/animation_system.h"
 #include "engine/anim/state_script.h"
+#include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
 #include "engine/time/clock.h"
@@ -14,14 +16,23 @@ void Animator::describe(ClassBuilder<Animator>& c) {
   c.field("controller", &Animator::controller);
 }
 
+void Animator::check_fields(FieldCheck& check) const {
+  if (controller.empty()) {
+    check.error("controller", "names no controller (expected a file name in anim/)");
+    return;
+  }
+  try {
+    check_controller_file(check.data_dir() / "anim", controller);
+  } catch (const DataError& e) {
+    check.error("controller", e.what());
+  }
+}
+
 void Animator::on_create() {
   Animated::on_create();
   AnimationSystem* sys = world().system<AnimationSystem>();
-  if (!sys) return;
-  if (controller.empty()) {
-    log_line("Animator on \"" + object().name() + "\": field \"controller\" names no controller");
-    return;
-  }
+  // An animator made by code without a controller stands still.
+  if (!sys || controller.empty()) return;
   ctrl_ = sys->controller(controller);
   if (!ctrl_) return;
   values_.resize(ctrl_->parameters.size());

@@ -1,7 +1,8 @@
 #pragma once
 // Runs an animation controller on its object. Class "Animator".
 //
-// Data keys: controller (name of assets/anim/<name>.json).
+// Data keys: controller (name of assets/anim/<name>.json). The controller and the clip files it
+// names must exist and be well formed, or the scene is not loaded.
 //
 // Scripts set the controller's parameters (booleans and triggers) by name; once a frame, after
 // the scripts' frame moments, the animator advances the current state's clip, takes at most one
@@ -48,6 +49,7 @@ class Animator : public Animated {
   // The controller in use; nullptr when it could not be read.
   const AnimController* controller_data() const { return ctrl_; }
 
+  void check_fields(FieldCheck& check) const;
   void on_create() override;
   void advance(const Clock& clock) override;
 

@@ -1,6 +1,8 @@
 #include "engine/anim/clip_animation.h"
 
+#include "engine/anim/anim_files.h"
 #include "engine/anim/animation_system.h"
+#include "engine/base/error.h"
 #include "engine/scene/world.h"
 #include "engine/time/clock.h"
 
@@ -11,6 +13,15 @@ void ClipAnimation::describe(ClassBuilder<ClipAnimation>& c) {
   c.field("playAutomatically", &ClipAnimation::playAutomatically);
   c.method("play", &ClipAnimation::play_default);
   c.method("stop", &ClipAnimation::stop);
+}
+
+void ClipAnimation::check_fields(FieldCheck& check) const {
+  if (clip.empty()) return;  // scripts name their clips to play()
+  try {
+    read_clip_file(check.data_dir() / "anim", clip);
+  } catch (const DataError& e) {
+    check.error("clip", e.what());
+  }
 }
 
 bool ClipAnimation::play(std::string_view name) {

@@ -2,7 +2,9 @@
 // Plays named clips on its object as passing effects (a hit flash). Class "ClipAnimation".
 //
 // Data keys: clip (the clip play() uses, a name under assets/anim/clips/), playAutomatically
-// (play it when the object is first initialised).
+// (play it when the object is first initialised). A clip named in the scene must exist and be
+// well formed, or the scene is not loaded; play(name) with a clip that cannot be read logs once
+// and plays nothing.
 //
 // Whatever a clip changes is put back as it was when the clip ends or is stopped (also when the
 // object is deactivated), so a flash leaves the sprite's own colour behind. Clips run on game
@@ -36,6 +38,7 @@ class ClipAnimation : public Animated {
     return playing_ && playback_.clip() && playback_.clip()->name == name;
   }
 
+  void check_fields(FieldCheck& check) const;
   void on_init() override;
   // A flash frozen half way on an inactive object would stay; end it instead.
   void on_deactivate() override { stop(); }

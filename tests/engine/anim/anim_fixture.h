@@ -75,6 +75,8 @@ class AnimWorld {
     data_ = use_assets ? std::filesystem::path(ORBIT_ASSETS_DIR) : dir_.path();
   }
 
+  // The data folder.
+  const std::filesystem::path& dir() const { return data_; }
   // Writes a file under anim/ of the temporary folder (before load()).
   void write(std::string_view rel, std::string_view text) {
     dir_.write("anim/" + std::string(rel), text);

@@ -204,19 +204,25 @@ TEST(Animator, EventsOfALoopingClipFireOncePerPass) {
   EXPECT_EQ(w.get<Pinger>("x").pings, 20);
 }
 
-TEST(Animator, AMissingControllerOrMethodIsReportedAndHarmless) {
+TEST(Animator, AnEventWithoutAMethodIsReportedOnceAndHarmless) {
   AnimWorld w;
-  w.write("calls.json",
-          R"({"states": [{"name": "a", "clip": {"events": [{"time": 0, "method": "Nobody"}]}}]})");
+  w.write("calls.json", R"({"states": [{"name": "a", "clip": {"loop": true, "length": 0.1,
+    "events": [{"time": 0, "method": "Nobody"}]}}]})");
   w.load(R"({"objects": [
-    {"name": "x", "components": [{"class": "Animator", "controller": "absent"}]},
     {"name": "y", "components": [{"class": "Animator", "controller": "calls"}]}]})");
-  auto& a = w.get<engine::Animator>("x");
-  a.set_bool("Fade", true);
-  w.step(3);
-  EXPECT_EQ(a.state(), "");
-  EXPECT_EQ(w.log_count("absent.json"), 1);
+  w.step(30);
+  EXPECT_EQ(w.get<engine::Animator>("y").state(), "a");
   EXPECT_EQ(w.log_count("calls \"Nobody\""), 1);
+}
+
+TEST(Animator, AnAnimatorMadeByCodeWithoutAControllerStandsStill) {
+  AnimWorld w;
+  w.load(R"({"objects": [{"name": "x"}]})");
+  auto* a = w.world().find_object("x")->add<engine::Animator>();
+  a->set_bool("Fade", true);
+  w.step(3);
+  EXPECT_EQ(a->state(), "");
+  EXPECT_FALSE(a->get_bool("Fade"));
 }
 
 }  // namespace

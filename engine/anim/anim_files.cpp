@@ -1,0 +1,58 @@
+#include "engine/anim/anim_files.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "engine/base/error.h"
+
+namespace engine {
+
+namespace {
+
+// Names are looked up in their folder only; nothing may climb out of it.
+bool plain_name(std::string_view name) {
+  return !name.empty() && name.find_first_of("/\\") == std::string_view::npos && name != "." &&
+         name != "..";
+}
+
+std::string read_file(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw DataError(file.string(), "", "cannot open the file");
+  std::ostringstream s;
+  s << in.rdbuf();
+  if (in.bad()) throw DataError(file.string(), "", "cannot read the file");
+  return s.str();
+}
+
+}  // namespace
+
+std::unique_ptr<AnimClip> read_clip_file(const std::filesystem::path& anim_dir,
+                                         std::string_view name) {
+  const std::filesystem::path file = anim_dir / "clips" / (std::string(name) + ".json");
+  if (!plain_name(name))
+    throw DataError(file.string(), "", "\"" + std::string(name) + "\" is not a clip name");
+  return parse_clip(read_file(file), file.string(), std::string(name));
+}
+
+std::unique_ptr<AnimController> read_controller_file(const std::filesystem::path& anim_dir,
+                                                     std::string_view name,
+                                                     const ClipLookup& clips) {
+  const std::filesystem::path file = anim_dir / (std::string(name) + ".json");
+  if (!plain_name(name))
+    throw DataError(file.string(), "", "\"" + std::string(name) + "\" is not a controller name");
+  return parse_controller(read_file(file), file.string(), std::string(name), clips);
+}
+
+void check_controller_file(const std::filesystem::path& anim_dir, std::string_view name) {
+  // The controller points into the clips while it is read: they live until it is done.
+  std::map<std::string, std::unique_ptr<AnimClip>, std::less<>> clips;
+  read_controller_file(anim_dir, name, [&](std::string_view n) -> const AnimClip& {
+    auto it = clips.find(n);
+    if (it == clips.end()) it = clips.emplace(std::string(n), read_clip_file(anim_dir, n)).first;
+    return *it->second;
+  });
+}
+
+}  // namespace engine
