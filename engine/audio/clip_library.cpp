@@ -11,27 +11,29 @@ static bool plain_name(std::string_view name) {
          name != "..";
 }
 
+ClipInfo read_clip_info(const std::filesystem::path& sounds_dir, std::string_view name) {
+  const std::string n(name);
+  if (!plain_name(name))
+    throw DataError(sounds_dir.string(), "",
+                    "\"" + n + "\" is not a clip name (expected a file name in this folder)");
+  ClipInfo clip;
+  clip.name = n;
+  clip.file = sounds_dir / (n + ".wav");
+  clip.wav = read_wav_info(clip.file);
+  return clip;
+}
+
 const ClipInfo* ClipLibrary::get(std::string_view name) {
   auto it = clips_.find(name);
   if (it != clips_.end()) return it->second.get();
 
   std::unique_ptr<ClipInfo> clip;
-  const std::string n(name);
-  if (!plain_name(name)) {
-    log_line("sound clip \"" + n + "\": not a clip name (expected a file name under " +
-             dir_.string() + ")");
-  } else {
-    auto c = std::make_unique<ClipInfo>();
-    c->name = n;
-    c->file = dir_ / (n + ".wav");
-    try {
-      c->wav = read_wav_info(c->file);
-      clip = std::move(c);
-    } catch (const DataError& e) {
-      log_line(std::string(e.what()) + " (sound clip \"" + n + "\" plays nothing)");
-    }
+  try {
+    clip = std::make_unique<ClipInfo>(read_clip_info(dir_, name));
+  } catch (const DataError& e) {
+    log_line(std::string(e.what()) + " (sound clip \"" + std::string(name) + "\" plays nothing)");
   }
-  return clips_.emplace(n, std::move(clip)).first->second.get();
+  return clips_.emplace(std::string(name), std::move(clip)).first->second.get();
 }
 
 }  // namespace engine

@@ -20,6 +20,11 @@ struct ClipInfo {
   double seconds() const { return wav.seconds(); }
 };
 
+// Reads what the engine needs of the clip called name, <sounds_dir>/<name>.wav, without a world
+// (the loader checks the clips a scene names with it). Throws DataError naming the file when the
+// name is not a plain file name or the file is missing or not a WAV file.
+ClipInfo read_clip_info(const std::filesystem::path& sounds_dir, std::string_view name);
+
 class ClipLibrary {
  public:
   explicit ClipLibrary(std::filesystem::path sounds_dir) : dir_(std::move(sounds_dir)) {}

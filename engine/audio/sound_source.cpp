@@ -1,6 +1,8 @@
 #include "engine/audio/sound_source.h"
 
 #include "engine/audio/audio_system.h"
+#include "engine/audio/clip_library.h"
+#include "engine/base/error.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -80,8 +82,18 @@ double SoundSource::time() const {
   return a ? a->position(main_) : 0.0;
 }
 
+void SoundSource::check_fields(FieldCheck& check) const {
+  if (!(volume >= 0 && volume <= 1)) check.error("volume", "expected 0 to 1");
+  if (!clip) return;
+  try {
+    read_clip_info(check.data_dir() / "sounds", clip.name);
+  } catch (const DataError& e) {
+    check.error("clip", e.what());
+  }
+}
+
 void SoundSource::on_create() {
-  // Read the clip now, so that a missing file is reported while the scene loads.
+  // Read the clip now rather than at the first play.
   if (AudioSystem* a = audio(); a && clip) a->clip(clip.name);
 }
 

@@ -3,7 +3,8 @@
 //
 // Data keys: clip (sound clip name), loop, volume (0 to 1), playOnAwake (play whenever the
 // object becomes active), mute (keeps playing, silently), music (counts as music rather than a
-// sound effect, for --disable-music).
+// sound effect, for --disable-music). A clip named in the scene must be a readable WAV file
+// under sounds/, and the volume within 0 to 1, or the scene is not loaded.
 //
 // The source has one main clip (play / pause / stop / is_playing) and any number of one-shot
 // clips on top of it (play_one_shot). Playback runs on real time: a clip lasts its length
@@ -53,6 +54,7 @@ class SoundSource : public Component {
   // Seconds into the main clip; 0 when nothing plays.
   double time() const;
 
+  void check_fields(FieldCheck& check) const;
   void on_create() override;
   void on_activate() override;
   void on_deactivate() override;

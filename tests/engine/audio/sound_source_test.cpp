@@ -7,6 +7,7 @@
 #include "audio_fixture.h"
 #include "engine/app/dump.h"
 #include "engine/audio/audio_mixer.h"
+#include "engine/base/error.h"
 
 namespace {
 
@@ -122,12 +123,41 @@ TEST_F(SoundSourceTest, SuspendedAudioStandsStill) {
   EXPECT_FALSE(s.is_playing());
 }
 
-TEST(SoundSource, AMissingClipPlaysNothingAndIsReportedOnce) {
+TEST(SoundSource, ClipsAndVolumesTheSceneNamesAreCheckedAtLoad) {
+  AudioWorld w({{"hit", 0.1}});
+  w.dir().write("sounds/noise.wav", "RIFF, but nothing after");
+  struct Case {
+    const char* fields;
+    std::string message;  // after "fixture: speaker: "
+  };
+  const std::string sounds = (w.dir().path() / "sounds").string();
+  const Case cases[] = {
+      {R"("clip": "Nope")", "SoundSource.clip: " + sounds + "/Nope.wav: cannot open the file"},
+      {R"("clip": "noise")", "SoundSource.clip: " + sounds + "/noise.wav: not a WAV file"},
+      {R"("clip": "../sounds/hit")",
+       "SoundSource.clip: " + sounds + ": \"../sounds/hit\" is not a clip name"},
+      {R"("clip": "hit", "volume": 1.5)", "SoundSource.volume: expected 0 to 1"},
+      {R"("volume": -0.1)", "SoundSource.volume: expected 0 to 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fields);
+    try {
+      w.load(std::string(R"({"objects": [{"name": "speaker", "components": [
+        {"class": "SoundSource", )") +
+             c.fields + "}]}]}");
+      ADD_FAILURE() << "no error";
+    } catch (const engine::DataError& e) {
+      EXPECT_NE(std::string(e.what()).find("fixture: speaker: " + c.message), std::string::npos)
+          << e.what();
+    }
+  }
+}
+
+TEST(SoundSource, AMissingClipAtRunTimePlaysNothingAndIsReportedOnce) {
   AudioWorld w({});
-  w.load(
-      R"({"objects": [{"name": "speaker", "components": [{"class": "SoundSource", "clip": "Nope"}]}]})");
-  EXPECT_EQ(w.log_count("Nope.wav"), 1);  // while the scene loads
+  w.load(R"({"objects": [{"name": "speaker", "components": [{"class": "SoundSource"}]}]})");
   engine::SoundSource& s = w.source("speaker");
+  s.set_clip({"Nope"});
   s.play();
   s.play();
   s.play_one_shot({"Nope"});
