@@ -25,6 +25,9 @@ class LoaderErrors : public ::testing::TestWithParam<BadCase> {
     data.write("templates/Loop.json", R"({"name": "Loop", "children": [{"template": "Loop"}]})");
     data.write("templates/Broken.json", R"({"name": "Broken", "components": [{"class": "Nope"}]})");
     data.write("templates/Wrongname.json", R"({"name": "Other"})");
+    data.write("templates/Refused.json",
+               R"({"name": "Refused", "children": [{"name": "part", "components": [
+                   {"class": "Checked", "size": -2}]}]})");
   }
   probe::DataDir data;
 };
@@ -114,6 +117,13 @@ INSTANTIATE_TEST_SUITE_P(
                 R"({"objects": [{"template": "Wrongname"}]})",
                 {"Wrongname.json", "named"}},
         BadCase{"template loop", R"({"objects": [{"template": "Loop"}]})", {"Loop"}},
+        BadCase{"class's own check",
+                R"({"objects": [{"name": "a", "children": [{"name": "b", "components": [
+                    {"class": "Checked", "size": -1}]}]}]})",
+                {"bad.json: a/b: Checked.size: must not be negative"}},
+        BadCase{"class's own check in a template",
+                R"({"objects": [{"template": "Refused"}]})",
+                {"Refused.json: Refused/part: Checked.size: must not be negative"}},
         BadCase{
             "layer range", R"({"objects": [{"name": "a", "layer": 32}]})", {"a: layer", "0-31"}},
         BadCase{"layer name",
