@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/image_compare.h"
 #include "engine/render/offscreen.h"
@@ -38,10 +37,8 @@ engine::ScreenRect screen_box(engine::World& w, engine::SpriteRenderer& s) {
 TEST(DemoScreenshot, MatchesTheReference) {
   test::TestWorld t;
   t.load_scene("demo");
-  for (const std::string& line : t.log())
-    EXPECT_EQ(line.find("placeholder"), std::string::npos) << line;
-  if (auto* a = t.object("hero").get<engine::Animator>()) a->set_bool("isRunning", true);
   t.step(30);  // half a second: the sparks are in the air
+  for (const std::string& line : t.log()) ADD_FAILURE() << "logged: " << line;
 
   engine::OffscreenCanvas canvas(t.world(), kW, kH);
   canvas.draw();
@@ -67,17 +64,17 @@ TEST(DemoScreenshot, MatchesTheReference) {
   EXPECT_LE(d.differing_pixels, kW * kH / 1000) << "see " << actual;
 }
 
-TEST(DemoScreenshot, TheRunningHeroShowsRunFramesAndSaveScreenshotWritesAPng) {
+TEST(DemoScreenshot, TheHeroRunsOnItsOwnAndSaveScreenshotWritesAPng) {
   test::TestWorld t;
   t.load_scene("demo");
   auto& hero = t.component<engine::SpriteRenderer>("hero");
-  if (auto* a = t.object("hero").get<engine::Animator>()) a->set_bool("isRunning", true);
   std::vector<std::string> frames;
   for (int i = 0; i < 30; ++i) {
     t.step();
+    EXPECT_EQ(hero.sprite().rfind("player_run_", 0), 0u) << hero.sprite();
     if (frames.empty() || frames.back() != hero.sprite()) frames.push_back(hero.sprite());
   }
-  EXPECT_GE(frames.size(), 3u);  // the frames change as the clip runs
+  EXPECT_GE(frames.size(), 4u);  // ten frames a second: every run frame within half a second
 
   test::TempDir dir;
   ASSERT_TRUE(engine::save_screenshot(t.world(), dir / "shot.png"));
