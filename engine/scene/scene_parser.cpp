@@ -39,7 +39,9 @@ class Parser {
     throw DataError(file_, where, what);
   }
   void read_transform(ObjectDesc& d, const json& j, const std::string& where);
-  void read_component(ObjectDesc& d, const json& j, const std::string& where, bool outer);
+  // check: run the class's own field check (overrides are checked once merged).
+  void read_component(ObjectDesc& d, const json& j, const std::string& where, bool outer,
+                      bool check = true);
   void read_override(ObjectDesc& copy, const json& j, const std::string& where);
   Value value(const json& j, const FieldInfo& f, bool element, const std::string& where,
               bool outer);
@@ -159,9 +161,17 @@ Value Parser::value(const json& j, const FieldInfo& f, bool element, const std::
     case FieldKind::String:
       if (!j.is_string()) expected(field_kind_name(f.kind));
       return {j.get<std::string>()};
-    case FieldKind::Sound:
+    case FieldKind::Sound: {
       if (!j.is_string()) expected(field_kind_name(f.kind));
-      return {j.get<std::string>()};
+      std::string clip = j.get<std::string>();
+      // Clip names are file names: keep them inside sounds/, and make sure the clip is there.
+      if (clip.find_first_of("/\\") != std::string::npos || (!clip.empty() && clip[0] == '.'))
+        fail(where, "bad sound clip name \"" + clip + "\"");
+      if (!clip.empty() && !data_dir_.empty() &&
+          !std::filesystem::is_regular_file(data_dir_ / "sounds" / (clip + ".wav")))
+        fail(where, "no sound clip \"" + clip + "\" (sounds/" + clip + ".wav)");
+      return {clip};
+    }
     case FieldKind::Vec2: {
       Vec3 v = vec(j, where, true, false);
       return {Vec2{v.x, v.y}};
@@ -235,7 +245,8 @@ Value Parser::value(const json& j, const FieldInfo& f, bool element, const std::
   fail(where, "unsupported field type");
 }
 
-void Parser::read_component(ObjectDesc& d, const json& j, const std::string& where, bool outer) {
+void Parser::read_component(ObjectDesc& d, const json& j, const std::string& where, bool outer,
+                            bool check) {
   if (!j.is_object()) fail(where, "a component must be an object with a \"class\"");
   auto cls_it = j.find("class");
   if (cls_it == j.end() || !cls_it->is_string()) fail(where, "component without a \"class\"");
@@ -256,7 +267,7 @@ void Parser::read_component(ObjectDesc& d, const json& j, const std::string& whe
     if (!f) fail(cw, "unknown field \"" + it.key() + "\"");
     c.values.push_back({f, value(*it, *f, false, cw + "." + it.key(), outer)});
   }
-  check_fields(c, cw);
+  if (check) check_fields(c, cw);
   d.components.push_back(std::move(c));
 }
 
@@ -309,13 +320,14 @@ void Parser::read_override(ObjectDesc& copy, const json& j, const std::string& w
     }
   if (!comp) fail(where, "the template has no component of class \"" + cls_name + "\" there");
   ObjectDesc scratch;
-  read_component(scratch, body, where, true);
+  read_component(scratch, body, where, true, false);
   ComponentDesc& o = scratch.components.front();
   comp->enabled = body.contains("enabled") ? o.enabled : comp->enabled;
   for (auto& v : o.values) {
     std::erase_if(comp->values, [&](const FieldValue& x) { return x.field == v.field; });
     comp->values.push_back(std::move(v));
   }
+  check_fields(*comp, where + ": " + cls_name);
 }
 
 std::unique_ptr<ObjectDesc> Parser::object(const json& j, const std::string& parent_path,

@@ -48,10 +48,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     expect_message(e);
   }
   try {
-    engine::parse_template(text, "templates/fuzz.json", "fuzz",
-                           [&world](std::string_view name, bool) -> const engine::Template& {
-                             return world.get_template(name);
-                           });
+    engine::parse_template(
+        text, "templates/fuzz.json", "fuzz",
+        [&world](std::string_view name, bool) -> const engine::Template& {
+          return world.get_template(name);
+        },
+        world.data_dir());
   } catch (const engine::DataError& e) {
     expect_message(e);
   }

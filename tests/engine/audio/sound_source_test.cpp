@@ -132,10 +132,9 @@ TEST(SoundSource, ClipsAndVolumesTheSceneNamesAreCheckedAtLoad) {
   };
   const std::string sounds = (w.dir().path() / "sounds").string();
   const Case cases[] = {
-      {R"("clip": "Nope")", "SoundSource.clip: " + sounds + "/Nope.wav: cannot open the file"},
+      {R"("clip": "Nope")", "SoundSource.clip: no sound clip \"Nope\" (sounds/Nope.wav)"},
       {R"("clip": "noise")", "SoundSource.clip: " + sounds + "/noise.wav: not a WAV file"},
-      {R"("clip": "../sounds/hit")",
-       "SoundSource.clip: " + sounds + ": \"../sounds/hit\" is not a clip name"},
+      {R"("clip": "../sounds/hit")", "SoundSource.clip: bad sound clip name \"../sounds/hit\""},
       {R"("clip": "hit", "volume": 1.5)", "SoundSource.volume: expected 0 to 1"},
       {R"("volume": -0.1)", "SoundSource.volume: expected 0 to 1"},
   };

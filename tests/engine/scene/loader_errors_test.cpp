@@ -25,6 +25,8 @@ class LoaderErrors : public ::testing::TestWithParam<BadCase> {
     data.write("templates/Loop.json", R"({"name": "Loop", "children": [{"template": "Loop"}]})");
     data.write("templates/Broken.json", R"({"name": "Broken", "components": [{"class": "Nope"}]})");
     data.write("templates/Wrongname.json", R"({"name": "Other"})");
+    data.write("templates/Chk.json",
+               R"({"name": "Chk", "components": [{"class": "Checked", "size": 5}]})");
     data.write("templates/Refused.json",
                R"({"name": "Refused", "children": [{"name": "part", "components": [
                    {"class": "Checked", "size": -2}]}]})");
