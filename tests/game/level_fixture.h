@@ -65,13 +65,6 @@ inline size_t log_count(std::string_view line) {
 }
 
 // How many times a clip was played so far.
-inline size_t plays(test::GameWorld& t, std::string_view clip) {
-  auto* audio = t.world().system<engine::AudioSystem>();
-  if (!audio) return 0;
-  return static_cast<size_t>(std::count_if(audio->plays().begin(), audio->plays().end(),
-                                           [&](const auto& p) { return p.clip == clip; }));
-}
-
 // A trigger contact as the physics room delivers it: `other` entered the receiver's zone.
 inline engine::Contact entered_by(engine::Object& other) {
   engine::Contact c;

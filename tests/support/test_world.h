@@ -21,6 +21,7 @@
 
 #include "engine/app/dump.h"
 #include "engine/app/modules.h"
+#include "engine/audio/audio_system.h"
 #include "engine/base/log.h"
 #include "engine/base/process.h"
 #include "engine/object/registry.h"
@@ -137,6 +138,18 @@ class TestWorld {
     for (const std::string& l : engine::log_lines())
       if (l.find(text) != std::string::npos) return true;
     return false;
+  }
+  // Clips the silent audio back end played so far, in order, and how often one of them played.
+  std::vector<std::string> sounds_played() const {
+    std::vector<std::string> out;
+    if (auto* audio = world_->system<engine::AudioSystem>())
+      for (const auto& p : audio->plays()) out.push_back(p.clip);
+    return out;
+  }
+  int plays_of(std::string_view clip) const {
+    int n = 0;
+    for (const std::string& c : sounds_played()) n += c == clip;
+    return n;
   }
   uint64_t frame() const { return world_->clock().frame(); }
   double time() const { return world_->clock().time(); }

@@ -24,12 +24,6 @@ const std::vector<std::string> kNames = {
     "CoinPick", "lifePick", "paused", "presstart", "select", "Dead",     "Respawn",
     "arrow",    "eagle",    "apple",  "spider",    "scul",   "rock-fire"};
 
-std::vector<std::string> played(test::GameWorld& t) {
-  std::vector<std::string> out;
-  for (const auto& p : t->system<engine::AudioSystem>()->plays()) out.push_back(p.clip);
-  return out;
-}
-
 class SoundNames : public testing::TestWithParam<std::string> {};
 
 TEST_P(SoundNames, EachNamePlaysItsOwnClipFromTheServiceSource) {
@@ -37,7 +31,7 @@ TEST_P(SoundNames, EachNamePlaysItsOwnClipFromTheServiceSource) {
   t.load(kServiceScene);
   t.step();
   SoundManagers::PlaySound(GetParam());
-  EXPECT_EQ(played(t), std::vector<std::string>{GetParam()});
+  EXPECT_EQ(t.sounds_played(), std::vector<std::string>{GetParam()});
   // The clip file exists: playing it logged nothing.
   for (const std::string& line : t.log()) EXPECT_EQ(line.find(GetParam()), std::string::npos);
 }
@@ -58,7 +52,7 @@ TEST_P(IgnoredNames, PlayNothing) {
   t.step();
   SoundManagers::PlaySound(GetParam());
   t.step();
-  EXPECT_TRUE(played(t).empty());
+  EXPECT_TRUE(t.sounds_played().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(SoundManagers, IgnoredNames,
@@ -72,7 +66,7 @@ TEST(SoundManagers, TwoRequestsInOneFrameBothPlayOverlapping) {
   SoundManagers::PlaySound("hIT");
   SoundManagers::PlaySound("hIT");
   t.step();
-  EXPECT_EQ(played(t), (std::vector<std::string>{"hIT", "hIT"}));
+  EXPECT_EQ(t.sounds_played(), (std::vector<std::string>{"hIT", "hIT"}));
   int voices = 0;
   for (const auto& v : t->system<engine::AudioSystem>()->voices())
     if (v.clip == "hIT") ++voices;
@@ -85,7 +79,7 @@ TEST(SoundManagers, RequestsWithoutAServicePlayNothing) {
   t.load(R"({"objects": [{"name": "music", "components": [{"class": "SoundSource"}]}]})");
   t.step();
   SoundManagers::PlaySound("Jump");
-  EXPECT_TRUE(played(t).empty());
+  EXPECT_TRUE(t.sounds_played().empty());
 }
 
 TEST(SoundManagers, AServiceGoneWithItsSceneLeavesRequestsSilent) {
@@ -95,7 +89,7 @@ TEST(SoundManagers, AServiceGoneWithItsSceneLeavesRequestsSilent) {
   t.load(R"({"objects": [{"name": "empty"}]})");
   t.step();
   SoundManagers::PlaySound("Jump");
-  EXPECT_TRUE(played(t).empty());
+  EXPECT_TRUE(t.sounds_played().empty());
 }
 
 TEST(PlaySoundZone, PlaysItsClipWhenAnythingEnters) {
@@ -108,7 +102,7 @@ TEST(PlaySoundZone, PlaysItsClipWhenAnythingEnters) {
       {"class": "Body"}, {"class": "CircleCollider", "radius": 0.3}]}
   ]})");
   t.step_seconds(1);
-  EXPECT_EQ(played(t), std::vector<std::string>{"CoinPick"});
+  EXPECT_EQ(t.sounds_played(), std::vector<std::string>{"CoinPick"});
 }
 
 TEST(SoundPlay, SoundOnGameOverStopsTheMusic) {

@@ -101,7 +101,7 @@ TEST(LevelManager, RespawnSequenceStepByStep) {
   ASSERT_EQ(count(t, "RespawnEffect(Clone)"), 1u);
   EXPECT_EQ(t.object("RespawnEffect(Clone)").position(), (engine::Vec3{-4, 2, 0}));
   EXPECT_NEAR(t.object("RespawnEffect(Clone)").angle(), 15, 1e-3);
-  EXPECT_EQ(fixture::plays(t, "Respawn"), 1u);
+  EXPECT_EQ(t.plays_of("Respawn"), 1);
 
   const double back = t.time();
   const size_t gems = count(t, "GemPick(Clone)");  // the gem spawner's own first one

@@ -54,7 +54,7 @@ TEST(HealthPlayer, TwoHitsInOneFrameGiveOneDeath) {
   EXPECT_EQ(log_count("Player Respawn"), 1u);
   EXPECT_FALSE(player(t).active());
   EXPECT_TRUE(t.component<HealthPlayer>("healthBar").isDead);
-  EXPECT_EQ(fixture::plays(t, "Dead"), 1u);
+  EXPECT_EQ(t.plays_of("Dead"), 1);
 
   HealthPlayer::HurtPlayer(1);  // damage while dead lowers the counter, and nothing more
   t.step(20);
@@ -143,7 +143,7 @@ TEST(HurtingZones, HurtOnlyTheObjectNamedPlayer) {
     engine::Component* zone = t.object("zone").components()[0].get();
     zone->on_trigger_enter(fixture::entered_by(t.object(c.entering)));
     EXPECT_EQ(HealthPlayer::playerHealth(), c.health_after);
-    EXPECT_EQ(fixture::plays(t, "hIT"), c.hit_sounds);
+    EXPECT_EQ(t.plays_of("hIT"), static_cast<int>(c.hit_sounds));
     EXPECT_FLOAT_EQ(player(t).get<player_move>()->knockbackCount, 0);
   }
 }

@@ -14,12 +14,6 @@ namespace {
 
 using player_test::PlayerWorld;
 
-int plays_of(test::GameWorld& t, const std::string& clip) {
-  int n = 0;
-  for (const auto& p : t->system<engine::AudioSystem>()->plays()) n += p.clip == clip;
-  return n;
-}
-
 bool enemy_contacts() {
   auto& layers = engine::process().layers();
   return layers.contacts(11, 8) && layers.contacts(11, 15);
@@ -83,7 +77,7 @@ TEST_P(HitTags, TheZoneTagDecidesFlashAndSound) {
   const engine::Color color = t.component<engine::SpriteRenderer>("player").material_color();
   EXPECT_EQ(color == (engine::Color{1, 0, 0, 1}), c.flashes);
   EXPECT_EQ(enemy_contacts_off(), c.flashes);
-  EXPECT_EQ(plays_of(t, "hIT"), c.sound ? 1 : 0);
+  EXPECT_EQ(t.plays_of("hIT"), c.sound ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

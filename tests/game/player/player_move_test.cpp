@@ -14,12 +14,6 @@ namespace {
 
 using player_test::PlayerWorld;
 
-int plays_of(test::GameWorld& t, const std::string& clip) {
-  int n = 0;
-  for (const auto& p : t->system<engine::AudioSystem>()->plays()) n += p.clip == clip;
-  return n;
-}
-
 TEST(PlayerRun, SceneSpeedOnlyInTheFirstFrameThenFiveUnitsPerSecond) {
   test::GameWorld t;
   t.load(player_test::scene());
@@ -127,7 +121,7 @@ TEST(PlayerJump, GroundJumpThenExactlyOneAirJump) {
   t.step();
   EXPECT_FLOAT_EQ(t.body().velocity().y, player_test::kJumpHeight);
   EXPECT_FALSE(t.move().doubleJump);
-  EXPECT_EQ(plays_of(t, "Jump"), 1);
+  EXPECT_EQ(t.plays_of("Jump"), 1);
 
   t.step(12);
   ASSERT_FALSE(t.move().grounded);
@@ -135,14 +129,14 @@ TEST(PlayerJump, GroundJumpThenExactlyOneAirJump) {
   t.step();
   EXPECT_FLOAT_EQ(t.body().velocity().y, player_test::kJumpHeight);
   EXPECT_TRUE(t.move().doubleJump);
-  EXPECT_EQ(plays_of(t, "Jump"), 2);
+  EXPECT_EQ(t.plays_of("Jump"), 2);
 
   t.step(5);
   const float falling = t.body().velocity().y;
   t.press("Jump");  // a second air jump does nothing
   t.step();
   EXPECT_LT(t.body().velocity().y, falling);
-  EXPECT_EQ(plays_of(t, "Jump"), 2);
+  EXPECT_EQ(t.plays_of("Jump"), 2);
 
   ASSERT_TRUE(t.settle());
   t.step();

@@ -14,12 +14,6 @@ namespace {
 
 using player_test::PlayerWorld;
 
-int plays_of(test::GameWorld& t, const std::string& clip) {
-  int n = 0;
-  for (const auto& p : t->system<engine::AudioSystem>()->plays()) n += p.clip == clip;
-  return n;
-}
-
 size_t apples(PlayerWorld& t) {
   return t.all_named("Apple(Clone)").size();
 }
@@ -31,7 +25,7 @@ TEST(PlayerThrow, NoApplesNoThrow) {
   t.step(2);
   EXPECT_EQ(apples(t), 0u);
   EXPECT_EQ(shared_counters().ammo, 0);
-  EXPECT_EQ(plays_of(t, "shot"), 0);
+  EXPECT_EQ(t.plays_of("shot"), 0);
 }
 
 TEST(PlayerThrow, ThrowsFromTheFirePointWithOnePushUpwards) {
@@ -41,7 +35,7 @@ TEST(PlayerThrow, ThrowsFromTheFirePointWithOnePushUpwards) {
   t.step();
   ASSERT_EQ(apples(t), 1u);
   EXPECT_EQ(shared_counters().ammo, 2);
-  EXPECT_EQ(plays_of(t, "shot"), 1);
+  EXPECT_EQ(t.plays_of("shot"), 1);
   engine::Object* apple = t.all_named("Apple(Clone)")[0];
   const engine::Vec3 fire = t.object("firePoint").position();
   EXPECT_FLOAT_EQ(apple->position().x, fire.x);
@@ -77,7 +71,7 @@ TEST(PlayerThrow, OnScreenAppleThrowsWithoutApplesAndTakesTheCounterBelowZero) {
   touch.call("Apple");  // no rate either
   EXPECT_EQ(shared_counters().ammo, -2);
   EXPECT_EQ(apples(t), 2u);
-  EXPECT_EQ(plays_of(t, "shot"), 2);
+  EXPECT_EQ(t.plays_of("shot"), 2);
 }
 
 }  // namespace
