@@ -3,6 +3,8 @@
 # its seed corpus (tests/fuzz/corpus/<name>/) for a bounded time. Fails on any crash, leak or
 # sanitizer report; the offending input is left in build-fuzz/findings/.
 #   bash tools/fuzz.sh [SECONDS_PER_TARGET]   (default 60)
+# ORBIT_FUZZ_SEED fixes libFuzzer's seed so a run can be repeated exactly (CI sets it); without
+# it every run explores from a new seed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
@@ -24,6 +26,7 @@ for t in "${targets[@]}"; do
   mkdir -p "$work"
   dict=()
   [ -f "tests/fuzz/$t.dict" ] && dict=(-dict="tests/fuzz/$t.dict")
+  [ -n "${ORBIT_FUZZ_SEED:-}" ] && dict+=(-seed="$ORBIT_FUZZ_SEED")
   echo "== ${t}_fuzz for ${seconds}s"
   if ! "build-fuzz/tests/fuzz/${t}_fuzz" "${dict[@]}" -max_total_time="$seconds" -timeout=10 \
       -rss_limit_mb=2048 -error_exitcode=77 -timeout_exitcode=78 -print_final_stats=1 \
