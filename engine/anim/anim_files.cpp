@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/base/error.h"
+#include "engine/render/art_library.h"
 
 namespace engine {
 
@@ -45,7 +46,18 @@ std::unique_ptr<AnimController> read_controller_file(const std::filesystem::path
   return parse_controller(read_file(file), file.string(), std::string(name), clips);
 }
 
-void check_controller_file(const std::filesystem::path& anim_dir, std::string_view name) {
+void check_clip_frames(const AnimClip& clip, const std::filesystem::path& sprites_dir) {
+  for (const std::string& frame : clip.frames) {
+    try {
+      load_art(sprites_dir, frame);
+    } catch (const DataError& e) {
+      throw DataError("clip \"" + clip.name + "\"", "frame \"" + frame + "\"", e.what());
+    }
+  }
+}
+
+void check_controller_file(const std::filesystem::path& anim_dir, std::string_view name,
+                           const std::filesystem::path& sprites_dir) {
   // The controller points into the clips while it is read: they live until it is done.
   std::map<std::string, std::unique_ptr<AnimClip>, std::less<>> clips;
   read_controller_file(anim_dir, name, [&](std::string_view n) -> const AnimClip& {
@@ -53,6 +65,8 @@ void check_controller_file(const std::filesystem::path& anim_dir, std::string_vi
     if (it == clips.end()) it = clips.emplace(std::string(n), read_clip_file(anim_dir, n)).first;
     return *it->second;
   });
+  if (sprites_dir.empty()) return;
+  for (const auto& [clip_name, clip] : clips) check_clip_frames(*clip, sprites_dir);
 }
 
 }  // namespace engine

@@ -20,6 +20,10 @@ std::unique_ptr<AnimController> read_controller_file(const std::filesystem::path
                                                      std::string_view name,
                                                      const ClipLookup& clips);
 // Reads a controller and the clip files it names, keeping nothing. Throws like read_clip_file.
-void check_controller_file(const std::filesystem::path& anim_dir, std::string_view name);
+// With a sprites folder, every sprite frame of those clips must be readable art too.
+void check_controller_file(const std::filesystem::path& anim_dir, std::string_view name,
+                           const std::filesystem::path& sprites_dir = {});
+// Throws DataError when a sprite frame of the clip is not readable art in sprites_dir.
+void check_clip_frames(const AnimClip& clip, const std::filesystem::path& sprites_dir);
 
 }  // namespace engine

@@ -22,7 +22,7 @@ void Animator::check_fields(FieldCheck& check) const {
     return;
   }
   try {
-    check_controller_file(check.data_dir() / "anim", controller);
+    check_controller_file(check.data_dir() / "anim", controller, check.data_dir() / "sprites");
   } catch (const DataError& e) {
     check.error("controller", e.what());
   }

@@ -18,7 +18,8 @@ void ClipAnimation::describe(ClassBuilder<ClipAnimation>& c) {
 void ClipAnimation::check_fields(FieldCheck& check) const {
   if (clip.empty()) return;  // scripts name their clips to play()
   try {
-    read_clip_file(check.data_dir() / "anim", clip);
+    check_clip_frames(*read_clip_file(check.data_dir() / "anim", clip),
+                      check.data_dir() / "sprites");
   } catch (const DataError& e) {
     check.error("clip", e.what());
   }

@@ -32,6 +32,8 @@ TEST_P(AnimFieldChecks, StopTheLoadNamingObjectClassAndField) {
   w.write("badclip.json",
           R"({"states": [{"name": "a", "clip": "ok"}, {"name": "b", "clip": "gone"}]})");
   w.write("inline.json", R"({"states": [{"name": "a", "clip": {"frameRate": -1}}]})");
+  w.write("clips/ghostly.json", R"({"frames": ["ghost"], "frameRate": 4})");
+  w.write("ghostly.json", R"({"states": [{"name": "a", "clip": "ghostly"}]})");
   std::string expected = std::string("fixture: holder/a: ") + GetParam().message;
   if (size_t at = expected.find("{dir}"); at != std::string::npos)
     expected.replace(at, 5, w.dir().string());
@@ -63,6 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"class": "Animator", "controller": "../anim/badclip"})",
             "Animator.controller: {dir}/anim/../anim/badclip.json: \"../anim/badclip\" is not a "
             "controller name"},
+        BadCase{R"({"class": "Animator", "controller": "ghostly"})",
+                "Animator.controller: clip \"ghostly\": frame \"ghost\": "},
+        BadCase{R"({"class": "ClipAnimation", "clip": "ghostly"})",
+                "ClipAnimation.clip: clip \"ghostly\": frame \"ghost\": "},
         BadCase{R"({"class": "ClipAnimation", "clip": "gone"})",
                 "ClipAnimation.clip: {dir}/anim/clips/gone.json: cannot open the file"},
         BadCase{R"({"class": "ClipAnimation", "clip": "bad"})",
