@@ -16,10 +16,6 @@ namespace {
 
 using json = nlohmann::json;
 
-json parse_json(std::string_view text, const std::string& file) {
-  return parse_json_text(text, file);
-}
-
 std::string type_name(const json& j) {
   return j.type_name();
 }
@@ -45,14 +41,6 @@ class Parser {
   void read_component(ObjectDesc& d, const json& j, const std::string& where, bool outer,
                       bool check = true);
   void read_override(ObjectDesc& copy, const json& j, const std::string& where);
-  Value value(const json& j, const FieldInfo& f, bool element, const std::string& where,
-              bool outer) const {
-    return fields_.value(j, f, element, where, outer);
-  }
-  Vec3 vec(const json& j, const std::string& where, bool allow2, bool allow3) const {
-    return fields_.vec(j, where, allow2, allow3);
-  }
-  int layer(const json& j, const std::string& where) const { return fields_.layer(j, where); }
   using Roots = std::vector<std::pair<std::string, const ObjectDesc*>>;
   void check_scope(const Roots& scope_roots, const Roots& outer_roots, const ObjectDesc& d,
                    const std::string& path);
@@ -73,17 +61,17 @@ std::string join(const std::string& a, const std::string& b) {
 
 void Parser::read_transform(ObjectDesc& d, const json& j, const std::string& where) {
   if (auto it = j.find("position"); it != j.end())
-    d.position = vec(*it, where + ": position", true, true);
+    d.position = fields_.vec(*it, where + ": position", true, true);
   if (auto it = j.find("rotation"); it != j.end()) {
     if (it->is_number()) {
-      Vec3 e = vec(json::array({0, 0, *it}), where + ": rotation", false, true);
+      Vec3 e = fields_.vec(json::array({0, 0, *it}), where + ": rotation", false, true);
       d.rotation = Quat::about_z(e.z);
     } else {
-      d.rotation = Quat::from_euler(vec(*it, where + ": rotation", false, true));
+      d.rotation = Quat::from_euler(fields_.vec(*it, where + ": rotation", false, true));
     }
   }
   if (auto it = j.find("scale"); it != j.end()) {
-    Vec3 s = vec(*it, where + ": scale", true, true);
+    Vec3 s = fields_.vec(*it, where + ": scale", true, true);
     if (it->size() == 2) s.z = 1;
     d.scale = s;
   }
@@ -109,7 +97,7 @@ void Parser::read_component(ObjectDesc& d, const json& j, const std::string& whe
     }
     const FieldInfo* f = cls->field(it.key());
     if (!f) fail(cw, "unknown field \"" + it.key() + "\"");
-    c.values.push_back({f, value(*it, *f, false, cw + "." + it.key(), outer)});
+    c.values.push_back({f, fields_.value(*it, *f, false, cw + "." + it.key(), outer)});
   }
   if (check) check_fields(c, cw);
   d.components.push_back(std::move(c));
@@ -221,7 +209,7 @@ std::unique_ptr<ObjectDesc> Parser::object(const json& j, const std::string& par
     if (!it->is_string()) fail(where + ": tag", "expected a string");
     d->tag = it->get<std::string>();
   }
-  if (auto it = j.find("layer"); it != j.end()) d->layer = layer(*it, where + ": layer");
+  if (auto it = j.find("layer"); it != j.end()) d->layer = fields_.layer(*it, where + ": layer");
   if (auto it = j.find("active"); it != j.end()) {
     if (!it->is_boolean()) fail(where + ": active", "expected true or false");
     d->active = it->get<bool>();
@@ -333,7 +321,7 @@ std::unique_ptr<ObjectDesc> clone_desc(const ObjectDesc& d) {
 std::unique_ptr<SceneDesc> parse_scene(std::string_view text, const std::string& file,
                                        const TemplateLookup& templates,
                                        const std::filesystem::path& data_dir) {
-  json j = parse_json(text, file);
+  json j = parse_json_text(text, file);
   if (!j.is_object()) throw DataError(file, "", "a scene must be a JSON object with \"objects\"");
   for (auto it = j.begin(); it != j.end(); ++it)
     if (it.key() != "objects") throw DataError(file, "", "unknown key \"" + it.key() + "\"");
@@ -351,7 +339,7 @@ std::unique_ptr<ObjectDesc> parse_template(std::string_view text, const std::str
                                            const std::string& template_name,
                                            const TemplateLookup& templates,
                                            const std::filesystem::path& data_dir) {
-  json j = parse_json(text, file);
+  json j = parse_json_text(text, file);
   if (!j.is_object()) throw DataError(file, "", "a template must be one JSON object");
   if (!j.contains("name")) j["name"] = template_name;
   if (j["name"] != template_name)

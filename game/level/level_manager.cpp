@@ -6,23 +6,16 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "game/core/counters.h"
+#include "game/core/game_layers.h"
 #include "game/core/sound_managers.h"
 #include "game/enemies/enemy_spawner.h"
 #include "game/level/respawn_steps.h"
 #include "game/player/player_health.h"
 #include "game/player/player_move.h"
 
-namespace {
-constexpr int kPlayerLayer = 11;
-constexpr int kEnemyLayer = 8;
-constexpr int kEnemyLayer2 = 15;
-}  // namespace
-
 void LevelManager::RespawnPlayer() {
   start(RespawnPlayerCo());
-  engine::PhysicsLayers& layers = engine::process().layers();
-  layers.set_contacts(kPlayerLayer, kEnemyLayer, true);
-  layers.set_contacts(kPlayerLayer, kEnemyLayer2, true);
+  set_player_enemy_contacts(true);
 }
 
 engine::Sequence LevelManager::RespawnPlayerCo() {
