@@ -1,6 +1,6 @@
 // The orbit-hop program: the engine's command line and main loop with the game's scripts.
 #include "engine/app/app.h"
-#include "game/core/game_classes.h"
+#include "game/game_classes.h"
 
 int main(int argc, char** argv) {
   engine::GameHooks hooks;

@@ -3,7 +3,7 @@
 // (shared_counters().score). Every change is written to the store at once; the per-frame clamp
 // to 0 is only shown, not stored.
 //
-// Data keys: none (the label is the one on the own object).
+// The label is the one on the own object.
 
 #include <cstdint>
 

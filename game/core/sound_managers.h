@@ -3,7 +3,7 @@
 // twenty effect clips into class-wide slots; any script then plays one by name with
 // SoundManagers::PlaySound("hIT"), without looking the service up.
 //
-// Data keys: none (the clips are fixed resources; the source is the one on the own object).
+// The clips are fixed resources; the source is the one on the own object.
 
 #include <string_view>
 

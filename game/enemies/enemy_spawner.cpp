@@ -13,13 +13,3 @@ void EnemySpawner::on_init() {
 void EnemySpawner::Spawn() {
   copy_at_random_point(world(), enemy, spawnPoins);
 }
-
-void register_enemy_spawners(engine::Registry& registry) {
-  for (const EnemySpawnerKind& kind : kEnemySpawnerKinds) {
-    engine::ClassInfo& info = registry.add<EnemySpawner>(std::string(kind.class_name));
-    engine::ClassBuilder<EnemySpawner>(info)
-        .field(std::string(kind.template_field), &EnemySpawner::enemy)
-        .field("spawnPoins", &EnemySpawner::spawnPoins)
-        .method("Spawn", &EnemySpawner::Spawn);
-  }
-}

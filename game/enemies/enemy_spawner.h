@@ -3,9 +3,6 @@
 // list of spawn points, creates its enemy 2 s after initialisation, and again whenever a level
 // manager schedules its Spawn after a respawn. It keeps nothing of what it made: the managers
 // find old copies again by their names ("<template>(Clone)").
-//
-// Data keys: enemy (eagle in EnemyEagl, EnemyEagleNext, Eaglethree): template;
-//            spawnPoins: list of objects (position and rotation of each candidate place).
 
 #include <array>
 #include <string_view>
@@ -74,7 +71,7 @@ class EnemySpawner : public engine::Script {
  public:
   // Stored under the kind's template field name.
   engine::TemplateRef enemy;
-  std::vector<engine::ObjectRef> spawnPoins;
+  std::vector<engine::ObjectRef> spawnPoins;  // candidate places, with their rotations
 
   static constexpr float kFirstSpawnDelay = 2.0f;  // seconds of game time after initialisation
 
@@ -82,6 +79,3 @@ class EnemySpawner : public engine::Script {
   // Creates one enemy at a random spawn point; each call adds one more copy.
   void Spawn();
 };
-
-// Registers every member of the family under its own name.
-void register_enemy_spawners(engine::Registry& registry);

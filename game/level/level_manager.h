@@ -4,10 +4,8 @@
 // back at the checkpoint with full health while every spawner it holds spawns again. Between
 // respawns it removes dropped gems and apples 5.1 s after it first sees them.
 //
-// Data keys: chekpoint (the respawn point; checkpoints replace it), deathParticale,
-// respawnParticale (effect templates), respawnDelay (seconds), pointPenalty (unused here),
-// normalColor (the player's colour after a respawn). Found by type at initialisation: player,
-// healmanager, and one spawner of each kind in kLevelManagerSpawners.
+// Found by type at initialisation: player, healmanager, and one spawner of each kind in
+// kLevelManagerSpawners.
 
 #include <array>
 #include <cstdint>

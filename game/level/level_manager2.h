@@ -4,9 +4,8 @@
 // and after the pause re-triggers the general enemy spawners and the random item spawners.
 // Nothing in the game starts it; the scene data binds RespawnPlayer2.
 //
-// Data keys: chekpoint, deathParticale, respawnParticale, respawnDelay (seconds), pointPenalty
-// (points taken at each respawn). Found by type at initialisation: player, healmanager, and the
-// spawners of kLevelManagers2Spawners.
+// Found by type at initialisation: player, healmanager, and the spawners of
+// kLevelManagers2Spawners.
 
 #include <array>
 #include <cstdint>

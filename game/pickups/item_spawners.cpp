@@ -36,14 +36,3 @@ void RandomItemSpawner::on_init() {
 void RandomItemSpawner::Spawn() {
   copy_at_random_point(world(), item, spawnPoins);
 }
-
-void register_item_spawners(engine::Registry& registry) {
-  registry.add<SpawningCoins>("SpawningCoins");
-  for (const RandomItemSpawnerKind& kind : kRandomItemSpawnerKinds) {
-    engine::ClassInfo& info = registry.add<RandomItemSpawner>(std::string(kind.class_name));
-    engine::ClassBuilder<RandomItemSpawner>(info)
-        .field(std::string(kind.template_field), &RandomItemSpawner::item)
-        .field("spawnPoins", &RandomItemSpawner::spawnPoins)
-        .method("Spawn", &RandomItemSpawner::Spawn);
-  }
-}

@@ -60,6 +60,3 @@ class RandomItemSpawner : public engine::Script {
   // Creates one copy; also scheduled by LevelManagers2 after a respawn.
   void Spawn();
 };
-
-// Registers SpawningCoins and each random item spawner under its own name.
-void register_item_spawners(engine::Registry& registry);

@@ -2,7 +2,7 @@
 // colidercontrol: swaps the standing and the crouching collider with the controller's
 // crouching flag, every frame.
 //
-// Data keys: stand, crouch (two polygon colliders). The controller is found by type.
+// The controller is found by type.
 
 #include "engine/object/component.h"
 #include "engine/object/handle.h"

@@ -23,7 +23,6 @@ bool touched_by_player_name(const engine::Contact& contact);
 
 // ContactHit: a spinning saw. Turns sawSpeed degrees per second about its depth axis and
 // hurts the player on entering its trigger zone.
-// Data keys: sawSpeed (degrees per second), damageToGive.
 class ContactHit : public engine::Script {
  public:
   void on_frame() override;
@@ -35,7 +34,6 @@ class ContactHit : public engine::Script {
 };
 
 // EnemyHURT: a zone that hurts the player on entering, with the hit sound.
-// Data keys: damageToGive.
 class EnemyHURT : public engine::Script {
  public:
   void on_trigger_enter(const engine::Contact& contact) override;
@@ -45,7 +43,7 @@ class EnemyHURT : public engine::Script {
 };
 
 // KillPlayer: a pit. Sends the player back to the checkpoint without costing health or a life.
-// Data keys: none. Looked up: levelManager (found by type).
+// Looked up: levelManager (found by type).
 class KillPlayer : public engine::Script {
  public:
   void on_init() override;

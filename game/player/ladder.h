@@ -2,7 +2,7 @@
 // Leader: a ladder zone (a trigger zone). Sets the controller's onLader while the object named
 // "player" is inside.
 //
-// Data keys: none. The controller is found by type.
+// The controller is found by type.
 
 #include "engine/object/component.h"
 #include "engine/object/handle.h"

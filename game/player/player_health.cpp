@@ -4,9 +4,9 @@
 #include "engine/object/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/slider.h"
-#include "game/core/life_manager.h"
 #include "game/core/sound_managers.h"
 #include "game/core/store_keys.h"
+#include "game/hud/life_manager.h"
 #include "game/level/level_manager.h"
 #include "game/player/player_move.h"
 

@@ -4,10 +4,9 @@
 // of 0 or less into one death (respawn, a life taken, the player deactivated), cuts a health
 // above the maximum back, and shows the counter on the bar.
 //
-// Data keys: maxPlayerHealth (upper bound applied every frame; the stored "PlayerMaxHealth" is
-// what a respawn restores). Looked up: healtBar (slider on the own object); LevelManager,
-// lifesystem, player (found by type). playerHealth comes from the store's "PlayerCurrentHealth";
-// isDead is reset to false at initialisation.
+// Looked up: healtBar (slider on the own object); LevelManager, lifesystem, player (found by
+// type). playerHealth comes from the store's "PlayerCurrentHealth"; isDead is reset to false
+// at initialisation.
 
 #include <cstdint>
 
@@ -37,6 +36,7 @@ class HealthPlayer : public engine::Script {
   void on_frame() override;
   static void describe(engine::ClassBuilder<HealthPlayer>& c);
 
+  // Upper bound applied every frame; a respawn restores the stored "PlayerMaxHealth" instead.
   int32_t maxPlayerHealth = 0;
   engine::Ref<::LevelManager> LevelManager;
   engine::Ref<engine::Slider> healtBar;

@@ -4,9 +4,6 @@
 // tagged "platform", the knockback after a hit and the red flashing while it passes through
 // enemies. Hurting objects write knockbackCount and knockFromRight (from knockbackLenght).
 //
-// Data keys: jumpHeight, moveSpeed (first frame only), Frozen, groundChek, cellPoint,
-// groundChekRadius, whatisGround, firePoint, bullets, dust, knockback, knockbackLenght,
-// flashDuration, numberOfFlashes, collideColor, normalColor, bulletSpeed, fireRate, climbSpeed.
 // Looked up on the own object: rb (body), rend (sprite), anim (animator), audioSRC (running
 // sound, the source's own clip).
 

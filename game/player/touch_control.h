@@ -3,7 +3,7 @@
 // Jump directly, without the ammunition, rate, ground and air-jump tests of the input path;
 // the arrows call Move, which does nothing.
 //
-// Data keys: none. The controller is found by type.
+// The controller is found by type.
 
 #include "engine/object/component.h"
 #include "engine/object/handle.h"

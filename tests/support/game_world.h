@@ -6,7 +6,7 @@
 //   t.load(R"({"objects": [{"name": "player", "tag": "Player", "layer": 11, ...}]})");
 //   t.step(10);
 
-#include "game/core/game_classes.h"
+#include "game/game_classes.h"
 #include "support/test_world.h"
 
 namespace test {

@@ -1,8 +1,9 @@
 #include "engine/object/registry.h"
-#include "game/core/game_classes.h"
-#include "game/level/sandbox_helpers.h"
+#include "game/game_classes.h"
 #include "game/player/collider_control.h"
+#include "game/player/hurt_zones.h"
 #include "game/player/ladder.h"
+#include "game/player/player_health.h"
 #include "game/player/player_move.h"
 #include "game/player/touch_control.h"
 
@@ -11,5 +12,8 @@ void register_player_classes(engine::Registry& registry) {
   registry.add<colidercontrol>("colidercontrol");
   registry.add<Leader>("Leader");
   registry.add<touchControl>("touchControl");
-  register_sandbox_classes(registry);
+  registry.add<HealthPlayer>("HealthPlayer");
+  registry.add<ContactHit>("ContactHit");
+  registry.add<EnemyHURT>("EnemyHURT");
+  registry.add<KillPlayer>("KillPlayer");
 }

@@ -7,8 +7,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "game/core/counters.h"
-#include "game/core/life_manager.h"
 #include "game/core/store_keys.h"
+#include "game/hud/life_manager.h"
 #include "support/game_world.h"
 
 TEST(HudTemplate, ShowsTheCountersAndHoldsTheGameOverPanel) {

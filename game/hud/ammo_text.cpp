@@ -1,4 +1,4 @@
-#include "game/core/ammo_text.h"
+#include "game/hud/ammo_text.h"
 
 #include <string>
 

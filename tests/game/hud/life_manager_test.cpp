@@ -9,7 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/core/counters.h"
-#include "game/core/life_manager.h"
+#include "game/hud/life_manager.h"
 #include "game/level/level_manager.h"
 #include "game/level_fixture.h"
 #include "game/player/player_health.h"

@@ -1,9 +1,6 @@
 #pragma once
 // HealtSystems: a row of heart images. The first `health` slots show the full heart, the rest
 // the empty one; only the first `numberOfLives` slots are visible.
-//
-// Data keys: health, numberOfLives, lives (list of images, the slots in order), fullLive and
-// emptyLive (sprite names of the two hearts).
 
 #include <cstdint>
 #include <string>
@@ -24,7 +21,7 @@ class HealtSystems : public engine::Script {
 
   int32_t health = 0;
   int32_t numberOfLives = 0;
-  std::vector<engine::Ref<engine::Image>> lives;
-  std::string fullLive;
+  std::vector<engine::Ref<engine::Image>> lives;  // the slots, in order
+  std::string fullLive;                           // sprite names of the two hearts
   std::string emptyLive;
 };

@@ -1,4 +1,4 @@
-#include "game/level/sandbox_helpers.h"
+#include "game/sandbox/sandbox_helpers.h"
 
 #include <cmath>
 
@@ -35,9 +35,4 @@ void sandboxCamera::on_after_frame() {
 
 void sandboxCamera::describe(engine::ClassBuilder<sandboxCamera>& c) {
   c.field("offset", &sandboxCamera::offset);
-}
-
-void register_sandbox_classes(engine::Registry& registry) {
-  registry.add<sandboxMover>("sandboxMover");
-  registry.add<sandboxCamera>("sandboxCamera");
 }

@@ -1,4 +1,4 @@
-#include "game/level/sandbox_progress.h"
+#include "game/sandbox/sandbox_progress.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "game/core/life_manager.h"
+#include "game/hud/life_manager.h"
 
 #include <string>
 

@@ -1,18 +1,17 @@
-#include "game/core/game_classes.h"
+#include "game/game_classes.h"
 
 #include <nlohmann/json.hpp>
 
 #include "game/core/counters.h"
 
 void register_game_classes(engine::Registry& registry) {
-  register_counter_classes(registry);
-  register_sound_classes(registry);
+  register_core_classes(registry);
   register_hud_classes(registry);
   register_player_classes(registry);
-  register_player_health_classes(registry);
   register_level_classes(registry);
-  register_enemy_spawner_classes(registry);
-  register_item_spawner_classes(registry);
+  register_enemies_classes(registry);
+  register_pickups_classes(registry);
+  register_sandbox_classes(registry);
 }
 
 void dump_counters(nlohmann::json& counters) {

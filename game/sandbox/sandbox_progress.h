@@ -3,9 +3,6 @@
 // game. When the progress store has never held the health and lives keys, it writes starting
 // values before any script reads them, so that the sandbox does not open on a dead character
 // and a game-over panel. Values already in the store (a real save, or --set) are left alone.
-//
-// Data keys: health (written to "PlayerCurrentHealth" and "PlayerMaxHealth"), lives
-// ("PlayerCurrentLives").
 
 #include <cstdint>
 
@@ -18,6 +15,6 @@ class sandboxProgress : public engine::Script {
   void on_create() override;
   static void describe(engine::ClassBuilder<sandboxProgress>& c);
 
-  int32_t health = 3;
-  int32_t lives = 3;
+  int32_t health = 3;  // for "PlayerCurrentHealth" and "PlayerMaxHealth"
+  int32_t lives = 3;   // for "PlayerCurrentLives"
 };

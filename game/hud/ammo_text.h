@@ -2,7 +2,7 @@
 // AmmoText: the apples label. Shows the ammunition counter, or "0" while it is below 1 (the
 // on-screen throw handler can drive it negative).
 //
-// Data keys: none. Looked up: text (the label on the own object).
+// Looked up: text (the label on the own object).
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "game/core/heart_row.h"
+#include "game/hud/heart_row.h"
 
 #include "engine/ui/image.h"
 

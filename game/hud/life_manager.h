@@ -3,10 +3,9 @@
 // gives one for pickups, purchases and adverts, and once the count drops below 0 shows the
 // game-over panel and stops the level.
 //
-// Data keys: DeadUI (the game-over panel, inactive until game over), sound (the object whose
-// sound source plays the level's music). Looked up: theText (label on the own object), player
-// and level (found by type). lifeCounter is read from the store's "PlayerCurrentLives" at
-// initialisation (a scene value is overwritten).
+// Looked up: theText (label on the own object), player and level (found by type). lifeCounter
+// is read from the store's "PlayerCurrentLives" at initialisation (a scene value is
+// overwritten).
 
 #include <cstdint>
 

@@ -39,6 +39,3 @@ class sandboxCamera : public engine::Script {
  private:
   engine::ObjectRef target_;
 };
-
-// Registers both (called with the player classes).
-void register_sandbox_classes(engine::Registry& registry);

@@ -1,0 +1,10 @@
+#include "engine/object/registry.h"
+#include "game/game_classes.h"
+#include "game/sandbox/sandbox_helpers.h"
+#include "game/sandbox/sandbox_progress.h"
+
+void register_sandbox_classes(engine::Registry& registry) {
+  registry.add<sandboxMover>("sandboxMover");
+  registry.add<sandboxCamera>("sandboxCamera");
+  registry.add<sandboxProgress>("sandboxProgress");
+}
