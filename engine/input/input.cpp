@@ -67,6 +67,10 @@ bool Input::released(std::string_view name) const {
   return c && c->up;
 }
 
+void Input::consume(std::string_view name) {
+  if (Channel* c = channel(name)) c->down = false;
+}
+
 void Input::set_axis(InputSource source, std::string_view name, float value) {
   Channel* c = channel(name);
   if (!c) return;

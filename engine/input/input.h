@@ -24,6 +24,9 @@ class Input {
   bool pressed(std::string_view name) const;  // went down this frame
   bool held(std::string_view name) const;
   bool released(std::string_view name) const;  // went up this frame
+  // Takes this frame's press of a button away: pressed() reads false for the rest of the frame
+  // (an interface panel that used the press). Held and released are left as they are.
+  void consume(std::string_view name);
 
   // --- what sources write (takes effect at the next sample) ---
   void set_axis(InputSource source, std::string_view name, float value);
