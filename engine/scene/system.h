@@ -14,6 +14,9 @@ class System {
   virtual ~System() = default;
   // One physics step of dt seconds: simulate, then deliver the step's contact events.
   virtual void physics_step(World&, float /*dt*/) {}
+  // After initialisation, before the frame moments of the scripts (interface focus reads and
+  // may take this frame's presses here).
+  virtual void before_frame_moments(World&) {}
   // After the frame moments of every script (animation advances here).
   virtual void after_frame_moments(World&) {}
   // After the after-frame moments (audio bookkeeping, drawing).

@@ -5,7 +5,8 @@
 //   1. sample input
 //   2. physics steps (0.02 s each, none while the time scale is 0, at most 8 a frame): every
 //      script's physics-step moment, then each system's step with its contact events
-//   3. initialisation of scripts not yet initialised, then every frame moment
+//   3. initialisation of scripts not yet initialised, each system's before-frame hook (the
+//      interface focus), then every frame moment
 //   4. scheduled calls that are due;  5. timed sequences whose wait has ended
 //   6. every after-frame moment;  7. drawing (a system)
 //   8. end of frame: removals, then a requested scene change

@@ -59,6 +59,7 @@ void World::step(float real_delta) {
   }
 
   run_initialisation();
+  for (auto& sys : systems_) sys->before_frame_moments(*this);
   {
     size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
