@@ -67,6 +67,8 @@ class Component {
   // logs when the class has no such method.
   // (Defined in registry.h, where methods are known.)
   inline bool call(std::string_view method);
+  // Calls a registered method that takes one number. Returns false and logs when there is none.
+  inline bool call(std::string_view method, float value);
   // Calls the named method once, delay seconds of game time from now.
   bool schedule(std::string_view method, float delay);
   // Calls it first after `first` seconds, then every `every` seconds of game time.

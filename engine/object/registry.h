@@ -80,6 +80,15 @@ struct MethodInfo {
   void call(Component& c) const { thunk(c, *this); }
 };
 
+// A named method that takes one number (a slider calls it with its value).
+struct ValueMethodInfo {
+  std::string name;
+  void (*thunk)(Component&, const ValueMethodInfo&, float) = nullptr;
+  alignas(void*) unsigned char target[2 * sizeof(void*)] = {};
+
+  void call(Component& c, float value) const { thunk(c, *this, value); }
+};
+
 // Checks a component's values when its scene or template is loaded, before anything is built,
 // so a bad value (a negative radius, art that cannot be read) stops the load with the file, the
 // object and the field named. A class opts in with a member
@@ -107,6 +116,7 @@ struct ClassInfo {
   std::function<std::unique_ptr<Component>()> make;
   std::vector<FieldInfo> fields;
   std::vector<MethodInfo> methods;
+  std::vector<ValueMethodInfo> value_methods;
   std::function<void(const Component&, FieldCheck&)> check;  // may be empty
 
   const FieldInfo* field(std::string_view n) const;
@@ -120,7 +130,20 @@ struct ClassInfo {
         return &m;
     return nullptr;
   }
+  const ValueMethodInfo* value_method(std::string_view n) const {
+    for (const ValueMethodInfo& m : value_methods)
+      if (m.name == n) return &m;
+    return nullptr;
+  }
 };
+
+inline bool Component::call(std::string_view method, float value) {
+  if (const ValueMethodInfo* m = class_info_->value_method(method)) {
+    m->call(*this, value);
+    return true;
+  }
+  return report_missing(method, "call with a number");
+}
 
 inline bool Component::call(std::string_view method) {
   if (const MethodInfo* m = class_info_->method(method)) {
@@ -253,6 +276,21 @@ class ClassBuilder {
     return add_method(std::move(name), fn, [](Component& c, const MethodInfo& m) {
       (static_cast<T&>(c).*target_of<void (T::*)()>(m))();
     });
+  }
+  // Declares a method that takes one number; call(name, value) reaches it.
+  ClassBuilder& method(std::string name, void (T::*fn)(float)) {
+    using F = void (T::*)(float);
+    static_assert(sizeof(F) <= sizeof(ValueMethodInfo::target));
+    ValueMethodInfo m;
+    m.name = std::move(name);
+    m.thunk = [](Component& c, const ValueMethodInfo& vm, float v) {
+      F f;
+      std::memcpy(&f, vm.target, sizeof f);
+      (static_cast<T&>(c).*f)(v);
+    };
+    std::memcpy(m.target, &fn, sizeof fn);
+    info_.value_methods.push_back(std::move(m));
+    return *this;
   }
   // Declares a timed sequence; calling it by name starts it on the component.
   ClassBuilder& method(std::string name, Sequence (T::*fn)()) {
