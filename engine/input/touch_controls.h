@@ -48,7 +48,9 @@ class TouchControls {
   void set_screen(int width, int height);
   // A gamepad in use hides the controls (and stops reading them) until the next touch.
   void set_hidden_by_gamepad(bool on) { hidden_by_gamepad_ = on; }
-  bool visible() const { return settings_.visible && !hidden_by_gamepad_; }
+  // An interface panel in front of the game (pause, shop, game over) hides them while it is up.
+  void set_hidden_by_panel(bool on) { hidden_by_panel_ = on; }
+  bool visible() const { return settings_.visible && !hidden_by_gamepad_ && !hidden_by_panel_; }
 
   // Rebuilds the state from every finger that is down now.
   void update(const std::vector<Finger>& fingers);
@@ -75,6 +77,7 @@ class TouchControls {
   TouchSettings settings_;
   int width_ = 1280, height_ = 720;
   bool hidden_by_gamepad_ = false;
+  bool hidden_by_panel_ = false;
   Vec2 stick_;
   std::array<bool, kTouchButtons> held_{};
 };

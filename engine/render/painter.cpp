@@ -17,6 +17,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/ui_focus.h"
 
 namespace engine {
 
@@ -88,7 +89,8 @@ void Painter::draw_frame(World& world, int width, int height) {
     SDL_RenderSetClipRect(renderer_, nullptr);
   }
   draw_ui(world, width, height);
-  draw_touch_controls(width, height);
+  draw_focus(world, width, height);
+  draw_touch_controls(world, width, height);
   text_.end_frame();
 }
 
@@ -182,11 +184,28 @@ void Painter::draw_art(const Art& art, const ScreenRect& r, Color c) {
   SDL_RenderCopyF(renderer_, tex, nullptr, &f);
 }
 
+void Painter::outline(const ScreenRect& r, float t, Color c) {
+  fill({r.x - t, r.y - t, r.w + 2 * t, t}, c);
+  fill({r.x - t, r.y + r.h, r.w + 2 * t, t}, c);
+  fill({r.x - t, r.y, t, r.h}, c);
+  fill({r.x + r.w, r.y, t, r.h}, c);
+}
+
+void Painter::draw_focus(World& world, int w, int h) {
+  // A warm frame around the element that keys and pads act on.
+  UiElement* e = focused_element(world);
+  if (!e) return;
+  float t = std::max(2.0f, 4 * ui_scale(w, h));
+  outline(e->screen_rect(w, h), t, {1, 0.85f, 0.3f, 1});
+}
+
 void Painter::draw_ui(World& world, int w, int h) {
   float scale = ui_scale(w, h);
+  const bool panel_up = top_panel(world) != nullptr;
   for (Component* c : world.components()) {
     auto* e = dynamic_cast<UiElement*>(c);
     if (!e || !e->object().active()) continue;
+    if (panel_up && hidden_by_panel(world, *e)) continue;
     ScreenRect r = e->screen_rect(w, h);
     if (auto* b = dynamic_cast<Button*>(e)) {
       // A disabled button still shows, dimmed.
@@ -206,6 +225,12 @@ void Painter::draw_ui(World& world, int w, int h) {
     } else if (auto* sl = dynamic_cast<Slider*>(e)) {
       fill(r, sl->background_color());
       fill({r.x, r.y, r.w * sl->fraction(), r.h}, sl->fill_color());
+      if (sl->adjustable()) {
+        // A handle at the value shows that this bar can be moved.
+        float hw = std::max(4.0f, r.h * 0.35f);
+        fill({r.x + r.w * sl->fraction() - hw / 2, r.y - r.h * 0.2f, hw, r.h * 1.4f},
+             {0.95f, 0.95f, 0.95f, 1});
+      }
     } else if (auto* l = dynamic_cast<Label*>(e)) {
       int px = int(std::lround(l->font_size() * scale));
       const TextCache::Text* t = text_.get(*l, px, int(r.w));
@@ -224,9 +249,10 @@ void Painter::draw_ui(World& world, int w, int h) {
   }
 }
 
-void Painter::draw_touch_controls(int w, int h) {
+void Painter::draw_touch_controls(World& world, int w, int h) {
   TouchControls& t = presentation_.touch();
   t.set_screen(w, h);
+  t.set_hidden_by_panel(controls_hidden_by_panel(world));
   if (!t.visible()) return;
   float alpha = t.settings().opacity;
   ArtLibrary& art = presentation_.art();

@@ -55,9 +55,11 @@ class Painter {
   void draw_sprite(Component* sprite, const Mapping& m, const ScreenRect& view);
   void draw_particles(Component* effect, const Mapping& m);
   void draw_ui(World& world, int width, int height);
-  void draw_touch_controls(int width, int height);
+  void draw_focus(World& world, int width, int height);
+  void draw_touch_controls(World& world, int width, int height);
   void draw_art(const Art& art, const ScreenRect& r, Color c);
   void fill(const ScreenRect& r, Color c);
+  void outline(const ScreenRect& r, float thickness, Color c);
 
   SDL_Renderer* renderer_;
   Presentation& presentation_;

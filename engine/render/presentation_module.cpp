@@ -16,7 +16,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/ui_focus.h"
 
 namespace engine {
 
@@ -29,6 +31,7 @@ void register_presentation_classes(Registry& registry) {
     registry.add<Label>("Label");
     registry.add<Slider>("Slider");
     registry.add<Button>("Button");
+    registry.add<Panel>("Panel");
   }
   register_audio_anim_classes(registry);
 }
@@ -41,6 +44,7 @@ void install_presentation(World& world, const WorldSetup& setup) {
   if (!setup.headless && !display_present()) audio_setup.headless = true;
   install_audio_anim(world, audio_setup);
   if (!world.system<Presentation>()) world.add_system(std::make_unique<Presentation>(world, setup));
+  if (!world.system<UiFocus>()) world.add_system(std::make_unique<UiFocus>());
 }
 
 bool save_screenshot(World& world, const std::filesystem::path& file) {

@@ -20,6 +20,7 @@
 #include "engine/render/painter.h"
 #include "engine/render/presentation_system.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui_focus.h"
 #include "engine/ui/ui_pointer.h"
 
 namespace engine {
@@ -129,6 +130,7 @@ class WindowLoop {
     pads_.feed(in);
     TouchControls& touch = presentation_.touch();
     touch.set_hidden_by_gamepad(pads_.in_use());
+    touch.set_hidden_by_panel(controls_hidden_by_panel(world_));
     std::vector<Finger> fingers;
     fingers.reserve(fingers_.size());
     for (auto& [id, f] : fingers_) fingers.push_back(f);
@@ -156,6 +158,7 @@ class WindowLoop {
   }
 
   void pointer_move(int64_t id, Vec2 px) {
+    ui_.move(world_, id, px, width_, height_);
     auto it = fingers_.find(id);
     if (it != fingers_.end()) it->second.position = normalised(px);
   }

@@ -1,6 +1,7 @@
 #include "engine/ui/button.h"
 
 #include "engine/base/log.h"
+#include "engine/input/input.h"
 #include "engine/object/object.h"
 
 namespace engine {
@@ -10,7 +11,14 @@ void Button::describe(ClassBuilder<Button>& c) {
   c.field("method", &Button::method_);
   c.field("hoverMethod", &Button::hover_method_);
   c.field("color", &Button::color_);
+  c.field("shortcut", &Button::shortcut_);
   describe_rect(c);
+}
+
+void Button::check_fields(FieldCheck& check) const {
+  UiElement::check_fields(check);
+  if (!shortcut_.empty() && !Input::known(shortcut_))
+    check.error("shortcut", "unknown input \"" + shortcut_ + "\"");
 }
 
 bool Button::click() {

@@ -4,8 +4,10 @@
 // Data keys: target (the object whose script gets the call), method (the method's name: the
 // first script of the target that has it is called), hoverMethod (called when the mouse moves
 // onto the button; may be empty), color (a fill drawn behind the button's other graphics,
-// transparent by default, dimmed while disabled), enabled (the component flag: a disabled
-// button does nothing), and the rectangle keys of UiElement.
+// transparent by default, dimmed while disabled), shortcut (an input name, "Fire1" say: its
+// press clicks the button whenever a press could reach it, see ui_focus.h; may be empty),
+// enabled (the component flag: a disabled button does nothing), and the rectangle keys of
+// UiElement. An unknown shortcut name stops the load.
 
 #include <string>
 
@@ -22,6 +24,7 @@ class Button : public UiElement {
   const std::string& method() const { return method_; }
   void set_method(std::string m) { method_ = std::move(m); }
   Color color() const { return color_; }
+  const std::string& shortcut() const { return shortcut_; }
 
   // Calls method on the first script of target that has it. Does nothing (false) while the
   // button is disabled or its object inactive; logs when no script of the target has it.
@@ -29,6 +32,7 @@ class Button : public UiElement {
   // Calls hoverMethod the same way (false when it is empty).
   bool hover();
 
+  void check_fields(FieldCheck& check) const override;
   static void describe(ClassBuilder<Button>& c);
 
  protected:
@@ -37,6 +41,7 @@ class Button : public UiElement {
   ObjectRef target_;
   std::string method_;
   std::string hover_method_;
+  std::string shortcut_;
   Color color_{1, 1, 1, 0};
 };
 

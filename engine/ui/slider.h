@@ -1,10 +1,18 @@
 #pragma once
-// A bar that shows a value between two limits (the health bar). Class "Slider".
+// A bar that shows a value between two limits (the health bar, a volume control). Class
+// "Slider".
 //
-// Data keys: value, minValue, maxValue, fillColor, backgroundColor, and the rectangle keys of
-// UiElement. The bar fills from the left; maxValue must lie above minValue.
+// Data keys: value, minValue, maxValue, fillColor, backgroundColor, step, target, method, and
+// the rectangle keys of UiElement. The bar fills from the left; maxValue must lie above
+// minValue. With a step above 0 the player can move it: left and right while it has the focus
+// (ui_focus.h) change the value by step, and a press dragged along the bar sets it. Each such
+// change calls method, a method that takes a number, on the first script of target that has it,
+// with the new value. A step below 0 stops the load.
+
+#include <string>
 
 #include "engine/base/math.h"
+#include "engine/object/handle.h"
 #include "engine/ui/ui_element.h"
 
 namespace engine {
@@ -23,6 +31,15 @@ class Slider : public UiElement {
   Color fill_color() const { return fill_color_; }
   Color background_color() const { return background_color_; }
 
+  // Whether the player can move it (a step above 0).
+  bool adjustable() const { return step_ > 0; }
+  float step() const { return step_; }
+  // Moves the value as the player does: held within the limits, then, when it changed, the
+  // method is called with it. False (nothing happens) while disabled, inactive or not adjustable.
+  bool adjust_to(float v);
+  // The value at a screen x on this bar drawn on a screen of that size.
+  float value_at(float screen_x, int screen_width, int screen_height) const;
+
   void check_fields(FieldCheck& check) const override;
   static void describe(ClassBuilder<Slider>& c);
 
@@ -32,6 +49,9 @@ class Slider : public UiElement {
   float max_value_ = 1;
   Color fill_color_{0.85f, 0.2f, 0.2f, 1};
   Color background_color_{0.1f, 0.1f, 0.1f, 0.8f};
+  float step_ = 0;
+  ObjectRef target_;
+  std::string method_;
 };
 
 }  // namespace engine

@@ -87,7 +87,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "Image.sprite: {dir}/sprites/bad.txt: line 4: character 'x' is not in the palette"},
         BadCase{R"({"class": "Slider", "minValue": 5, "maxValue": 1})",
                 "Slider.maxValue: expected a maxValue above minValue"},
-        BadCase{R"({"class": "Slider", "minValue": 2, "maxValue": 2})", "Slider.maxValue"}));
+        BadCase{R"({"class": "Slider", "minValue": 2, "maxValue": 2})", "Slider.maxValue"},
+        BadCase{R"({"class": "Slider", "step": -0.5})",
+                "Slider.step: expected a step of 0 (fixed) or more"},
+        BadCase{R"({"class": "Button", "shortcut": "Fire9"})",
+                "Button.shortcut: unknown input \"Fire9\""}));
 
 TEST(UiFieldChecks, GoodValuesLoad) {
   UiWorld w;
@@ -95,7 +99,7 @@ TEST(UiFieldChecks, GoodValuesLoad) {
     {"class": "Label", "font": "good", "alignment": "right", "anchor": "bottom-right"},
     {"class": "Image", "sprite": "ok", "anchor": "stretch"},
     {"class": "Slider", "minValue": -1, "maxValue": 0, "value": 5},
-    {"class": "Button", "anchor": "top-left"}]}]})"),
+    {"class": "Button", "anchor": "top-left", "shortcut": "Fire1"}]}]})"),
             "");
   EXPECT_EQ(w.world->find_object("e")->get<engine::Label>()->alignment(), engine::TextAlign::Right);
 }
