@@ -13,7 +13,8 @@ targets=(scene timeline store)
 bash tools/setup.sh
 sanitizers="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DORBIT_FUZZ=ON -DORBIT_TESTS=OFF -DORBIT_BENCH=OFF "-DCMAKE_CXX_FLAGS=$sanitizers"
+  -DORBIT_FUZZ=ON -DORBIT_WERROR=ON -DORBIT_TESTS=OFF -DORBIT_BENCH=OFF \
+  "-DCMAKE_CXX_FLAGS=$sanitizers"
 cmake --build build-fuzz -j"$(nproc)" --target "${targets[@]/%/_fuzz}"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
