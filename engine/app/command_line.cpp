@@ -14,9 +14,9 @@ A 2D platformer: play in a window, or run a scene headless for tests and replays
 
   --help                    show this text and exit
   --version                 show the version and exit
-  --datadir DIR             the game's assets folder (default: $ORBIT_HOP_DATA_DIR, then the
-                            source tree's assets/, then ../share/orbit-hop/assets beside the
-                            program)
+  --datadir DIR             the game's assets folder (default: $ORBIT_HOP_DATA_DIR, then
+                            ../share/orbit-hop beside the program, then the source tree's
+                            assets/)
   --userdir DIR             keep progress in DIR/progress.store
   --store FILE              keep progress in FILE (default: $XDG_DATA_HOME/orbit-hop/
                             progress.store, or ~/.local/share/orbit-hop/progress.store)

@@ -39,12 +39,13 @@ fs::path find_data_dir(const fs::path& flag, const fs::path& env, const fs::path
                       "no game data here (no scenes/scene_list.json)");
     return d;
   }
+  // An installed game uses its installed data even where the source tree it came from remains.
+  fs::path installed = (exe.parent_path() / ORBIT_DATA_DIR_FROM_BIN).lexically_normal();
+  if (!exe.empty() && holds_data(installed)) return installed;
 #ifdef ORBIT_SOURCE_DATA_DIR
   if (holds_data(ORBIT_SOURCE_DATA_DIR)) return ORBIT_SOURCE_DATA_DIR;
 #endif
-  fs::path installed = exe.parent_path() / ".." / "share" / "orbit-hop" / "assets";
-  if (!exe.empty() && holds_data(installed)) return installed.lexically_normal();
-  throw DataError(installed.lexically_normal().string(), "",
+  throw DataError(installed.string(), "",
                   "cannot find the game's data (scenes/scene_list.json); use --datadir DIR");
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Where the game's assets folder is: the --datadir flag, then $ORBIT_HOP_DATA_DIR, then the
-// source tree the program was built from, then the install's share folder beside the program.
+// install's share folder beside the program, then the source tree the program was built from.
 
 #include <filesystem>
 
