@@ -22,10 +22,12 @@ std::string quote(const std::string& s) {
   return q + "'";
 }
 
-// Runs the program with these arguments; returns its exit status, stderr into err_file.
+// Runs the program on the fixture's data folder with these arguments; returns its exit status,
+// stderr into err_file.
 int run_binary(const std::string& args, const std::filesystem::path& err_file) {
-  std::string cmd = quote(ORBIT_BINARY) + " --datadir " + quote(ORBIT_ASSETS_DIR) + " " + args +
-                    " >/dev/null 2>" + quote(err_file.string());
+  std::string cmd = quote(ORBIT_BINARY) + " --datadir " +
+                    quote(ORBIT_TEST_DATA_DIR "/determinism") + " " + args + " >/dev/null 2>" +
+                    quote(err_file.string());
   int status = std::system(cmd.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
