@@ -299,6 +299,12 @@ def sfx_run():  # the running loop: two soft footsteps, evenly spaced, seamless 
     return mix(gain(step(130), 0.6), at(0.18, gain(step(131), 0.55)), silence(0.36))
 
 
+def sfx_checkpoint():  # a flag raised: a bright bell pair over a soft rising sweep
+    sweep = gain(envelope(tone(0.3, note("G4"), note("G5"), shape="triangle"), decay=0.12), 0.4)
+    return mix(sweep, at(0.08, bell(note("C6"), 0.5, decay=0.18)),
+               at(0.2, bell(note("G6"), 0.6, decay=0.2)))
+
+
 CLIPS = {
     "HitEnemy": sfx_hit_enemy,
     "shot": sfx_shot,
@@ -321,6 +327,7 @@ CLIPS = {
     "scul": sfx_scul,
     "rock-fire": sfx_rock_fire,
     "run": sfx_run,
+    "checkpoint": sfx_checkpoint,
 }
 
 
