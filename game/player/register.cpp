@@ -1,8 +1,10 @@
 #include "engine/object/registry.h"
 #include "game/game_classes.h"
+#include "game/player/camera_follow.h"
 #include "game/player/collider_control.h"
 #include "game/player/hurt_zones.h"
 #include "game/player/ladder.h"
+#include "game/player/parallax.h"
 #include "game/player/player_health.h"
 #include "game/player/player_move.h"
 #include "game/player/touch_control.h"
@@ -16,4 +18,11 @@ void register_player_classes(engine::Registry& registry) {
   registry.add<ContactHit>("ContactHit");
   registry.add<EnemyHURT>("EnemyHURT");
   registry.add<KillPlayer>("KillPlayer");
+  registry.add<Camera_mowe>("Camera_mowe");
+  registry.add<Camera_mowe>("Camera_mowe_level_1");  // the same follow, under its second name
+  registry.add<CameraControl>("CameraControl");
+  registry.add<Palarax>("Palarax");
+  registry.add<Paralaxefect>("Paralaxefect");
+  registry.add<scrollbg>("scrollbg");
+  registry.add<menusky>("menusky");
 }
