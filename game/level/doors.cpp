@@ -1,0 +1,85 @@
+#include "game/level/doors.h"
+
+#include <memory>
+
+#include "engine/anim/animator.h"
+#include "engine/base/process.h"
+#include "engine/object/object.h"
+#include "engine/physics/contact.h"
+#include "engine/scene/world.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/core/game_layers.h"
+#include "game/level/fade.h"
+#include "game/player/player_move.h"
+
+namespace {
+
+bool is_player(const engine::Contact& contact) {
+  return contact.other_object && contact.other_object->tag() == "Player";
+}
+
+}  // namespace
+
+void gamemaster::describe(engine::ClassBuilder<gamemaster>& c) {
+  c.field("InputText", &gamemaster::InputText);
+}
+
+void ExitDoor::on_init() {
+  player = world().find<player_move>();
+  engine::Object* master = world().find_tagged("GameMaster");
+  gm = master ? master->get<gamemaster>() : nullptr;
+}
+
+bool ExitDoor::fire_pressed() const {
+  return world().input().pressed("Fire2");
+}
+
+void ExitDoor::on_trigger_enter(const engine::Contact& contact) {
+  if (!is_player(contact)) return;
+  if (gamemaster* g = gm.get())
+    if (engine::Label* label = g->InputText.get()) label->set_text(row_.prompt);
+  if (engine::Image* icon = customimage.get()) icon->set_enabled(true);
+  if (fire_pressed()) start(Fading());
+}
+
+void ExitDoor::on_trigger_stay(const engine::Contact& contact) {
+  if (is_player(contact) && fire_pressed()) start(Fading());
+}
+
+void ExitDoor::on_trigger_exit(const engine::Contact& contact) {
+  if (!is_player(contact)) return;
+  if (engine::Image* icon = customimage.get()) icon->set_enabled(false);
+  if (gamemaster* g = gm.get())
+    if (engine::Label* label = g->InputText.get()) label->set_text("");
+}
+
+engine::Sequence ExitDoor::Fading() {
+  engine::PhysicsLayers& layers = engine::process().layers();
+  // Contacts an interrupted flash left off are on again in the next scene.
+  if (row_.group == DoorGroup::NextLevel) set_player_enemy_contacts(true);
+  if (row_.group == DoorGroup::Completion) layers.set_contacts(kPlayerLayer, kEnemyLayer2, true);
+  if (player_move* p = player.get()) p->set_enabled(false);
+  if (engine::Object* h = hide.get()) h->set_active(false);
+  start_fade(animator);
+  co_await until_black(black);
+  world().request_scene(row_.scene);
+  // The map reads the key when it initialises, after this frame: the new point shows open.
+  if (row_.group == DoorGroup::MapReturn)
+    engine::process().store().set(levelTag, row_.unlock_value);
+}
+
+void ExitDoor::describe(engine::ClassBuilder<ExitDoor>& c) {
+  c.field("black", &ExitDoor::black)
+      .field("hide", &ExitDoor::hide)
+      .field("animator", &ExitDoor::animator)
+      .field("customimage", &ExitDoor::customimage)
+      .field("levelTag", &ExitDoor::levelTag)
+      .method("Fading", &ExitDoor::Fading);
+}
+
+void register_exit_doors(engine::Registry& registry) {
+  for (const DoorRow& row : kDoorRows)
+    registry.add<ExitDoor>(std::string(row.class_name),
+                           [&row] { return std::make_unique<ExitDoor>(row); });
+}
