@@ -6,7 +6,6 @@
 
 void register_sandbox_classes(engine::Registry& registry) {
   registry.add<sandboxMover>("sandboxMover");
-  registry.add<sandboxCamera>("sandboxCamera");
   registry.add<sandboxProgress>("sandboxProgress");
   registry.add<sandboxStart>("sandboxStart");
 }

@@ -22,17 +22,3 @@ void sandboxMover::describe(engine::ClassBuilder<sandboxMover>& c) {
   c.field("travel", &sandboxMover::travel);
   c.field("speed", &sandboxMover::speed);
 }
-
-void sandboxCamera::on_init() {
-  target_ = world().find_object("player");
-}
-
-void sandboxCamera::on_after_frame() {
-  if (!target_) return;
-  const engine::Vec3 p = target_->position();
-  object().set_position({p.x + offset.x, p.y + offset.y, object().position().z});
-}
-
-void sandboxCamera::describe(engine::ClassBuilder<sandboxCamera>& c) {
-  c.field("offset", &sandboxCamera::offset);
-}
