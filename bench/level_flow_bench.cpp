@@ -1,0 +1,63 @@
+// Level-flow costs per frame: checkpoints (each starts a half-second mute sequence every
+// frame, so about thirty of them are alive per checkpoint), and a planet's parallax
+// background following a moving camera.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/app/modules.h"
+#include "engine/base/log.h"
+#include "engine/base/process.h"
+#include "engine/object/registry.h"
+#include "engine/scene/world.h"
+#include "game/game_classes.h"
+
+namespace {
+
+std::unique_ptr<engine::World> make_world(const std::string& scene) {
+  static const bool registered = [] {
+    engine::register_engine_classes(engine::registry());
+    register_game_classes(engine::registry());
+    return true;
+  }();
+  (void)registered;
+  engine::process().reset();
+  engine::clear_log_lines();
+  auto w = std::make_unique<engine::World>(ORBIT_ASSETS_DIR);
+  engine::install_systems(*w, engine::WorldSetup{});
+  w->load_scene_text(scene, "bench");
+  return w;
+}
+
+void BM_Checkpoints(benchmark::State& state) {
+  std::string objects;
+  for (int i = 0; i < state.range(0); ++i)
+    objects += R"({"template": "Checkpoint", "position": [)" + std::to_string(i * 5) + R"(, 0]},)";
+  auto w = make_world(R"({"objects": [)" + objects + R"({"name": "level"}]})");
+  for (int i = 0; i < 60; ++i) w->step(1 / 60.0f);  // the sequences reach their steady count
+  for (auto _ : state) w->step(1 / 60.0f);
+}
+BENCHMARK(BM_Checkpoints)->Arg(1)->Arg(8)->Arg(32);
+
+void BM_ParallaxFollow(benchmark::State& state) {
+  auto w = make_world(R"({"objects": [
+    {"name": "camera", "position": [0, 0, -10], "components": [{"class": "Camera"}],
+     "children": [{"template": "Parallax_forest", "override": [
+       {"at": "sky", "class": "Paralaxefect", "cam": "camera"},
+       {"at": "hills", "class": "Paralaxefect", "cam": "camera"},
+       {"at": "near", "class": "Paralaxefect", "cam": "camera"}]}]}]})");
+  engine::Object* cam = w->find_object("camera");
+  float x = 0;
+  for (auto _ : state) {
+    x += 0.1f;
+    cam->set_position({x, 0, -10});
+    w->step(1 / 60.0f);
+  }
+}
+BENCHMARK(BM_ParallaxFollow);
+
+}  // namespace
+
+BENCHMARK_MAIN();
