@@ -62,15 +62,18 @@ void ClipPlayback::advance(float dt) {
     return;
   }
   // Split the interval at every wrap: (before, end of pass], then [0, ...] of each later pass.
-  double pass = std::floor(before / len);
+  // The passes are counted in an int: for a clip of almost no length the pass numbers grow past
+  // where a double can still step by one.
+  const double first = std::floor(before / len);
   const double last = std::floor(time_ / len);
-  if (last - pass > kMaxPassesPerAdvance) pass = last - kMaxPassesPerAdvance;
-  for (; pass <= last; ++pass) {
-    const double start = pass * len;
-    const bool first = start <= before;
-    const float from = first ? float(before - start) : 0.0f;
-    const float to = float(std::min(time_ - start, len));
-    fire(from, to, !first);
+  const bool capped = !(last - first <= kMaxPassesPerAdvance);
+  const int passes = capped ? kMaxPassesPerAdvance : int(last - first);
+  for (int i = 0; i <= passes; ++i) {
+    const double start = (last - passes + i) * len;
+    const bool in_first = !capped && i == 0;
+    const float from = in_first ? float(std::max(before - start, 0.0)) : 0.0f;
+    const float to = float(std::clamp(time_ - start, 0.0, len));
+    fire(from, to, !in_first);
   }
 }
 

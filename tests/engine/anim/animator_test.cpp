@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "anim_fixture.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -202,6 +204,26 @@ TEST(Animator, EventsOfALoopingClipFireOncePerPass) {
     {"class": "Animator", "controller": "loop"}]}]})");
   w.step(59);  // 58 frames into the clip: 0.967 s, ten passes begun
   EXPECT_EQ(w.get<Pinger>("x").pings, 20);
+}
+
+// Clips of almost no length pass thousands of times a frame: the events of a few passes are
+// called and the frame ends.
+TEST(Animator, ALoopingClipOfAlmostNoLengthCallsABoundedNumberOfEvents) {
+  for (const char* clip : {R"({"loop": true, "length": 1e-30})",
+                           R"({"loop": true, "frames": ["a", "b"], "frameRate": 1e20})",
+                           R"({"loop": true, "length": 1e-6})"}) {
+    SCOPED_TRACE(clip);
+    AnimWorld w;
+    nlohmann::json c = nlohmann::json::parse(clip);
+    c["events"] = {{{"time", 0}, {"method", "Ping"}}};
+    w.write("tiny.json", nlohmann::json({{"states", {{{"name", "a"}, {"clip", c}}}}}).dump());
+    w.load(R"({"objects": [{"name": "x", "components": [{"class": "Pinger"},
+      {"class": "Animator", "controller": "tiny"}]}]})");
+    w.step(30);
+    const int pings = w.get<Pinger>("x").pings;
+    EXPECT_GT(pings, 29);
+    EXPECT_LE(pings, 1 + 29 * 17);
+  }
 }
 
 TEST(Animator, AnEventWithoutAMethodIsReportedOnceAndHarmless) {
