@@ -60,13 +60,27 @@ void check_controller_file(const std::filesystem::path& anim_dir, std::string_vi
                            const std::filesystem::path& sprites_dir) {
   // The controller points into the clips while it is read: they live until it is done.
   std::map<std::string, std::unique_ptr<AnimClip>, std::less<>> clips;
-  read_controller_file(anim_dir, name, [&](std::string_view n) -> const AnimClip& {
-    auto it = clips.find(n);
-    if (it == clips.end()) it = clips.emplace(std::string(n), read_clip_file(anim_dir, n)).first;
-    return *it->second;
-  });
+  const std::unique_ptr<AnimController> controller =
+      read_controller_file(anim_dir, name, [&](std::string_view n) -> const AnimClip& {
+        auto it = clips.find(n);
+        if (it == clips.end())
+          it = clips.emplace(std::string(n), read_clip_file(anim_dir, n)).first;
+        return *it->second;
+      });
   if (sprites_dir.empty()) return;
   for (const auto& [clip_name, clip] : clips) check_clip_frames(*clip, sprites_dir);
+  // Clips written inside the controller are named by their state, so the error points there.
+  for (size_t i = 0; i < controller->states.size(); ++i) {
+    const AnimState& state = controller->states[i];
+    for (const auto& own : controller->own_clips) {
+      if (own.get() != state.clip) continue;
+      try {
+        check_clip_frames(*own, sprites_dir);
+      } catch (const DataError& e) {
+        throw DataError(controller->file, "states[" + std::to_string(i) + "].clip", e.what());
+      }
+    }
+  }
 }
 
 }  // namespace engine

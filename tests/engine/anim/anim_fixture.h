@@ -3,6 +3,7 @@
 // test fills with controllers and clips, or the game's assets/. Steps at 60 frames a second.
 
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -80,6 +81,12 @@ class AnimWorld {
   // Writes a file under anim/ of the temporary folder (before load()).
   void write(std::string_view rel, std::string_view text) {
     dir_.write("anim/" + std::string(rel), text);
+  }
+
+  // Writes one-pixel sprites of these names into sprites/, for clips whose frames name them.
+  void write_sprites(std::initializer_list<std::string_view> names) {
+    for (std::string_view n : names)
+      dir_.write("sprites/" + std::string(n) + ".txt", "palette\nk #000000\npixels\nk\n");
   }
 
   void load(std::string_view json) {

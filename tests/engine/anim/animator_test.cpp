@@ -49,6 +49,7 @@ class AnimatorTest : public ::testing::Test {
   AnimatorTest() {
     w.write("walker.json", kWalker);
     w.write("clips/hurt.json", kHurt);
+    w.write_sprites({"idle_0", "run_0", "run_1", "run_2"});
     w.load(kScene);
     w.step();  // enters the default state
   }
@@ -217,6 +218,7 @@ TEST(Animator, ALoopingClipOfAlmostNoLengthCallsABoundedNumberOfEvents) {
     nlohmann::json c = nlohmann::json::parse(clip);
     c["events"] = {{{"time", 0}, {"method", "Ping"}}};
     w.write("tiny.json", nlohmann::json({{"states", {{{"name", "a"}, {"clip", c}}}}}).dump());
+    w.write_sprites({"a", "b"});
     w.load(R"({"objects": [{"name": "x", "components": [{"class": "Pinger"},
       {"class": "Animator", "controller": "tiny"}]}]})");
     w.step(30);

@@ -34,6 +34,8 @@ TEST_P(AnimFieldChecks, StopTheLoadNamingObjectClassAndField) {
   w.write("inline.json", R"({"states": [{"name": "a", "clip": {"frameRate": -1}}]})");
   w.write("clips/ghostly.json", R"({"frames": ["ghost"], "frameRate": 4})");
   w.write("ghostly.json", R"({"states": [{"name": "a", "clip": "ghostly"}]})");
+  w.write("ghost_inline.json", R"({"states": [{"name": "a"},
+    {"name": "b", "clip": {"frames": ["ghost"], "frameRate": 4}}]})");
   std::string expected = std::string("fixture: holder/a: ") + GetParam().message;
   if (size_t at = expected.find("{dir}"); at != std::string::npos)
     expected.replace(at, 5, w.dir().string());
@@ -67,6 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
             "controller name"},
         BadCase{R"({"class": "Animator", "controller": "ghostly"})",
                 "Animator.controller: clip \"ghostly\": frame \"ghost\": "},
+        BadCase{R"({"class": "Animator", "controller": "ghost_inline"})",
+                "Animator.controller: {dir}/anim/ghost_inline.json: states[1].clip: clip \"b\": "
+                "frame \"ghost\": "},
         BadCase{R"({"class": "ClipAnimation", "clip": "ghostly"})",
                 "ClipAnimation.clip: clip \"ghostly\": frame \"ghost\": "},
         BadCase{R"({"class": "ClipAnimation", "clip": "gone"})",
