@@ -1,5 +1,6 @@
 #include "engine/scene/scene_parser.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -48,12 +49,33 @@ class Parser {
                    const std::string& where);
 
   void check_fields(const ComponentDesc& c, const std::string& where);
+  // Counts objects about to be built at depth; fails past the limits.
+  void count_objects(size_t objects, int deepest, const std::string& where,
+                     const std::string& what);
 
   const std::string& file_;
   const TemplateLookup& templates_;
   const std::filesystem::path& data_dir_;
   FieldReader fields_;
+  size_t objects_ = 0;
 };
+
+// Objects in the tree and its depth (1 for a lone object).
+void measure(const ObjectDesc& d, int depth, size_t& objects, int& deepest) {
+  ++objects;
+  deepest = std::max(deepest, depth);
+  for (const auto& c : d.children) measure(*c, depth + 1, objects, deepest);
+}
+
+void Parser::count_objects(size_t objects, int deepest, const std::string& where,
+                           const std::string& what) {
+  if (deepest > kMaxObjectDepth)
+    fail(where, what + " nests objects deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+  objects_ += objects;
+  if (objects_ > kMaxSceneObjects)
+    fail(where, what + " makes " + std::to_string(objects_) + " objects, more than the " +
+                    std::to_string(kMaxSceneObjects) + " one scene or template may build");
+}
 
 std::string join(const std::string& a, const std::string& b) {
   return a.empty() ? b : a + "/" + b;
@@ -182,6 +204,11 @@ std::unique_ptr<ObjectDesc> Parser::object(const json& j, const std::string& par
     } catch (const DataError& e) {
       fail(join(parent_path, tname), std::string("template cannot be placed: ") + e.what());
     }
+    size_t objects = 0;
+    int deepest = 0;
+    measure(t->root(), depth, objects, deepest);
+    count_objects(objects, deepest, join(parent_path, tname),
+                  "placing template \"" + tname + "\" here");
     d = clone_desc(t->root());
     d->scope_root = true;
     std::string name =
@@ -194,6 +221,7 @@ std::unique_ptr<ObjectDesc> Parser::object(const json& j, const std::string& par
     d = std::make_unique<ObjectDesc>();
     d->name = name_it->get<std::string>();
     where = join(parent_path, d->name);
+    count_objects(1, depth, where, "this object");
     if (j.contains("override")) fail(where, "\"override\" needs a \"template\"");
   }
   for (auto it = j.begin(); it != j.end(); ++it) {

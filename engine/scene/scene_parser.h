@@ -2,6 +2,7 @@
 // Reads scene and template JSON into checked descriptions. Every error is a DataError naming the
 // file, the object path and the field.
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -29,7 +30,10 @@ std::unique_ptr<ObjectDesc> parse_template(std::string_view text, const std::str
                                            const TemplateLookup& templates,
                                            const std::filesystem::path& data_dir = {});
 
-// Deepest nesting of objects in a scene (children of children ...).
+// Deepest nesting of objects in a scene (children of children ..., through placed templates).
 constexpr int kMaxObjectDepth = 64;
+// Most objects one scene or template may build, counting those of the templates it places:
+// templates that each place a few copies of the one below multiply quickly.
+constexpr size_t kMaxSceneObjects = 65536;
 
 }  // namespace engine

@@ -132,7 +132,17 @@ const Template& World::get_template(std::string_view name) {
   if (!in) throw DataError(file.string(), "", "no such template (cannot read the file)");
   std::stringstream ss;
   ss << in.rdbuf();
+  // Each template read inside another deepens the stack; a long chain of them must not end it.
+  if (templates_loading_ >= kMaxObjectDepth)
+    throw DataError(file.string(), "",
+                    "templates place or name one another more than " +
+                        std::to_string(kMaxObjectDepth) + " deep");
   Template* t = templates_.emplace(n, std::make_unique<Template>(n)).first->second.get();
+  ++templates_loading_;
+  struct Unnest {
+    int& n;
+    ~Unnest() { --n; }
+  } unnest{templates_loading_};
   // A failed template stays in the table unloaded: others may already point at it.
   t->root_ = parse_template(
       ss.str(), file.string(), n,

@@ -190,6 +190,7 @@ class World {
   std::unique_ptr<SceneList> scene_list_;
   std::unordered_map<std::string, std::unique_ptr<Template>, StringHash, std::equal_to<>>
       templates_;
+  int templates_loading_ = 0;  // templates being read inside one another just now
   SceneInfo scene_;
 
   std::vector<ObjectSlot> object_slots_;

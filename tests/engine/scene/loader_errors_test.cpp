@@ -14,6 +14,20 @@ struct BadCase {
   std::vector<std::string> message_parts;
 };
 
+// An object named name with a chain of children below it, levels objects in all; the last
+// one's children are inner (JSON objects, comma-separated).
+std::string deep_object(const std::string& name, int levels, const std::string& inner = "") {
+  std::string s = R"({"name": ")" + name + R"(", "children": [)";
+  for (int i = 1; i < levels; ++i) s += R"({"name": "n", "children": [)";
+  s += inner;
+  for (int i = 1; i < levels; ++i) s += "]}";
+  return s + "]}";
+}
+
+std::string deep(int levels) {
+  return R"({"objects": [)" + deep_object("n", levels) + "]}";
+}
+
 class LoaderErrors : public ::testing::TestWithParam<BadCase> {
  protected:
   void SetUp() override {
@@ -30,16 +44,23 @@ class LoaderErrors : public ::testing::TestWithParam<BadCase> {
     data.write("templates/Refused.json",
                R"({"name": "Refused", "children": [{"name": "part", "components": [
                    {"class": "Checked", "size": -2}]}]})");
+    // Each Double<n> places two copies of Double<n-1>: 2^(n+1) - 1 objects.
+    data.write("templates/Double0.json", R"({"name": "Double0"})");
+    for (int n = 1; n <= 17; ++n)
+      data.write("templates/Double" + std::to_string(n) + ".json",
+                 R"({"name": "Double)" + std::to_string(n) +
+                     R"(", "children": [{"template": "Double)" + std::to_string(n - 1) +
+                     R"("}, {"template": "Double)" + std::to_string(n - 1) + R"("}]})");
+    // Chain<n> places Chain<n-1>, 70 templates read one inside the other.
+    data.write("templates/Chain0.json", R"({"name": "Chain0"})");
+    for (int n = 1; n < 70; ++n)
+      data.write("templates/Chain" + std::to_string(n) + ".json",
+                 R"({"name": "Chain)" + std::to_string(n) +
+                     R"(", "children": [{"template": "Chain)" + std::to_string(n - 1) + R"("}]})");
+    data.write("templates/Deep40.json", deep_object("Deep40", 40));
   }
   probe::DataDir data;
 };
-
-std::string deep(int levels) {
-  std::string s = R"({"objects": [)";
-  for (int i = 0; i < levels; ++i) s += R"({"name": "n", "children": [)";
-  for (int i = 0; i < levels; ++i) s += "]}";
-  return s + "]}";
-}
 
 TEST_P(LoaderErrors, NamesTheFaultAndKeepsTheOldScene) {
   const BadCase& c = GetParam();
@@ -138,7 +159,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{
             "bad position", R"({"objects": [{"name": "a", "position": [1]}]})", {"a: position"}},
         BadCase{"too deep objects", deep(70), {"nested deeper"}},
-        BadCase{"too deep json", std::string(100000, '['), {"nested deeper"}}));
+        BadCase{"too deep json", std::string(100000, '['), {"nested deeper"}},
+        BadCase{"too deep through a template",
+                R"({"objects": [)" + deep_object("a", 30, R"({"template": "Deep40"})") + "]}",
+                {"placing template \"Deep40\" here nests objects deeper than 64 levels"}},
+        BadCase{"templates that double",
+                R"({"objects": [{"template": "Double17"}]})",
+                {"Double16.json: Double16/Double15: placing template \"Double15\" here makes "
+                 "131071 objects, more than the 65536 one scene or template may build"}},
+        BadCase{"templates in templates",
+                R"({"objects": [{"template": "Chain69"}]})",
+                {"Chain5.json: templates place or name one another more than 64 deep"}}));
 
 TEST(SceneList, NamesAreLookedUpNeverUsedAsPaths) {
   engine::process().reset();
