@@ -112,6 +112,8 @@ class Reader {
     for (char ch : t)
       if (!colours_[static_cast<unsigned char>(ch)])
         fail(std::string("character '") + ch + "' is not in the palette");
+    if (t.size() > kMaxArtSide || rows_.size() >= kMaxArtSide)
+      fail("art may be at most " + std::to_string(kMaxArtSide) + " pixels a side");
     if (!rows_.empty() && t.size() != rows_[0].size())
       fail("row is " + std::to_string(t.size()) + " pixels wide, the first row " +
            std::to_string(rows_[0].size()));
@@ -126,7 +128,30 @@ class Reader {
   std::vector<std::string> rows_;
 };
 
+// The size a PNG claims, read from its header before anything is decoded: a header claiming
+// billions of pixels must be refused, not handed to the decoder to allocate.
+void check_png_header(const std::filesystem::path& file) {
+  unsigned char head[24] = {};
+  std::ifstream in(file, std::ios::binary);
+  in.read(reinterpret_cast<char*>(head), sizeof head);
+  static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (in.gcount() < std::streamsize(sizeof head) ||
+      std::memcmp(head, kSignature, sizeof kSignature) != 0 || std::memcmp(head + 12, "IHDR", 4))
+    throw DataError(file.string(), "", "cannot read the PNG: not a PNG file");
+  auto big_endian = [&](int at) {
+    return uint32_t(head[at]) << 24 | uint32_t(head[at + 1]) << 16 | uint32_t(head[at + 2]) << 8 |
+           uint32_t(head[at + 3]);
+  };
+  const uint32_t width = big_endian(16), height = big_endian(20);
+  if (width == 0 || height == 0 || width > kMaxArtSide || height > kMaxArtSide)
+    throw DataError(file.string(), "",
+                    "the PNG claims " + std::to_string(width) + " x " + std::to_string(height) +
+                        " pixels; art may be at most " + std::to_string(kMaxArtSide) +
+                        " pixels a side");
+}
+
 Art load_png(const std::filesystem::path& file) {
+  check_png_header(file);
   SDL_Surface* loaded = IMG_Load(file.string().c_str());
   if (!loaded)
     throw DataError(file.string(), "", std::string("cannot read the PNG: ") + IMG_GetError());

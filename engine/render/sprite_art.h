@@ -22,6 +22,9 @@ struct Art {
   }
 };
 
+// Widest or tallest art, in pixels, that is read.
+constexpr uint32_t kMaxArtSide = 4096;
+
 // Parses the text format; file names the text in errors (which also give the line).
 Art parse_pixel_art(std::string_view text, const std::string& file);
 // Reads a .txt or .png file.

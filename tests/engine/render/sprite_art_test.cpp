@@ -8,6 +8,7 @@
 #include "engine/render/art_library.h"
 #include "engine/render/offscreen.h"
 #include "engine/render/sprite_art.h"
+#include "engine/store/crc32.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -83,11 +84,22 @@ TEST(ArtLibrary, MissingArtIsThePlaceholderLoggedOnce) {
   EXPECT_EQ(lines, 1);
 }
 
+// The start of a PNG file: its signature and a well-formed header chunk of this size.
+std::string png_header(uint32_t width, uint32_t height) {
+  auto be = [](uint32_t v) {
+    return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+  };
+  std::string chunk = "IHDR" + be(width) + be(height) + std::string{8, 6, 0, 0, 0};
+  return "\x89PNG\r\n\x1a\n" + be(13) + chunk + be(engine::crc32(chunk));
+}
+
 TEST(ArtLibrary, UnreadableArtIsAnErrorNamingTheFile) {
   test::TempDir dir;
   dir.write("broken.png", "this is not a PNG");
   dir.write("bad.txt", "palette\nq #12\npixels\nq\n");
   dir.write("sub/ok.txt", "palette\nq #123456\npixels\nqq\n");
+  dir.write("huge.png", png_header(100000, 100000));
+  dir.write("wide.txt", "palette\nq #123456\npixels\n" + std::string(5000, 'q') + "\n");
   engine::ArtLibrary lib(dir.path());
   struct Case {
     const char* name;
@@ -96,6 +108,10 @@ TEST(ArtLibrary, UnreadableArtIsAnErrorNamingTheFile) {
   const Case cases[] = {
       {"broken", (dir / "broken.png").string() + ": cannot read the PNG"},
       {"bad", (dir / "bad.txt").string() + ": line 2: bad colour"},
+      {"huge",
+       (dir / "huge.png").string() +
+           ": the PNG claims 100000 x 100000 pixels; art may be at most 4096 pixels a side"},
+      {"wide", (dir / "wide.txt").string() + ": line 4: art may be at most 4096 pixels a side"},
       {"../outside", "bad sprite name \"../outside\""},
       {"", "bad sprite name"},
   };
