@@ -12,7 +12,7 @@ namespace {
 
 void add_and_store(int32_t points) {
   SharedCounters& c = shared_counters();
-  c.score += points;
+  c.score = counter_plus(c.score, points);
   engine::process().store().set(store_keys::kCurrentPlayerScore, c.score);
 }
 

@@ -6,18 +6,19 @@
 #include "engine/object/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/label.h"
+#include "game/core/counters.h"
 #include "game/core/store_keys.h"
 #include "game/level/level_manager.h"
 #include "game/level/respawn_lists.h"
 #include "game/player/player_move.h"
 
 void LifeManager::GiveLife() {
-  ++lifeCounter;
+  lifeCounter = counter_plus(lifeCounter, 1);
   engine::process().store().set(store_keys::kPlayerCurrentLives, lifeCounter);
 }
 
 void LifeManager::TakeLife() {
-  --lifeCounter;
+  lifeCounter = counter_plus(lifeCounter, -1);
   engine::process().store().set(store_keys::kPlayerCurrentLives, lifeCounter);
 }
 

@@ -12,9 +12,7 @@
 
 void HealthPlayer::HurtPlayer(int32_t damageToGive) {
   int32_t& health = playerHealth();
-  // Wraps like the 32-bit counter it is, instead of overflowing.
-  health =
-      static_cast<int32_t>(static_cast<uint32_t>(health) - static_cast<uint32_t>(damageToGive));
+  health = counter_plus(health, -int64_t{damageToGive});
   engine::process().store().set(store_keys::kPlayerCurrentHealth, health);
 }
 

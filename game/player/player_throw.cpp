@@ -8,7 +8,7 @@
 
 void player_move::Fire() {
   nextFire = static_cast<float>(world().clock().time()) + fireRate;
-  shared_counters().ammo -= 1;
+  shared_counters().ammo = counter_plus(shared_counters().ammo, -1);
   SoundManagers::PlaySound("shot");
   if (!firePoint || !bullets) return;
   engine::Object* apple = world().copy(bullets, firePoint->position(), firePoint->rotation());

@@ -40,13 +40,29 @@ TEST_P(ScoreOperations, ChangeTheCounterAndStoreIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Score, ScoreOperations,
-    testing::Values(ScoreCase{"AddPoint", 5, [](Score&) { Score::AddPoint(10); }, 15},
-                    ScoreCase{"AddPenalty", 30, [](Score&) { Score::AddPoint(-50); }, -20},
-                    ScoreCase{"MinusPoint", 100, [](Score& s) { s.MinusPoint(); }, 80},
-                    ScoreCase{"MinusPointBelowZero", 10, [](Score& s) { s.MinusPoint(); }, -10},
-                    ScoreCase{"MinusLifePoint", 150, [](Score& s) { s.MinusLifePoint(); }, 50},
-                    ScoreCase{"Reset", 70, [](Score&) { Score::Reset(); }, 0},
-                    ScoreCase{"ResetByName", 70, [](Score& s) { s.call("Reset"); }, 0}),
+    testing::Values(
+        ScoreCase{"AddPoint", 5, [](Score&) { Score::AddPoint(10); }, 15},
+        ScoreCase{"AddPenalty", 30, [](Score&) { Score::AddPoint(-50); }, -20},
+        ScoreCase{"MinusPoint", 100, [](Score& s) { s.MinusPoint(); }, 80},
+        ScoreCase{"MinusPointBelowZero", 10, [](Score& s) { s.MinusPoint(); }, -10},
+        ScoreCase{"MinusLifePoint", 150, [](Score& s) { s.MinusLifePoint(); }, 50},
+        ScoreCase{"AddPointAtTheTop", INT32_MAX - 5, [](Score&) { Score::AddPoint(10); },
+                  INT32_MAX},
+        // The frame clamps a negative start to 0, so these go below within the operation.
+        ScoreCase{"PenaltyAtTheBottom", 0,
+                  [](Score&) {
+                    Score::AddPoint(INT32_MIN + 5);
+                    Score::AddPoint(-10);
+                  },
+                  INT32_MIN},
+        ScoreCase{"MinusLifePointAtTheBottom", 0,
+                  [](Score& s) {
+                    Score::AddPoint(INT32_MIN + 50);
+                    s.MinusLifePoint();
+                  },
+                  INT32_MIN},
+        ScoreCase{"Reset", 70, [](Score&) { Score::Reset(); }, 0},
+        ScoreCase{"ResetByName", 70, [](Score& s) { s.call("Reset"); }, 0}),
     [](const testing::TestParamInfo<ScoreCase>& i) { return std::string(i.param.name); });
 
 TEST(Score, LoadsTheStoredScoreAtInitialisationAndShowsIt) {

@@ -45,6 +45,10 @@ TEST(LifeManager, LabelAndStoreFollowTheCount) {
   EXPECT_EQ(store_value(t, keys::kPlayerCurrentLives), 1);
   t.step(1);
   EXPECT_EQ(lives_label(t), "x 1");
+
+  lives.lifeCounter = INT32_MAX;  // the most lives a store can hold
+  lives.GiveLife();
+  EXPECT_EQ(store_value(t, keys::kPlayerCurrentLives), INT32_MAX);
 }
 
 // With 0 lives left the next death is game over: the store keeps -1, the label shows 0, the

@@ -28,7 +28,15 @@ TEST(HealthPlayer, HurtPlayerLowersAndStoresTheCounter) {
   struct Case {
     int start, damage, expected;
   };
-  const Case cases[] = {{5, 2, 3}, {5, 0, 5}, {2, 7, -5}, {3, -2, 5}};
+  const Case cases[] = {{5, 2, 3},
+                        {5, 0, 5},
+                        {2, 7, -5},
+                        {3, -2, 5},
+                        // Past the 32-bit range the counter stops at its end: a huge heal
+                        // never wraps into a death, nor a huge hit into full health.
+                        {5, INT32_MIN, INT32_MAX},
+                        {-5, INT32_MAX, INT32_MIN},
+                        {INT32_MIN, 1, INT32_MIN}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.start) + " - " + std::to_string(c.damage));
     test::GameWorld t;
