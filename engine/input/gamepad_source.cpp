@@ -28,7 +28,7 @@ float stronger(float a, float b) {
 
 struct PadState {
   float horizontal = 0, vertical = 0;
-  bool jump = false, action = false, fire3 = false, start = false, cancel = false;
+  bool jump = false, action = false, fire1 = false, fire3 = false, start = false, cancel = false;
 };
 
 PadState read_controller(SDL_GameController* c) {
@@ -43,13 +43,14 @@ PadState read_controller(SDL_GameController* c) {
   s.jump = button(SDL_CONTROLLER_BUTTON_A);
   s.action = button(SDL_CONTROLLER_BUTTON_B);
   s.fire3 = button(SDL_CONTROLLER_BUTTON_X);
+  s.fire1 = button(SDL_CONTROLLER_BUTTON_Y);
   s.start = button(SDL_CONTROLLER_BUTTON_START);
   s.cancel = button(SDL_CONTROLLER_BUTTON_BACK);
   return s;
 }
 
 // Joysticks without a mapping: axes 0 and 1, the first hat, and buttons numbered the way most
-// pads of that kind are (0 to 2 the face buttons, 6 and 7 back and start).
+// pads of that kind are (0 to 3 the face buttons, 6 and 7 back and start).
 PadState read_joystick(SDL_Joystick* j) {
   PadState s;
   auto button = [j](int b) { return b < SDL_JoystickNumButtons(j) && SDL_JoystickGetButton(j, b); };
@@ -67,6 +68,7 @@ PadState read_joystick(SDL_Joystick* j) {
   s.jump = button(0);
   s.action = button(1);
   s.fire3 = button(2);
+  s.fire1 = button(3);
   s.cancel = button(6);
   s.start = button(7);
   return s;
@@ -164,6 +166,7 @@ void GamepadSource::feed(Input& input) const {
     all.jump |= s.jump;
     all.action |= s.action;
     all.fire3 |= s.fire3;
+    all.fire1 |= s.fire1;
     all.start |= s.start;
     all.cancel |= s.cancel;
   }
@@ -173,6 +176,7 @@ void GamepadSource::feed(Input& input) const {
   input.set_button(InputSource::Gamepad, "Jump", all.jump);
   input.set_button(InputSource::Gamepad, "Fire2", all.action);
   input.set_button(InputSource::Gamepad, "Fire3", all.fire3);
+  input.set_button(InputSource::Gamepad, "Fire1", all.fire1);
   input.set_button(InputSource::Gamepad, "Start", all.start);
   input.set_button(InputSource::Gamepad, "Cancel", all.cancel);
 }

@@ -2,7 +2,8 @@
 // Gamepads as an input source: devices with a game-controller mapping (SDL's own database plus
 // a user file) read as a standard pad; other joysticks read through a plain fallback layout.
 // Sticks and the d-pad feed the two axes; A jumps, B is the action "Fire2", X throws "Fire3",
-// Start and Back are "Start" and "Cancel". Engine-internal (fed by the window's event loop).
+// Y is "Fire1" (the shop), Start and Back are "Start" and "Cancel". Engine-internal (fed by the
+// window's event loop).
 
 #include <cstdint>
 #include <filesystem>

@@ -121,6 +121,7 @@ InputSettings default_input_settings() {
   s.keys.push_back({"Space", "Jump", 1, ""});
   s.keys.push_back({"X", "Fire2", 1, ""});
   s.keys.push_back({"Z", "Fire3", 1, ""});
+  s.keys.push_back({"C", "Fire1", 1, ""});
   s.keys.push_back({"Return", "Start", 1, ""});
   s.keys.push_back({"Escape", "Cancel", 1, ""});
   return s;

@@ -39,7 +39,7 @@ struct InputSettings {
   std::string file;  // where these came from, for messages
 };
 
-// Arrows or WASD for the two axes, Space, X, Z, Return and Escape for the buttons.
+// Arrows or WASD for the two axes, Space, X, Z, C, Return and Escape for the buttons.
 InputSettings default_input_settings();
 // Parses the file's text; throws DataError naming the file and the entry.
 InputSettings parse_input_settings(std::string_view json_text, const std::string& file);
