@@ -1,6 +1,7 @@
 #pragma once
-// The engine rooms that bring classes and systems: physics, and presentation (drawing,
-// animation, interface, audio, input devices). Tests and the program call these the same way.
+// The engine rooms that bring classes and systems: physics, presentation (drawing, animation,
+// interface, audio, input devices) and advertising. Tests and the program call these the same
+// way.
 
 namespace engine {
 
@@ -15,7 +16,7 @@ struct WorldSetup {
 
 // Registers every engine component class (once per process; later calls do nothing).
 void register_engine_classes(Registry& registry);
-// Installs the systems a world runs (physics, animation, audio, drawing).
+// Installs the systems a world runs (physics, animation, audio, drawing, adverts).
 void install_systems(World& world, const WorldSetup& setup);
 
 }  // namespace engine

@@ -1,0 +1,142 @@
+#!/usr/bin/env python3
+"""Draws the house advert's poster, assets/sprites/advert_poster.txt: the character on a small
+asteroid in front of a ringed planet, coins around it, stars behind. The character is read from
+assets/sprites/player_idle.txt, so the poster follows the sprite. Deterministic.
+
+    python3 tools/sprites/make_advert_poster.py
+"""
+
+import math
+import os
+import random
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+SPRITES = os.path.join(ROOT, "assets", "sprites")
+KEYS = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+*=%&@$"
+W, H = 120, 68
+
+
+def read_sprite(name):
+    palette, rows, mode = {}, [], None
+    for line in open(os.path.join(SPRITES, name + ".txt")):
+        line = line.rstrip("\n")
+        if line.startswith("#") and mode != "pixels":
+            continue
+        if line in ("palette", "pixels"):
+            mode = line
+            continue
+        if not line.strip():
+            continue
+        if mode == "palette":
+            key, value = line.split()[0], line.split()[-1]
+            palette[key] = None if value == "transparent" else value.lstrip("#")[:6]
+        elif mode == "pixels":
+            rows.append([palette[c] for c in line])
+    return rows
+
+
+def main():
+    rnd = random.Random(11)
+    px = [[None] * W for _ in range(H)]
+
+    def put(x, y, c):
+        if 0 <= x < W and 0 <= y < H:
+            px[y][x] = c
+
+    # Sky: deep blue to violet near the bottom, the bands dithered into each other, with stars.
+    bands = ["121736", "161c40", "1b1f4a", "221f52", "2a2258"]
+    for y in range(H):
+        t = y / (H - 1) * (len(bands) - 1)
+        lo = int(t)
+        for x in range(W):
+            up = (t - lo) > (0.5 if (x + y) % 2 else 0.75)
+            px[y][x] = bands[min(lo + 1, len(bands) - 1)] if up else bands[lo]
+    for _ in range(70):
+        put(rnd.randrange(W), rnd.randrange(H - 10), rnd.choice(["ffffff", "c8d2ff", "8f9ad8"]))
+
+    # A ringed planet, upper right: dark outline, three bands, a highlight; the ring's far half
+    # behind it, the near half in front.
+    cx, cy, r = 86, 24, 17
+
+    def ring(front):
+        for i in range(720):
+            t = 2 * math.pi * i / 720
+            if (math.sin(t) > 0) != front:
+                continue
+            x = cx + 30 * math.cos(t)
+            y = cy + 2 + 6 * math.sin(t) - 0.22 * 30 * math.cos(t)
+            put(int(x), int(y), "e9c46a")
+            put(int(x), int(y) + 1, "b98e3a")
+
+    ring(False)
+    for y in range(H):
+        for x in range(W):
+            d = math.hypot(x + 0.5 - cx, y + 0.5 - cy)
+            if d <= r:
+                band = (y - (cy - r)) / (2 * r)
+                c = "e07a3a" if band < 0.35 else ("c4582e" if band < 0.7 else "8e3a22")
+                if math.hypot(x + 0.5 - (cx - 6), y + 0.5 - (cy - 7)) < 5:
+                    c = "f3a25e"
+                if d > r - 1.2:
+                    c = "1b1b2e"
+                px[y][x] = c
+    ring(True)
+
+    # A small moon, upper left.
+    for y in range(H):
+        for x in range(W):
+            d = math.hypot(x + 0.5 - 20, y + 0.5 - 14)
+            if d <= 6:
+                px[y][x] = "1b1b2e" if d > 5 else ("b8c4e0" if x < 19 else "8894b8")
+
+    # The asteroid the character stands on.
+    ax, ay = 40, 56
+    for y in range(H):
+        for x in range(W):
+            dx, dy = (x + 0.5 - ax) / 22, (y + 0.5 - ay) / 9
+            if dx * dx + dy * dy <= 1 and y >= ay - 5:
+                c = "6b5a8e" if y < ay - 2 else "4a3d6e"
+                if dx * dx + dy * dy > 0.82 or y == ay - 5:
+                    c = "1b1b2e" if y != ay - 5 else "9ad86a"
+                px[y][x] = c
+    for x in range(ax - 19, ax + 20):
+        put(x, ay - 4, "5aa83a")
+
+    # The character, feet on the asteroid.
+    hero = read_sprite("player_idle")
+    hx, hy = ax - 8, ay - 5 - len(hero)
+    for y, row in enumerate(hero):
+        for x, c in enumerate(row):
+            if c:
+                put(hx + x, hy + y, c)
+
+    # Coins in an arc over its head.
+    for i in range(5):
+        a = math.pi * (0.15 + 0.7 * i / 4)
+        x0 = int(round(ax - math.cos(a) * 24)) - 2
+        y0 = int(round(ay - 30 - math.sin(a) * 10)) - 2
+        for y in range(5):
+            for x in range(5):
+                edge = (x in (0, 4)) or (y in (0, 4))
+                corner = (x in (0, 4)) and (y in (0, 4))
+                if corner:
+                    continue
+                put(x0 + x, y0 + y, "6a4a08" if edge else ("fff2a8" if x == 1 and y == 1 else "f2c230"))
+
+    colours = []
+    for row in px:
+        for c in row:
+            if c not in colours:
+                colours.append(c)
+    key = {c: KEYS[i] for i, c in enumerate(colours)}
+    lines = ["# advert_poster: the house advert's picture, %d x %d pixels" % (W, H),
+             "# made by tools/sprites/make_advert_poster.py; edit that, not this", "palette"]
+    lines += ["%s #%s" % (key[c], c) for c in colours]
+    lines.append("pixels")
+    lines += ["".join(key[c] for c in row) for row in px]
+    with open(os.path.join(SPRITES, "advert_poster.txt"), "w") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+if __name__ == "__main__":
+    main()
