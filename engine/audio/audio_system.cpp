@@ -162,6 +162,9 @@ void AudioSystem::dump(World&, nlohmann::json& out) {
     sounds.push_back(std::move(e));
   }
   out["sounds"] = std::move(sounds);
+  float volume = 0;
+  audio_mixer().get_float("volume", volume);
+  out["mixer"] = {{"volume", volume}};
 }
 
 }  // namespace engine

@@ -68,7 +68,8 @@ class AudioSystem : public System {
   std::vector<VoiceView> voices() const;
 
   void end_of_frame_updates(World& world) override;
-  // Adds "sounds": [{"clip": name, "frame": n}, ...] (and "muted": true where it was).
+  // Adds "sounds": [{"clip": name, "frame": n}, ...] (and "muted": true where it was), and
+  // "mixer": {"volume": decibels}.
   void dump(World& world, nlohmann::json& out) override;
 
  private:
