@@ -215,13 +215,18 @@ void Painter::draw_ui(World& world, int w, int h) {
       continue;
     }
     if (!e->enabled()) continue;
+    // What a disabled button carries (its text, its icons) fades with it.
+    const Button* owner = owning_button(&e->object());
+    const float fade = owner && !owner->enabled() ? 0.45f : 1.0f;
     if (auto* img = dynamic_cast<Image*>(e)) {
+      Color col = img->color();
+      col.a *= fade;
       if (img->sprite().empty())
-        fill(r, img->color());
+        fill(r, col);
       else
         draw_art(presentation_.art().get_or_placeholder(
                      img->sprite(), "object \"" + img->object().name() + "\", Image.sprite"),
-                 r, img->color());
+                 r, col);
     } else if (auto* sl = dynamic_cast<Slider*>(e)) {
       fill(r, sl->background_color());
       fill({r.x, r.y, r.w * sl->fraction(), r.h}, sl->fill_color());
@@ -240,6 +245,7 @@ void Painter::draw_ui(World& world, int w, int h) {
       if (l->alignment() == TextAlign::Right) x = r.x + r.w - t->width;
       float y = r.y + (r.h - t->height) / 2;
       Color col = l->color();
+      col.a *= fade;
       SDL_SetTextureColorMod(t->texture, byte(col.r), byte(col.g), byte(col.b));
       SDL_SetTextureAlphaMod(t->texture, byte(col.a));
       // Whole pixels keep glyphs crisp.

@@ -21,6 +21,12 @@ void Button::check_fields(FieldCheck& check) const {
     check.error("shortcut", "unknown input \"" + shortcut_ + "\"");
 }
 
+Button* owning_button(const Object* o) {
+  for (; o; o = o->parent())
+    if (Button* b = o->get<Button>()) return b;
+  return nullptr;
+}
+
 bool Button::click() {
   return dispatch(method_);
 }

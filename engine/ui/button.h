@@ -45,4 +45,7 @@ class Button : public UiElement {
   Color color_{1, 1, 1, 0};
 };
 
+// The button an element belongs to: the one on its object or the nearest ancestor, or nullptr.
+Button* owning_button(const Object* object);
+
 }  // namespace engine

@@ -60,12 +60,6 @@ UiElement* nearest(const std::vector<UiElement*>& order, const UiElement& from, 
   return best;
 }
 
-Button* owning_button(const Object* o) {
-  for (; o; o = o->parent())
-    if (Button* b = o->get<Button>()) return b;
-  return nullptr;
-}
-
 }  // namespace
 
 Panel* top_panel(const World& world) {

@@ -12,13 +12,6 @@ namespace engine {
 
 namespace {
 
-// The button that owns an element: on its object or an ancestor.
-Button* owning_button(Object* o) {
-  for (; o; o = o->parent())
-    if (Button* b = o->get<Button>()) return b;
-  return nullptr;
-}
-
 bool catches_pointer(UiElement* e) {
   if (dynamic_cast<Label*>(e)) return false;  // text never covers what is behind it
   if (auto* img = dynamic_cast<Image*>(e); img && img->color().a <= 0) return false;
