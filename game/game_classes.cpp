@@ -11,6 +11,7 @@ void register_game_classes(engine::Registry& registry) {
   register_level_classes(registry);
   register_enemies_classes(registry);
   register_pickups_classes(registry);
+  register_ui_classes(registry);
   register_sandbox_classes(registry);
 }
 

@@ -19,5 +19,6 @@ void register_hud_classes(engine::Registry& registry);      // lives, labels, he
 void register_player_classes(engine::Registry& registry);   // controller, health, damage
 void register_level_classes(engine::Registry& registry);    // level manager, respawn
 void register_enemies_classes(engine::Registry& registry);  // spawners
-void register_pickups_classes(engine::Registry& registry);  // item spawners
+void register_pickups_classes(engine::Registry& registry);  // item spawners, collectibles
+void register_ui_classes(engine::Registry& registry);       // pause, settings, shop, adverts
 void register_sandbox_classes(engine::Registry& registry);  // developer-only helpers

@@ -7,6 +7,7 @@
 #include "engine/base/process.h"
 #include "engine/object/object.h"
 #include "engine/scene/world.h"
+#include "game/core/volume_setting.h"
 
 namespace {
 
@@ -54,4 +55,5 @@ void SoundManagers::on_init() {
     s.*slot.field = engine::SoundClip{slot.name};
   }
   s.audioSrc = object().get<engine::SoundSource>();
+  apply_kept_volume();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The sound service: one per scene, beside a sound source. At initialisation it loads the
 // twenty effect clips into class-wide slots; any script then plays one by name with
-// SoundManagers::PlaySound("hIT"), without looking the service up.
+// SoundManagers::PlaySound("hIT"), without looking the service up. It also gives the mixer the
+// volume the player chose (volume_setting.h).
 //
 // The clips are fixed resources; the source is the one on the own object.
 

@@ -18,5 +18,7 @@ inline constexpr std::string_view kPlayerMaxHealth = "PlayerMaxHealth";
 inline constexpr std::string_view kPlayerLevelSelectPosition = "PlayerLevelSelectPosition";
 // Build index of the saved scene; 0 means nothing to continue.
 inline constexpr std::string_view kSavedScene = "SavedScene";
+// The volume the player chose, hundredths of a decibel (0: full volume); see volume_setting.h.
+inline constexpr std::string_view kSettingsVolume = "SettingsVolume";
 
 }  // namespace store_keys

@@ -1,0 +1,72 @@
+#pragma once
+// Pausing in a level. "Cancel" pauses and resumes: pausing shows the pause panel, stops game
+// time, pauses the level music and switches the character's controller off; resuming undoes
+// all four. From the pause panel the player can go back to the title scene "Menu".
+//
+// PauseMenu looks up player and lifesystem by type and newSong (the level music) on its own
+// object. The class-wide GameIsPaused outlives scenes. paused is a second way back to the
+// title; SettingMenu sets the mixer's "volume".
+
+#include <cstdint>
+
+#include "engine/object/component.h"
+#include "engine/object/handle.h"
+#include "engine/object/registry.h"
+
+namespace engine {
+class AudioMixer;
+class Slider;
+class SoundSource;
+}  // namespace engine
+class player_move;
+class LifeManager;
+
+// Continues paused music, or starts it again when it was stopped.
+void start_song(engine::SoundSource* song);
+
+class PauseMenu : public engine::Script {
+ public:
+  // Whether the game is paused; one for the whole game, kept across scenes.
+  static bool& GameIsPaused();
+
+  void Pause();
+  void Resume();
+  // Back to the title, leaving the game running: time, music, contacts with enemies.
+  void LoadMenu();
+  void OnHover();  // "select"
+  void OnClick();  // "presstart"
+
+  void on_init() override;
+  void on_frame() override;
+  static void describe(engine::ClassBuilder<PauseMenu>& c);
+
+  engine::ObjectRef pauseMenuUI;
+  engine::Ref<player_move> player;
+  engine::Ref<LifeManager> lifesystem;
+  engine::Ref<engine::SoundSource> newSong;
+  int32_t playerLives = 0;
+  int32_t playerHealth = 0;
+};
+
+class paused : public engine::Script {
+ public:
+  // Requests "Menu", hides the pause panel, sets the time scale to 1; GameIsPaused stays.
+  void Quit();
+  static void describe(engine::ClassBuilder<paused>& c);
+
+  engine::ObjectRef Pause;
+};
+
+// volumeSlider (ours, may be none): set to the mixer's volume whenever the settings open, so the
+// bar shows what is heard.
+class SettingMenu : public engine::Script {
+ public:
+  // Sets the mixer's "volume" to volume unchanged, and keeps it for the next run.
+  void SetVolume(float volume);
+
+  void on_activate() override;
+  static void describe(engine::ClassBuilder<SettingMenu>& c);
+
+  engine::Ref<engine::AudioMixer> audioMixer;
+  engine::Ref<engine::Slider> volumeSlider;
+};

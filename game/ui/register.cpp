@@ -1,0 +1,15 @@
+#include "engine/object/registry.h"
+#include "game/game_classes.h"
+#include "game/ui/adverts.h"
+#include "game/ui/pause_menu.h"
+#include "game/ui/shop.h"
+
+void register_ui_classes(engine::Registry& registry) {
+  registry.add<PauseMenu>("PauseMenu");
+  registry.add<paused>("paused");
+  registry.add<SettingMenu>("SettingMenu");
+  registry.add<shop>("shop");
+  registry.add<openshop>("openshop");
+  registry.add<adsmirulo>("adsmirulo");
+  registry.add<adsExit>("adsExit");
+}

@@ -1,0 +1,81 @@
+#include "game/ui/shop.h"
+
+#include "engine/audio/sound_source.h"
+#include "engine/base/process.h"
+#include "engine/object/object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "game/core/counters.h"
+#include "game/core/score.h"
+#include "game/core/sound_managers.h"
+#include "game/core/store_keys.h"
+#include "game/hud/life_manager.h"
+#include "game/player/player_move.h"
+#include "game/ui/pause_menu.h"
+
+void shop::on_init() {
+  moneyAmount = engine::process().store().get(store_keys::kCurrentPlayerScore);
+  lifesystem = world().find<LifeManager>();
+  scoreTake = world().find<Score>();
+}
+
+void shop::on_frame() {
+  if (engine::Button* b = buyButton.get()) b->set_enabled(moneyAmount >= kApplePrice);
+  if (engine::Button* b = buyLifeButton.get()) b->set_enabled(moneyAmount >= kLifePrice);
+}
+
+void shop::buyApple() {
+  moneyAmount -= kApplePrice;
+  shared_counters().ammo += kApples;
+  if (Score* score = scoreTake.get()) score->MinusPoint();
+}
+
+void shop::buyLife() {
+  moneyAmount -= kLifePrice;
+  if (LifeManager* lives = lifesystem.get()) lives->GiveLife();
+  if (Score* score = scoreTake.get()) score->MinusLifePoint();
+}
+
+void shop::describe(engine::ClassBuilder<shop>& c) {
+  c.field("moneyAmount", &shop::moneyAmount)
+      .field("moneyAmountText", &shop::moneyAmountText)
+      .field("buyButton", &shop::buyButton)
+      .field("buyLifeButton", &shop::buyLifeButton)
+      .field("MinusPoint", &shop::MinusPoint)
+      .field("MinusLifePoint", &shop::MinusLifePoint)
+      .method("buyApple", &shop::buyApple)
+      .method("buyLife", &shop::buyLife);
+}
+
+void openshop::on_init() {
+  m_Activate = false;
+  if (engine::Object* panel = open.get()) panel->set_active(false);
+  Song = world().find<PauseMenu>();
+  player = world().find<player_move>();
+}
+
+void openshop::showdomino() {
+  engine::SoundSource* song = nullptr;
+  if (PauseMenu* pause = Song.get()) song = pause->newSong.get();
+  if (m_Activate) {
+    world().clock().set_time_scale(1);
+    if (player_move* p = player.get()) p->set_enabled(true);
+    if (engine::Object* panel = open.get()) panel->set_active(false);
+    m_Activate = false;
+    start_song(song);
+  } else {
+    world().clock().set_time_scale(0);
+    if (engine::Object* panel = open.get()) panel->set_active(true);
+    m_Activate = true;
+    if (song) song->pause();
+    if (player_move* p = player.get()) p->set_enabled(false);
+  }
+  SoundManagers::PlaySound("shop");
+}
+
+void openshop::describe(engine::ClassBuilder<openshop>& c) {
+  c.field("open", &openshop::open)
+      .field("m_Activate", &openshop::m_Activate)
+      .method("showdomino", &openshop::showdomino);
+}
