@@ -2,6 +2,7 @@
 
 #include "engine/object/registry.h"
 #include "game/game_classes.h"
+#include "game/pickups/collectibles.h"
 #include "game/pickups/item_spawners.h"
 
 void register_pickups_classes(engine::Registry& registry) {
@@ -13,4 +14,14 @@ void register_pickups_classes(engine::Registry& registry) {
         .field("spawnPoins", &RandomItemSpawner::spawnPoins)
         .method("Spawn", &RandomItemSpawner::Spawn);
   }
+  for (const CoinKind& kind : kCoinKinds)
+    registry.add<CoinPickup>(std::string(kind.class_name), [contact = kind.contact] {
+      return std::make_unique<CoinPickup>(contact);
+    });
+  registry.add<coins>("coins");
+  registry.add<HealthPick>("HealthPick");
+  registry.add<PickLife>("PickLife");
+  registry.add<DestrojObject>("DestrojObject");
+  registry.add<DestroyPartical>("DestroyPartical");
+  registry.add<ItmsColect>("ItmsColect");
 }
