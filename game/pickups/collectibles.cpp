@@ -5,6 +5,7 @@
 #include "engine/physics/contact.h"
 #include "engine/render/particle_effect.h"
 #include "engine/scene/world.h"
+#include "game/core/counters.h"
 #include "game/core/score.h"
 #include "game/core/sound_managers.h"
 #include "game/hud/life_manager.h"
@@ -54,7 +55,7 @@ void CoinPickup::touched(const engine::Contact& contact) {
   leave(*this, coinspick, {});
   Score::AddPoint(pointsToAdd);
   // The shop counts coins, the score counts points.
-  if (shop* s = shopUP.get()) s->moneyAmount += 1;
+  if (shop* s = shopUP.get()) s->moneyAmount = counter_plus(s->moneyAmount, 1);
   world().remove(&object());
 }
 

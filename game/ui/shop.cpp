@@ -26,13 +26,13 @@ void shop::on_frame() {
 }
 
 void shop::buyApple() {
-  moneyAmount -= kApplePrice;
-  shared_counters().ammo += kApples;
+  moneyAmount = counter_plus(moneyAmount, -kApplePrice);
+  shared_counters().ammo = counter_plus(shared_counters().ammo, kApples);
   if (Score* score = scoreTake.get()) score->MinusPoint();
 }
 
 void shop::buyLife() {
-  moneyAmount -= kLifePrice;
+  moneyAmount = counter_plus(moneyAmount, -kLifePrice);
   if (LifeManager* lives = lifesystem.get()) lives->GiveLife();
   if (Score* score = scoreTake.get()) score->MinusLifePoint();
 }
