@@ -10,6 +10,7 @@ void register_game_classes(engine::Registry& registry) {
   register_player_classes(registry);
   register_level_classes(registry);
   register_enemies_classes(registry);
+  register_bosses_classes(registry);
   register_pickups_classes(registry);
   register_ui_classes(registry);
   register_sandbox_classes(registry);

@@ -1,7 +1,12 @@
 #include <string>
 
 #include "engine/object/registry.h"
+#include "game/enemies/enemy_health.h"
 #include "game/enemies/enemy_spawner.h"
+#include "game/enemies/ground_patrol.h"
+#include "game/enemies/hopper.h"
+#include "game/enemies/platform_kill.h"
+#include "game/enemies/waypoint_crawler.h"
 #include "game/game_classes.h"
 
 // The spawners are one family: each member under its own name, with its own template field.
@@ -13,4 +18,9 @@ void register_enemies_classes(engine::Registry& registry) {
         .field("spawnPoins", &EnemySpawner::spawnPoins)
         .method("Spawn", &EnemySpawner::Spawn);
   }
+  registry.add<EnemyHealth>("EnemyHealth");
+  registry.add<PlatformKill>("PlatformKill");
+  GroundWalker::register_kinds(registry);
+  registry.add<frogmove>("frogmove");
+  registry.add<EnemyScool>("EnemyScool");
 }

@@ -2,11 +2,13 @@
 
 #include "engine/object/registry.h"
 #include "game/game_classes.h"
+#include "game/pickups/ammo_item.h"
 #include "game/pickups/collectibles.h"
 #include "game/pickups/item_spawners.h"
 
 void register_pickups_classes(engine::Registry& registry) {
   registry.add<SpawningCoins>("SpawningCoins");
+  registry.add<AmmoItem>("AmmoItem");
   for (const RandomItemSpawnerKind& kind : kRandomItemSpawnerKinds) {
     engine::ClassInfo& info = registry.add<RandomItemSpawner>(std::string(kind.class_name));
     engine::ClassBuilder<RandomItemSpawner>(info)

@@ -2,7 +2,9 @@
 #include "game/game_classes.h"
 #include "game/player/camera_follow.h"
 #include "game/player/collider_control.h"
+#include "game/player/enemy_contakt.h"
 #include "game/player/hurt_zones.h"
+#include "game/player/knife_controler.h"
 #include "game/player/ladder.h"
 #include "game/player/parallax.h"
 #include "game/player/player_health.h"
@@ -25,4 +27,6 @@ void register_player_classes(engine::Registry& registry) {
   registry.add<Paralaxefect>("Paralaxefect");
   registry.add<scrollbg>("scrollbg");
   registry.add<menusky>("menusky");
+  registry.add<knifeControler>("knifeControler");
+  registry.add<EnemyContakt>("EnemyContakt");
 }

@@ -38,7 +38,7 @@ inline std::string scene(const std::string& extra = "", const std::string& field
        {"class": "player_move", "jumpHeight": 8, "moveSpeed": 3,
         "groundChek": "player/groundChek", "cellPoint": "player/cellPoint",
         "groundChekRadius": 0.1, "whatisGround": [9], "firePoint": "player/firePoint",
-        "bullets": "Apple", "dust": "player/dust", "knockback": 4, "knockbackLenght": 0.3,
+        "bullets": "ThrownApple", "dust": "player/dust", "knockback": 4, "knockbackLenght": 0.3,
         "flashDuration": 0.1, "numberOfFlashes": 2)" +
          fields + R"(},
        {"class": "colidercontrol", "stand": "player", "crouch": "player#1"}

@@ -15,7 +15,7 @@ namespace {
 using player_test::PlayerWorld;
 
 size_t apples(PlayerWorld& t) {
-  return t.all_named("Apple(Clone)").size();
+  return t.all_named("ThrownApple(Clone)").size();
 }
 
 TEST(PlayerThrow, NoApplesNoThrow) {
@@ -36,7 +36,7 @@ TEST(PlayerThrow, ThrowsFromTheFirePointWithOnePushUpwards) {
   ASSERT_EQ(apples(t), 1u);
   EXPECT_EQ(shared_counters().ammo, 2);
   EXPECT_EQ(t.plays_of("shot"), 1);
-  engine::Object* apple = t.all_named("Apple(Clone)")[0];
+  engine::Object* apple = t.all_named("ThrownApple(Clone)")[0];
   const engine::Vec3 fire = t.object("firePoint").position();
   EXPECT_FLOAT_EQ(apple->position().x, fire.x);
   EXPECT_FLOAT_EQ(apple->position().y, fire.y);

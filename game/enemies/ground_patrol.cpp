@@ -1,0 +1,43 @@
+#include "game/enemies/ground_patrol.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/object/object.h"
+#include "engine/physics/body.h"
+#include "engine/scene/world.h"
+#include "game/enemies/probe.h"
+
+void GroundPatrol::patrol_step() {
+  hittingWall = probe_touches(world(), wallChek, wallChekRadius, wallisGround);
+  atEdgel = probe_touches(world(), edgeChek, wallChekRadius, wallisGround);
+  if (hittingWall || !atEdgel) moveRight = !moveRight;
+  face(moveRight);
+  if (engine::Body* body = rb.get())
+    body->set_velocity({moveRight ? movespeed : -movespeed, body->velocity().y});
+}
+
+void GroundPatrol::face(bool right) {
+  const engine::Vec3 scale{right ? -1.0f : 1.0f, 1, 1};
+  if (object().local_scale() != scale) object().set_local_scale(scale);
+}
+
+void GroundWalker::on_init() {
+  rb = object().get<engine::Body>();
+  if (!kind_.every_frame) schedule_repeating("Wallking", kWallkingPeriod, kWallkingPeriod);
+}
+
+void GroundWalker::on_frame() {
+  if (kind_.every_frame) patrol_step();
+}
+
+void GroundWalker::register_kinds(engine::Registry& registry) {
+  for (const WalkerKind& kind : kWalkerKinds) {
+    engine::ClassInfo& info = registry.add<GroundWalker>(
+        std::string(kind.class_name), [&kind] { return std::make_unique<GroundWalker>(kind); });
+    engine::ClassBuilder<GroundWalker> c(info);
+    describe_patrol(c);
+    c.template field<engine::Ref<engine::Body>>("rb", &GroundPatrol::rb);
+    if (!kind.every_frame) c.method("Wallking", &GroundWalker::Wallking);
+  }
+}
