@@ -1,0 +1,348 @@
+#!/usr/bin/env python3
+"""Writes the ground enemies' and the bosses' templates (assets/templates/<name>.json) and the
+animation controllers they play (assets/anim/enemy_<creature>.json, boss_<creature>.json).
+
+Every ground enemy is built the same way, from its creature's art and size and its own row
+(speed, hit points, tint, movement): a body whose top corners are cut away (so a touch from the
+side meets a vertical face below the stomp point and a landing meets the top above it), a hurt
+zone a little wider than the body and lower than its shoulders (so walking into an enemy hurts
+before the bodies touch, and a landing on top does not), the stomp point, the probes ahead of
+its feet, the hit sound, the flash, and its loot. Family members (the seven scorpions, ...)
+differ in their rows only.
+
+    python3 tools/templates/make_enemy_templates.py
+"""
+
+import json
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+TEMPLATES = os.path.join(ROOT, "assets", "templates")
+ANIM = os.path.join(ROOT, "assets", "anim")
+SPRITES = os.path.join(ROOT, "assets", "sprites")
+PPU = 16  # pixels a world unit
+
+# creature: art size in pixels (the sprites' own), body half width and height in units, and
+# whether it walks or hops (the controller it plays)
+CREATURES = {
+    "slime": (16, 12, 0.42, 0.62, "walk"),
+    "frog": (16, 13, 0.42, 0.6, "hop"),
+    "lavafrog": (16, 13, 0.42, 0.6, "hop"),
+    "scorpion": (20, 12, 0.5, 0.5, "walk"),
+    "minotaur": (18, 22, 0.42, 1.3, "walk"),
+    "rat": (20, 10, 0.45, 0.45, "walk"),
+    "ice": (16, 16, 0.4, 0.85, "walk"),
+    "mushroom": (14, 16, 0.36, 0.9, "walk"),
+    "beetle": (16, 11, 0.42, 0.6, "walk"),
+    "goblin": (14, 18, 0.3, 1.05, "walk"),
+    "hedgehog": (16, 11, 0.42, 0.6, "walk"),
+    "snail": (16, 13, 0.42, 0.7, "walk"),
+    "bunny": (12, 16, 0.3, 0.85, "hop"),
+    "boar": (18, 12, 0.5, 0.65, "walk"),
+}
+
+# name, creature, movement script, speed (units/s; hoppers: body mass), hit points, tint
+ENEMIES = [
+    ("slimeenemy", "slime", "EnemyPatrol", 1.0, 1, [1, 1, 1]),
+    ("slimeenemyIdle", "slime", "frogmove", 2.5, 1, [0.55, 0.8, 1]),
+    ("frog", "frog", "frogmove", 1.5, 2, [1, 1, 1]),
+    ("lavalfog", "lavafrog", "frogmove", 1.2, 2, [1, 1, 1]),
+    ("lavalfog2", "lavafrog", "frogmove", 1.1, 3, [1, 0.75, 0.6]),
+    ("scorpion", "scorpion", "EnemyPatrol", 1.5, 2, [1, 1, 1]),
+    ("scorpiontwo", "scorpion", "EnemyPatrol", 1.7, 2, [1, 0.6, 0.5]),
+    ("scorpionthree", "scorpion", "EnemyPatrol", 1.9, 3, [0.62, 0.58, 0.58]),
+    ("scorpionfour", "scorpion", "EnemyPatrol", 2.1, 3, [0.7, 1, 0.6]),
+    ("scorpionfive", "scorpion", "EnemyPatrol", 2.3, 3, [0.85, 0.65, 1]),
+    ("scorpionsix", "scorpion", "EnemyPatrol", 2.5, 4, [0.45, 0.42, 0.48]),
+    ("scorpionseven", "scorpion", "EnemyPatrol", 2.8, 4, [0.6, 0.8, 1]),
+    ("minotaurus", "minotaur", "rockwalk", 1.2, 3, [1, 1, 1]),
+    ("minotaurus2", "minotaur", "rockwalk", 1.3, 3, [0.75, 0.75, 0.8]),
+    ("minotaurus3", "minotaur", "rockwalk", 1.4, 4, [1, 0.7, 0.6]),
+    ("minotaurus4", "minotaur", "rockwalk", 1.5, 4, [0.6, 0.6, 0.65]),
+    ("minotaurus5", "minotaur", "rockwalk", 1.6, 4, [1, 0.9, 0.7]),
+    ("minotaurus6", "minotaur", "rockwalk", 1.7, 5, [0.8, 0.6, 0.9]),
+    ("minotaurus7", "minotaur", "rockwalk", 1.8, 5, [0.5, 0.45, 0.45]),
+    ("ratenemy_0", "rat", "rockwalk2", 2.5, 1, [1, 1, 1]),
+    ("ratenemy1", "rat", "rockwalk2", 2.6, 1, [0.75, 0.65, 0.55]),
+    ("ratenemy2", "rat", "rockwalk2", 2.7, 1, [0.6, 0.6, 0.7]),
+    ("ratenemy4", "rat", "rockwalk2", 2.8, 2, [1, 0.85, 0.85]),
+    ("ratenemy5", "rat", "rockwalk2", 2.9, 2, [0.8, 0.9, 1]),
+    ("ratenemy6", "rat", "rockwalk2", 3.0, 2, [0.5, 0.5, 0.55]),
+    ("ratenemy7", "rat", "rockwalk2", 3.1, 2, [0.9, 1, 0.8]),
+    ("ratenemy8", "rat", "rockwalk2", 3.2, 2, [1, 0.75, 0.55]),
+    ("ratenemy9", "rat", "rockwalk2", 3.4, 3, [0.45, 0.4, 0.45]),
+    ("EnemyIce", "ice", "EnemyPatrol", 1.2, 2, [1, 1, 1]),
+    ("EnemyIc", "ice", "EnemyPatrol", 1.3, 2, [0.75, 0.9, 1]),
+    ("EnemyI", "ice", "EnemyPatrol", 1.4, 2, [0.85, 0.8, 1]),
+    ("EnemyIcc", "ice", "EnemyPatrol", 1.5, 3, [0.7, 1, 0.95]),
+    ("EnemyIcce", "ice", "EnemyPatrol", 1.6, 3, [1, 0.85, 1]),
+    ("EnemyIccee", "ice", "EnemyPatrol", 1.7, 3, [0.6, 0.75, 1]),
+    ("EnemyIcee", "ice", "EnemyPatrol", 1.8, 4, [0.8, 0.8, 0.85]),
+    ("Enemy", "mushroom", "EnemyPatrol", 1.0, 1, [1, 1, 1]),
+    ("Enemyy", "beetle", "EnemyPatrol", 2.2, 1, [1, 1, 1]),
+    ("Enemyman", "goblin", "rockwalk", 1.4, 2, [1, 1, 1]),
+    ("Enemy (1)", "hedgehog", "EnemyPatrol", 1.3, 2, [1, 1, 1]),
+    ("Enemysix", "snail", "EnemyScool", 0.8, 2, [1, 1, 1]),
+    ("Enemyseven", "bunny", "frogmove", 1.3, 1, [1, 1, 1]),
+    ("enemynine", "boar", "rockwalk2", 2.6, 3, [1, 1, 1]),
+]
+
+PROBE_RADIUS = 0.1  # units
+HURT_LAYER = "EnemyHurt"  # meets the character's layer only (assets/settings/physics.json)
+HOP_FPS, WALK_FPS = 1, 6
+# The crawler goes round a square around the block it sits on, which spans 2 x 2 units with
+# its centre at the spawn point; each corner turns it a quarter.
+CRAWL_BLOCK = 1.0  # half the block's side, units
+
+
+def r(v):
+    return round(v, 4)
+
+
+def controller(creature, kind):
+    frames = ["enemies/%s_0" % creature, "enemies/%s_1" % creature]
+    if kind == "hop":
+        return {
+            "parameters": {"Atack": False},
+            "states": [
+                {"name": "idle", "clip": {"frames": frames[:1], "frameRate": HOP_FPS, "loop": True}},
+                {"name": "hop", "clip": {"frames": frames[1:], "frameRate": HOP_FPS, "loop": True}},
+            ],
+            "transitions": [
+                {"from": "idle", "to": "hop", "when": [{"bool": "Atack", "equals": True}]},
+                {"from": "hop", "to": "idle", "when": [{"bool": "Atack", "equals": False}]},
+            ],
+        }
+    return {"states": [{"name": "walk",
+                        "clip": {"frames": frames, "frameRate": WALK_FPS, "loop": True}}]}
+
+
+def hurt_zone(size, offset):
+    """The trigger that hurts the character, on a child of its own on the layer that meets only
+    the character, so apples and damaging zones meet the body alone."""
+    return {"name": "hurt", "tag": "Enemy", "layer": HURT_LAYER, "position": offset,
+            "components": [{"class": "BoxCollider", "isTrigger": True, "size": size},
+                           {"class": "EnemyHURT", "damageToGive": 1}]}
+
+
+def body_parts(creature):
+    """The components and children every ground enemy shares."""
+    pw, ph, hw, h, kind = CREATURES[creature]
+    bottom = -ph / PPU / 2  # the art's feet row, relative to the object
+    shoulder = bottom + 0.6 * h
+    top = bottom + h
+    hurt_h = 0.55 * h
+    components = [
+        {"class": "PolygonCollider", "friction": 0, "points": [
+            [r(-hw), r(bottom)], [r(hw), r(bottom)], [r(hw), r(shoulder)],
+            [r(0.6 * hw), r(top)], [r(-0.6 * hw), r(top)], [r(-hw), r(shoulder)]]},
+        {"class": "SpriteRenderer", "sprite": "enemies/%s_0" % creature, "pixelsPerUnit": PPU,
+         "sortingOrder": 2},
+        {"class": "Animator", "controller": "enemy_%s" % creature},
+        {"class": "ClipAnimation", "clip": "flashenemy"},
+        {"class": "SoundSource", "clip": "HitEnemy", "volume": 0.7},
+    ]
+    children = [
+        hurt_zone([r(2 * hw + 0.2), r(hurt_h)], [0, r(bottom + 0.02 + hurt_h / 2)]),
+        {"name": "stomp", "position": [0, r(bottom + 0.75 * h)]},
+        {"name": "wallChek", "position": [r(-(hw + PROBE_RADIUS)), r(bottom + 0.5 * h)]},
+        {"name": "edgeChek", "position": [r(-(hw + PROBE_RADIUS)), r(bottom - 0.05)]},
+    ]
+    return components, children, bottom
+
+
+def health(path, hp):
+    return {"class": "EnemyHealth", "enemyHealth": hp, "coins": "GemPick", "apple": "Apple",
+            "death": "EnemyDeath", "deathEfect": "EnemyHit", "stomp": path + "/stomp"}
+
+
+def tinted(components, tint):
+    if tint != [1, 1, 1]:
+        components[1]["color"] = tint
+
+
+def enemy(name, creature, script, value, hp, tint):
+    if script == "EnemyScool":
+        return crawler(name, creature, value, hp, tint)
+    components, children, _ = body_parts(creature)
+    tinted(components, tint)
+    if script == "frogmove":
+        body = {"class": "Body", "fixedRotation": True, "mass": value}
+        move = {"class": "frogmove"}
+    else:
+        body = {"class": "Body", "fixedRotation": True, "mass": 1}
+        move = {"class": script, "movespeed": value, "wallChek": name + "/wallChek",
+                "wallChekRadius": PROBE_RADIUS, "wallisGround": ["Ground"],
+                "edgeChek": name + "/edgeChek"}
+    return {"name": name, "tag": "Enemy", "layer": 8,
+            "components": [body] + components + [health(name, hp), move],
+            "children": children}
+
+
+def crawler(name, creature, speed, hp, tint):
+    components, children, bottom = body_parts(creature)
+    tinted(components, tint)
+    lift = -bottom  # the crawler's centre stands this far off the surface it crawls on
+    c = CRAWL_BLOCK + lift
+    corners = [(c, c), (-c, c), (-c, -c), (c, -c)]
+    path = [{"name": "p%d" % i, "position": [r(x), r(y)], "rotation": 90}
+            for i, (x, y) in enumerate(corners)]
+    crawl = {"name": "crawler", "tag": "Enemy", "layer": 8, "position": [r(c), r(c)],
+             "components": [{"class": "Body", "type": "kinematic"}] + components + [
+                 health(name + "/crawler", hp),
+                 {"class": "EnemyScool", "moveSpeed": speed,
+                  "wayPoints": ["%s/path/p%d" % (name, i) for i in range(4)]}],
+             "children": children[:2]}
+    return {"name": name, "children": [crawl, {"name": "path", "children": path}]}
+
+
+# --- bosses ----------------------------------------------------------------------------------
+
+# name, health class, tag, art, art size (px), body size (units), mass, hit points, extras
+BOSSES = [
+    ("BossSlime", "Boss_life", "Boss", "slimeking", (32, 26), (1.8, 1.4), 6, 12,
+     {"bossPrefab": "BossSlime", "minSize": 0.3}),
+    ("BossSpider", "BossSoiderHealth", "BossSpider", "spider", (40, 24), (2.0, 1.2), 8, 20,
+     {"one": "BossSpider/one", "two": "BossSpider/two"}),
+    ("BossScull", "BossScul", "BossScull", "skull", (28, 28), (1.5, 1.6), 0, 25,
+     {"one": "BossScull/one", "two": "BossScull/two"}),
+    ("LastBoss", "LastBoosLife", "LastBoss", "demon", (40, 34), (1.6, 1.7), 0, 30, {}),
+]
+
+
+def boss_controller(art):
+    return {"states": [{"name": "idle", "clip": {
+        "frames": ["bosses/%s_0" % art, "bosses/%s_1" % art], "frameRate": 4, "loop": True}}]}
+
+
+def boss(name, cls, tag, art, size_px, body, mass, hp, extras):
+    w, h = body
+    bottom = -size_px[1] / PPU / 2
+    flying = mass == 0
+    body_c = {"class": "Body", "type": "kinematic"} if flying else \
+        {"class": "Body", "fixedRotation": True, "mass": mass}
+    offset = [0, r(bottom + h / 2)]
+    components = [
+        body_c,
+        {"class": "BoxCollider", "size": [w, h], "offset": offset, "friction": 0},
+        {"class": "SpriteRenderer", "sprite": "bosses/%s_0" % art, "pixelsPerUnit": PPU,
+         "sortingOrder": 2},
+        {"class": "Animator", "controller": "boss_%s" % art},
+        {"class": "ClipAnimation", "clip": "flashenemy"},
+        {"class": "SoundSource", "clip": "HitEnemy"},
+        dict({"class": cls, "enemyHealth": hp, "death": "BossDeath", "deathEfect": "EnemyHit"},
+             **extras),
+    ]
+    children = [hurt_zone([r(w + 0.2), r(h * 0.8)], offset)]
+    if art == "spider":
+        for i, key in enumerate(("one", "two")):
+            children.append({"name": key, "position": [0.6, 0.25], "components": [
+                {"class": "SpriteRenderer", "sprite": "bosses/spider_mark_%d" % i,
+                 "pixelsPerUnit": PPU, "sortingOrder": 3}]})
+    if art == "skull":
+        for key, sprite, y in (("one", "skull_crown", 0.95), ("two", "skull_horns", 0.65)):
+            children.append({"name": key, "position": [0, y], "components": [
+                {"class": "SpriteRenderer", "sprite": "bosses/" + sprite, "pixelsPerUnit": PPU,
+                 "sortingOrder": 3}]})
+    return {"name": name, "tag": tag, "layer": 8, "components": components, "children": children}
+
+
+# --- writing ---------------------------------------------------------------------------------
+
+def dump(path, data):
+    with open(path, "w") as f:
+        f.write(fmt(data, 0) + "\n")
+
+
+def fmt(value, indent):
+    """JSON with each value on one line when it fits in the width, the way hand-written files
+    read."""
+    one = json.dumps(value)
+    if len(one) + indent <= 96 or not isinstance(value, (list, dict)) or not value:
+        return one
+    pad = " " * (indent + 2)
+    if isinstance(value, list):
+        items = [pad + fmt(v, indent + 2) for v in value]
+        return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
+    items = [pad + json.dumps(k) + ": " + fmt(v, indent + 2) for k, v in value.items()]
+    return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
+
+
+# --- the gallery ------------------------------------------------------------------------------
+
+GALLERY_ROWS = [
+    ["slimeenemy", "slimeenemyIdle", "frog", "Enemy", "Enemyy", "Enemyman", "Enemy (1)",
+     "Enemysix", "Enemyseven", "enemynine", "lavalfog", "lavalfog2"],
+    ["scorpion", "scorpiontwo", "scorpionthree", "scorpionfour", "scorpionfive", "scorpionsix",
+     "scorpionseven", "minotaurus", "minotaurus2", "minotaurus3", "minotaurus4", "minotaurus5",
+     "minotaurus6", "minotaurus7"],
+    ["EnemyIce", "EnemyIc", "EnemyI", "EnemyIcc", "EnemyIcce", "EnemyIccee", "EnemyIcee",
+     "ratenemy_0", "ratenemy1", "ratenemy2", "ratenemy4", "ratenemy5", "ratenemy6", "ratenemy7",
+     "ratenemy8", "ratenemy9"],
+    ["BossSlime", "BossSpider", "BossScull", "LastBoss"],
+]
+GALLERY_WIDTH = 24.0  # units of floor for each row
+GALLERY_GAP = [2.6, 2.6, 3.1, 0]  # units from one row's floor to the next one's, top first
+
+
+def art_of(name):
+    for row in ENEMIES:
+        if row[0] == name:
+            c = CREATURES[row[1]]
+            return c[0] / PPU, c[1] / PPU, row[2]
+    for row in BOSSES:
+        if row[0] == name:
+            return row[4][0] / PPU, row[4][1] / PPU, row[1]
+    raise SystemExit("no template " + name)
+
+
+def gallery():
+    """Every enemy and boss standing still on its row's floor, for a picture of the cast."""
+    objects = [
+        {"name": "camera", "position": [0, 0, -10],
+         "components": [{"class": "Camera", "size": 7, "background": [0.45, 0.7, 0.95]}]},
+        {"name": "sounds", "components": [{"class": "SoundSource"}, {"class": "SoundManagers"}]},
+    ]
+    floor_y = 4.6
+    for i, row in enumerate(GALLERY_ROWS):
+        objects.append({"name": "floor%d" % i, "tag": "Ground", "layer": 9,
+                        "position": [0, r(floor_y - 0.25)], "components": [
+                            {"class": "BoxCollider", "size": [GALLERY_WIDTH, 0.5]},
+                            {"class": "SpriteRenderer", "sprite": "sandbox_ground",
+                             "size": [GALLERY_WIDTH, 0.5]}]})
+        widths = [art_of(n)[0] for n in row]
+        gap = (GALLERY_WIDTH - 1 - sum(widths)) / (len(row) - 1)
+        x = -GALLERY_WIDTH / 2 + 0.5
+        for name, w in zip(row, widths):
+            _, h, script = art_of(name)
+            at = [r(x + w / 2), r(floor_y + h / 2)]
+            placed = {"template": name, "position": at,
+                      "override": [{"class": "Body", "type": "static"}]}
+            if script == "EnemyScool":
+                lift = -(-h / 2)
+                c = CRAWL_BLOCK + lift
+                placed["position"] = [r(at[0] - c), r(at[1] - c)]
+                placed["override"] = [
+                    {"class": "Body", "type": "static", "at": "crawler"},
+                    {"class": "EnemyScool", "enabled": False, "at": "crawler"}]
+            elif script in ("EnemyPatrol", "rockwalk", "rockwalk2", "frogmove"):
+                placed["override"].append({"class": script, "enabled": False})
+            objects.append(placed)
+            x += w + gap
+        floor_y -= GALLERY_GAP[i]
+    return {"objects": objects}
+
+
+def main():
+    for creature, (_, _, _, _, kind) in CREATURES.items():
+        dump(os.path.join(ANIM, "enemy_%s.json" % creature), controller(creature, kind))
+    for row in ENEMIES:
+        dump(os.path.join(TEMPLATES, row[0] + ".json"), enemy(*row))
+    for row in BOSSES:
+        dump(os.path.join(ANIM, "boss_%s.json" % row[3]), boss_controller(row[3]))
+        dump(os.path.join(TEMPLATES, row[0] + ".json"), boss(*row))
+    dump(os.path.join(ROOT, "assets", "scenes", "enemy_gallery.json"), gallery())
+
+
+if __name__ == "__main__":
+    main()
