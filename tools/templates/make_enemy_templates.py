@@ -282,7 +282,7 @@ GALLERY_ROWS = [
     ["BossSlime", "BossSpider", "BossScull", "LastBoss"],
 ]
 GALLERY_WIDTH = 24.0  # units of floor for each row
-GALLERY_GAP = [2.6, 2.6, 3.1, 0]  # units from one row's floor to the next one's, top first
+GALLERY_GAP = [3.0, 3.0, 3.4, 0]  # units from one row's floor to the next one's, top first
 
 
 def art_of(name):
@@ -299,11 +299,11 @@ def art_of(name):
 def gallery():
     """Every enemy and boss standing still on its row's floor, for a picture of the cast."""
     objects = [
-        {"name": "camera", "position": [0, 0, -10],
+        {"name": "camera", "position": [0, 0.75, -10],
          "components": [{"class": "Camera", "size": 7, "background": [0.45, 0.7, 0.95]}]},
         {"name": "sounds", "components": [{"class": "SoundSource"}, {"class": "SoundManagers"}]},
     ]
-    floor_y = 4.6
+    floor_y = 5.0
     for i, row in enumerate(GALLERY_ROWS):
         objects.append({"name": "floor%d" % i, "tag": "Ground", "layer": 9,
                         "position": [0, r(floor_y - 0.25)], "components": [
