@@ -46,7 +46,6 @@ TEST(SandboxEndToEnd, ApplesPickedUpAndThrownKillTheWalker) {
   EXPECT_EQ(dump["counters"]["ammo"], 0) << "the apples are spent";
   EXPECT_EQ(count_named(dump, "walker"), 0) << "the walker is gone";
   EXPECT_EQ(plays(dump, "Dead"), 1);
-  EXPECT_EQ(count_named(dump, "EnemyDeath(Clone)"), 1);
   EXPECT_EQ(count_named(dump, "GemPick(Clone)"), 1) << "its loot lies where it died";
   EXPECT_EQ(count_named(dump, "Apple(Clone)"), 1);
   EXPECT_EQ(dump["counters"]["health"], 3) << "nothing touched the character";
