@@ -62,9 +62,44 @@ store_io::MoveResult set_aside(const fs::path& path) {
   return moved;
 }
 
+// The store file behind any links, which must be a regular file or nothing yet.
+fs::path store_file(const fs::path& path) {
+  store_io::ResolveResult resolved = store_io::follow_links(path);
+  if (!resolved.error.empty())
+    throw StoreError("cannot open the progress store: " + resolved.error);
+  if (store_io::holds_other_than_file(resolved.target))
+    throw StoreError("cannot open the progress store: " + resolved.target.string() +
+                     " is not a regular file");
+  return resolved.target;
+}
+
+// Keeps other processes away from the store at file while the returned lock lives. A folder
+// that cannot take the lock file cannot take the store's writes either, so it goes unlocked.
+std::unique_ptr<store_io::FileLock> lock_store(const fs::path& file, const fs::path& given) {
+  std::unique_ptr<store_io::FileLock> lock;
+  std::string error;
+  switch (store_io::FileLock::take(store_io::with_suffix(file, ".lock"), lock, error)) {
+    case store_io::FileLock::Outcome::kHeld:
+      break;
+    case store_io::FileLock::Outcome::kBusy:
+      throw StoreError("the progress store " + given.string() +
+                       " is in use by another running game; close that one first");
+    case store_io::FileLock::Outcome::kUnwritable:
+      break;
+    case store_io::FileLock::Outcome::kFailed:
+      log_line(std::string(kLogPrefix) + error + "; going on unlocked");
+      break;
+  }
+  return lock;
+}
+
 }  // namespace
 
-std::unique_ptr<FileStore> FileStore::open(const fs::path& path) {
+FileStore::FileStore(fs::path path) : path_(std::move(path)) {}
+FileStore::~FileStore() = default;
+
+std::unique_ptr<FileStore> FileStore::open(const fs::path& given) {
+  const fs::path path = store_file(given);
   std::unique_ptr<FileStore> store(new FileStore(path));
   std::error_code ec;
   fs::create_directories(store_io::folder_of(path), ec);
@@ -72,6 +107,8 @@ std::unique_ptr<FileStore> FileStore::open(const fs::path& path) {
     log_line(std::string(kLogPrefix) + "cannot create the folder of " + path.string() + ": " +
              ec.message());
   }
+  // Before anything is read: a second game must change nothing, not even a damaged file.
+  store->lock_ = lock_store(path, given);
 
   const Loaded main = load(path);
   if (main.state == Loaded::State::kGood) {
@@ -105,7 +142,9 @@ std::unique_ptr<FileStore> FileStore::open(const fs::path& path) {
   return store;
 }
 
-void FileStore::reset(const fs::path& path) {
+void FileStore::reset(const fs::path& given) {
+  const fs::path path = store_file(given);
+  const std::unique_ptr<store_io::FileLock> lock = lock_store(path, given);
   const fs::path bak = backup_path(path);
   int n = 1;
   while (store_io::entry_exists(store_io::with_suffix(path, ".reset-" + std::to_string(n))) ||
@@ -148,8 +187,10 @@ bool FileStore::set(std::string_view key, int32_t value) {
 // names hold a complete good file or nothing.
 bool FileStore::write_file() {
   const auto fail = [this](const std::string& reason) {
-    log_line(std::string(kLogPrefix) + "cannot save " + path_.string() + ": " + reason +
-             "; the previous file is kept");
+    if (save_problem_.empty())
+      log_line(std::string(kLogPrefix) + "cannot save " + path_.string() + ": " + reason +
+               "; the previous file is kept");
+    save_problem_ = reason;
     return false;
   };
   const std::string bytes = encode_store_file(values_);
@@ -183,6 +224,10 @@ bool FileStore::write_file() {
     return fail(error);
   }
   main_is_good_ = true;
+  if (!save_problem_.empty()) {
+    log_line(std::string(kLogPrefix) + "saved " + path_.string() + " again");
+    save_problem_.clear();
+  }
   if (std::string error = store_io::sync_folder(folder); !error.empty()) {
     log_line(std::string(kLogPrefix) + "saved " + path_.string() +
              " but the rename may not survive a crash: " + error);

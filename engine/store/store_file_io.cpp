@@ -40,13 +40,20 @@ bool entry_exists(const std::filesystem::path& path) {
 
 ReadResult read_whole_file(const std::filesystem::path& path) {
   ReadResult result;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking: opening a FIFO for reading would otherwise wait for a writer for ever.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     if (errno == ENOENT) {
       result.status = ReadResult::Status::kMissing;
     } else {
       result.error = failure("cannot open", path, errno);
     }
+    return result;
+  }
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    result.error = path.string() + " is not a regular file";
+    ::close(fd);
     return result;
   }
   char buf[16384];
@@ -65,6 +72,52 @@ ReadResult read_whole_file(const std::filesystem::path& path) {
   ::close(fd);
   result.status = ReadResult::Status::kOk;
   return result;
+}
+
+ResolveResult follow_links(const std::filesystem::path& path) {
+  constexpr int kMaxLinks = 40;  // as many as the system itself follows
+  std::filesystem::path current = path;
+  for (int i = 0; i < kMaxLinks; ++i) {
+    struct stat st;
+    if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return {current, {}};
+    std::error_code ec;
+    std::filesystem::path next = std::filesystem::read_symlink(current, ec);
+    if (ec) return {{}, "cannot read the link " + current.string() + ": " + ec.message()};
+    current = next.is_absolute() ? next : folder_of(current) / next;
+  }
+  return {{}, path.string() + ": too many levels of symbolic links"};
+}
+
+bool holds_other_than_file(const std::filesystem::path& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
+FileLock::Outcome FileLock::take(const std::filesystem::path& lock_file,
+                                 std::unique_ptr<FileLock>& lock, std::string& error) {
+  const int fd =
+      ::open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+  if (fd < 0) {
+    const int err = errno;
+    error = failure("cannot open the lock file", lock_file, err);
+    return err == EACCES || err == EROFS || err == ENOENT ? Outcome::kUnwritable : Outcome::kFailed;
+  }
+  struct flock whole = {};
+  whole.l_type = F_WRLCK;
+  whole.l_whence = SEEK_SET;
+  if (::fcntl(fd, F_SETLK, &whole) != 0) {
+    const int err = errno;
+    ::close(fd);
+    if (err == EACCES || err == EAGAIN) return Outcome::kBusy;
+    error = failure("cannot lock", lock_file, err);
+    return Outcome::kFailed;
+  }
+  lock.reset(new FileLock(fd));
+  return Outcome::kHeld;
+}
+
+FileLock::~FileLock() {
+  ::close(fd_);
 }
 
 std::string write_synced(const std::filesystem::path& path, std::string_view bytes) {

@@ -3,6 +3,7 @@
 // it worked, or "<what failed>: <system reason>" for the log.
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -15,8 +16,39 @@ struct ReadResult {
   std::string error;  // why it could not be read when kFailed
 };
 
-// Reads the whole file; a file that does not exist is kMissing, not an error.
+// Reads the whole file; a file that does not exist is kMissing, not an error. Anything but a
+// regular file (a folder, a FIFO, a device) fails at once instead of being waited on.
 ReadResult read_whole_file(const std::filesystem::path& path);
+
+// The file that path names once its symbolic links are followed (it may not exist yet), so a
+// store reached through a link is written where the link points and the link stays.
+struct ResolveResult {
+  std::filesystem::path target;
+  std::string error;  // a loop of links, or a link that cannot be read
+};
+ResolveResult follow_links(const std::filesystem::path& path);
+
+// True when something other than a regular file (a folder, a FIFO, a device) is at path.
+bool holds_other_than_file(const std::filesystem::path& path);
+
+// An advisory lock on a file beside the store, held while this lives. It keeps every other
+// process out; the system lets go when the process ends, however it ends. A record lock
+// belongs to the process, so a second store of the same process shares it.
+class FileLock {
+ public:
+  // kUnwritable: the lock file cannot be made because its folder takes no writes.
+  enum class Outcome { kHeld, kBusy, kUnwritable, kFailed };
+  // Creates the lock file if needed and tries once to take the lock; error says why not.
+  static Outcome take(const std::filesystem::path& lock_file, std::unique_ptr<FileLock>& lock,
+                      std::string& error);
+  ~FileLock();
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+
+ private:
+  explicit FileLock(int fd) : fd_(fd) {}
+  int fd_;
+};
 
 // True when something (file, folder, link) exists at path; does not follow links.
 bool entry_exists(const std::filesystem::path& path);

@@ -2,6 +2,7 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -156,7 +157,7 @@ TEST_F(FileStoreTest, MissingMainFileLoadsTheBackup) {
 }
 
 TEST_F(FileStoreTest, WithoutAGoodFileOpenThrowsNamingBothAndTouchesNothing) {
-  enum class Kind { kGood, kDamaged, kMissing, kFolder };
+  enum class Kind { kGood, kDamaged, kMissing, kFifo };
   struct Case {
     const char* name;
     Kind main, backup;
@@ -165,11 +166,13 @@ TEST_F(FileStoreTest, WithoutAGoodFileOpenThrowsNamingBothAndTouchesNothing) {
       {"both damaged", Kind::kDamaged, Kind::kDamaged},
       {"main damaged, no backup", Kind::kDamaged, Kind::kMissing},
       {"no main, backup damaged", Kind::kMissing, Kind::kDamaged},
-      {"main unreadable, backup damaged", Kind::kFolder, Kind::kDamaged},
+      {"main damaged, backup a FIFO", Kind::kDamaged, Kind::kFifo},
   };
   const auto make = [](const fs::path& path, Kind kind) {
     if (kind == Kind::kDamaged) write_bytes(path, "orbit-hop-store 1\na=1\ncrc32 00000000\n");
-    if (kind == Kind::kFolder) fs::create_directory(path);
+    if (kind == Kind::kFifo) {
+      ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+    }
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -247,18 +250,24 @@ TEST_F(FileStoreTest, FailedWriteKeepsTheOldFileReportsItAndKeepsTheValueInMemor
     }
     clear_log_lines();
     const bool saved = store->set("a", 3);
+    const bool saved_again = store->set("a", 4);  // a failing disk is logged once, not per set
     const std::string main_after = read_bytes(path_);
     c.unblock();
 
     EXPECT_FALSE(saved);
+    EXPECT_FALSE(saved_again);
     EXPECT_EQ(main_after, main_before);
-    EXPECT_EQ(store->get("a"), 3);
-    EXPECT_TRUE(logged(path_.string(), c.reason)) << (log_lines().empty() ? "" : log_lines()[0]);
+    EXPECT_EQ(store->get("a"), 4);
+    ASSERT_EQ(log_lines().size(), 1u);
+    EXPECT_TRUE(logged(path_.string(), c.reason)) << log_lines()[0];
+    EXPECT_NE(store->save_problem(), "");
     EXPECT_EQ(FileStore::open(path_)->get("a"), 2);
 
     // Once the disk takes writes again, the next set saves everything, the missed value too.
     ASSERT_TRUE(store->set("b", 6));
-    EXPECT_EQ(FileStore::open(path_)->values(), (StoreValues{{"a", 3}, {"b", 6}}));
+    EXPECT_EQ(store->save_problem(), "");
+    EXPECT_TRUE(logged("saved", "again"));
+    EXPECT_EQ(FileStore::open(path_)->values(), (StoreValues{{"a", 4}, {"b", 6}}));
   }
 }
 
@@ -281,6 +290,101 @@ TEST_F(FileStoreTest, ResetMovesBothFilesAsideAndStartsOver) {
   EXPECT_FALSE(fs::exists(bak_));
 
   FileStore::reset(path_);  // nothing left to move: no error
+}
+
+// Only a regular file (or nothing yet) is a store: anything else is refused at once, never
+// waited on (a FIFO would block a reader for ever) and never moved aside.
+TEST_F(FileStoreTest, APathThatIsNotARegularFileIsRefusedUntouched) {
+  const std::function<void()> makers[] = {
+      [&] { fs::create_directory(path_); },
+      [&] { ASSERT_EQ(::mkfifo(path_.c_str(), 0644), 0); },
+      [&] { fs::create_symlink("/dev/null", path_); },
+  };
+  for (const auto& make : makers) {
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    make();
+    const auto before = snapshot(folder_);
+    for (const bool reset : {false, true}) {
+      try {
+        if (reset) {
+          FileStore::reset(path_);
+        } else {
+          FileStore::open(path_);
+        }
+        ADD_FAILURE() << "accepted " << path_;
+      } catch (const StoreError& e) {
+        EXPECT_NE(std::string(e.what()).find("is not a regular file"), std::string::npos)
+            << e.what();
+      }
+    }
+    EXPECT_EQ(snapshot(folder_), before);
+  }
+}
+
+// A store reached through a link (or a chain of them, relative or absolute) is written where
+// the link points, with its backup there too; the links stay links.
+TEST_F(FileStoreTest, WritesGoThroughSymbolicLinksToTheirTarget) {
+  const fs::path real = temp_.path() / "elsewhere" / "real.store";
+  fs::create_directories(real.parent_path());
+  fs::create_directories(folder_);
+  fs::create_symlink("../elsewhere/real.store", folder_ / "hop.store");
+  fs::create_symlink(folder_ / "hop.store", path_);
+  {
+    auto store = FileStore::open(path_);  // the target does not exist yet
+    ASSERT_TRUE(store->set("a", 1));
+    ASSERT_TRUE(store->set("a", 2));
+  }
+  EXPECT_TRUE(fs::is_symlink(path_));
+  EXPECT_TRUE(fs::is_symlink(folder_ / "hop.store"));
+  EXPECT_EQ(decode_file(real), (StoreValues{{"a", 2}}));
+  EXPECT_EQ(decode_file(plus(real, ".bak")), (StoreValues{{"a", 1}}));
+  EXPECT_EQ(FileStore::open(path_)->get("a"), 2);
+
+  fs::remove(folder_ / "hop.store");
+  fs::create_symlink(path_, folder_ / "hop.store");  // a loop
+  EXPECT_THROW(FileStore::open(path_), StoreError);
+}
+
+// A second process on the same store is refused before it reads or writes anything, so the
+// first one's values stand; once the first is gone the store opens again.
+TEST_F(FileStoreTest, AnotherProcessHoldingTheStoreIsRefused) {
+  write_history();
+  int to_child[2], from_child[2];
+  ASSERT_EQ(::pipe(to_child), 0);
+  ASSERT_EQ(::pipe(from_child), 0);
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    auto store = FileStore::open(path_);
+    char c = 1;
+    if (::write(from_child[1], &c, 1) != 1 || ::read(to_child[0], &c, 1) != 1) ::_exit(2);
+    ::_exit(store->set("a", 7) ? 0 : 1);
+  }
+  char c = 0;
+  ASSERT_EQ(::read(from_child[0], &c, 1), 1);
+  const auto before = snapshot(folder_);
+  for (const bool reset : {false, true}) {
+    try {
+      if (reset) {
+        FileStore::reset(path_);
+      } else {
+        FileStore::open(path_);
+      }
+      ADD_FAILURE() << "opened a store another process holds";
+    } catch (const StoreError& e) {
+      EXPECT_NE(std::string(e.what()).find(path_.string() + " is in use by another running game"),
+                std::string::npos)
+          << e.what();
+    }
+  }
+  EXPECT_EQ(snapshot(folder_), before);
+  ASSERT_EQ(::write(to_child[1], &c, 1), 1);
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  for (int fd : {to_child[0], to_child[1], from_child[0], from_child[1]}) ::close(fd);
+  EXPECT_EQ(FileStore::open(path_)->get("a"), 7);
 }
 
 // Both stores answer the same way; the file one also on disk.

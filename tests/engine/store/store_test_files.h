@@ -52,12 +52,19 @@ inline fs::path plus(const fs::path& path, std::string_view suffix) {
   return out;
 }
 
-// Every entry of a folder with its bytes (folders show as "<dir>"), to prove nothing changed.
+// Every entry of a folder with its bytes (links, folders and others by kind), to prove nothing
+// changed.
+// The empty lock file that opening a store leaves beside it holds nothing and is left out.
 inline std::map<std::string, std::string> snapshot(const fs::path& folder) {
   std::map<std::string, std::string> out;
   for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.path().extension() == ".lock" && fs::file_size(entry.path()) == 0) continue;
+    // Only regular files are read: reading a FIFO would wait for a writer.
     out[entry.path().filename().string()] =
-        entry.is_directory() ? std::string("<dir>") : read_bytes(entry.path());
+        entry.is_symlink()         ? "<link to " + fs::read_symlink(entry.path()).string() + ">"
+        : entry.is_directory()     ? std::string("<dir>")
+        : !entry.is_regular_file() ? std::string("<other>")
+                                   : read_bytes(entry.path());
   }
   return out;
 }
