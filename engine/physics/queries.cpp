@@ -68,4 +68,22 @@ Collider* first_overlap_circle(World& world, Vec2 center, float radius, LayerMas
   return query(world, center, radius, mask, false);
 }
 
+std::optional<float> lowest_fixed_point(World& world) {
+  PhysicsWorld* pw = world.system<PhysicsWorld>();
+  if (!pw) return std::nullopt;
+  std::optional<float> lowest;
+  for (const b2Body* b = pw->box2d().GetBodyList(); b; b = b->GetNext()) {
+    if (b->GetType() != b2_staticBody || !b->IsEnabled()) continue;
+    for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+      if (f->IsSensor()) continue;
+      for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+        b2AABB box;
+        f->GetShape()->ComputeAABB(&box, b->GetTransform(), i);
+        if (!lowest || box.lowerBound.y < *lowest) lowest = box.lowerBound.y;
+      }
+    }
+  }
+  return lowest;
+}
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/base/process.h"
 #include "engine/object/object.h"
+#include "engine/physics/queries.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "game/core/counters.h"
@@ -55,9 +56,17 @@ void LevelManager::on_init() {
   for (size_t i = 0; i < spawners_.size(); ++i)
     spawners_[i] = w.find<EnemySpawner>(kLevelManagerSpawners[i].class_name);
   healmanager = w.find<HealthPlayer>();
+  if (std::optional<float> lowest = engine::lowest_fixed_point(w))
+    bottom_ = *lowest - kFallBelowGround;
 }
 
 void LevelManager::on_frame() {
+  // Nothing stops a fall past the level's last ground: it ends like a pit, once.
+  if (player_move* p = player.get(); p && bottom_) {
+    const bool below = p->object().position().y < *bottom_;
+    if (below && !fallen_) RespawnPlayer();
+    fallen_ = below;
+  }
   for (std::string_view name :
        {std::string_view("GemPick(Clone)"), std::string_view("Apple(Clone)")})
     if (engine::Object* loose = world().find_object(name))

@@ -2,13 +2,16 @@
 // LevelManager: the level's respawn. On a death or a fall into a pit it runs RespawnPlayerCo:
 // a death effect, every spawned enemy and loose item removed by name, a pause, then the player
 // back at the checkpoint with full health while every spawner it holds spawns again. Between
-// respawns it removes dropped gems and apples 5.1 s after it first sees them.
+// respawns it removes dropped gems and apples 5.1 s after it first sees them. A player who falls
+// out of the level, kFallBelowGround under its lowest fixed collider, is brought back as from
+// a pit, once per fall.
 //
 // Found by type at initialisation: player, healmanager, and one spawner of each kind in
 // kLevelManagerSpawners.
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "engine/base/math.h"
@@ -22,6 +25,9 @@
 class player_move;
 class HealthPlayer;
 class EnemySpawner;
+
+// How far under the level's lowest fixed collider a fall ends, in world units.
+constexpr float kFallBelowGround = 10;
 
 class LevelManager : public engine::Script {
  public:
@@ -50,4 +56,6 @@ class LevelManager : public engine::Script {
  private:
   // One per row of kLevelManagerSpawners, in its order; empty where the level has none.
   std::array<engine::ComponentRef, kLevelManagerSpawners.size()> spawners_;
+  std::optional<float> bottom_;  // y below which the player has fallen out; none: no ground
+  bool fallen_ = false;          // the player is below bottom_ and its respawn has begun
 };

@@ -98,5 +98,25 @@ TEST(CircleQuery, SettingsCanLeaveTriggerZonesOut) {
   EXPECT_TRUE(engine::overlap_circle(w, {3, 0}, 0.1f, mask({0})));
 }
 
+// The lowest fixed solid: a collider without a body or on a static body, not a trigger zone
+// nor anything that moves, nor an inactive object.
+TEST(LowestFixedPoint, IsTheBottomOfTheLowestColliderThatCannotMove) {
+  PhysicsWorldFixture t;
+  EXPECT_EQ(engine::lowest_fixed_point(t.world()), std::nullopt);
+  t.load(R"({"objects": [
+    {"name": "ground", "position": [0, -0.5], "components": [{"class": "BoxCollider", "size": [20, 1]}]},
+    {"name": "ledge", "position": [30, -4], "rotation": 90, "components": [
+      {"class": "Body", "type": "static"}, {"class": "BoxCollider", "size": [2, 1]}]},
+    {"name": "zone", "position": [0, -20], "components": [
+      {"class": "BoxCollider", "size": [4, 1], "isTrigger": true}]},
+    {"name": "lift", "position": [0, -30], "components": [
+      {"class": "Body", "type": "kinematic"}, {"class": "BoxCollider"}]},
+    {"name": "crate", "position": [0, -40], "components": [{"class": "Body"}, {"class": "BoxCollider"}]},
+    {"name": "hidden", "active": false, "position": [0, -50], "components": [{"class": "BoxCollider"}]}]})");
+  std::optional<float> lowest = engine::lowest_fixed_point(t.world());
+  ASSERT_TRUE(lowest);
+  EXPECT_NEAR(*lowest, -5, 0.02);  // the ledge, turned upright: 2 tall around -4 (and a skin)
+}
+
 }  // namespace
 }  // namespace physics_test

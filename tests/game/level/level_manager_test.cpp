@@ -302,6 +302,36 @@ TEST(PlayersSpawns, CreatesOneCopyAtARandomPointTwoSecondsIn) {
 
 // Through the physics room: a falling player enters the pit's trigger zone, keeps falling
 // without control during the wait, and is put back at the start point.
+// Past the level's last ground a fall ends like a pit, once, however long the player keeps
+// falling while the respawn waits.
+TEST(LevelManager, AFallBelowTheLevelRespawnsAsFromAPit) {
+  test::GameWorld t;
+  fixture::set_progress(t, 2, 3, 2);
+  t.load(fixture::level_scene({.objects = R"({"name": "ground", "position": [0, -1], "components": [
+        {"class": "BoxCollider", "size": [4, 1]}]},)"}));
+  engine::Object& p = player(t);
+  p.add<engine::Body>();
+  t.step(1);
+  p.set_position({30, -1.5f - kFallBelowGround + 0.5f, 0});  // past the edge, not yet out
+  t.step(5);
+  EXPECT_EQ(log_count("Player Respawn"), 0u);
+  frames_until(
+      t, [&] { return log_count("Player Respawn") == 1; }, 60);
+  EXPECT_LT(p.position().y, -1.5f - kFallBelowGround);
+  t.step(50);
+  EXPECT_EQ(log_count("Player Respawn"), 1u);
+  frames_until(t, [&] { return p.get<player_move>()->enabled(); });
+  EXPECT_NEAR(p.position().x, -4, 1e-3);
+  EXPECT_NEAR(p.position().y, 2, 1e-3);
+  EXPECT_EQ(store_value(t, keys::kPlayerCurrentLives), 2);
+  EXPECT_EQ(HealthPlayer::playerHealth(), 3);
+
+  t.step(1);
+  p.set_position({30, -40, 0});  // a second fall is a second respawn
+  frames_until(
+      t, [&] { return log_count("Player Respawn") == 2; }, 5);
+}
+
 TEST(KillPlayer, FallingIntoThePitZoneRespawns) {
   test::GameWorld t;
   fixture::set_progress(t, 2, 3, 2);

@@ -1,6 +1,6 @@
 // The sandbox played headless by the real program: the character walks into the spikes again
 // and again. Every death logs one "Player Respawn" and takes a life in the store; after the last
-// life the game-over panel shows and the player stays inactive.
+// life the game-over panel shows and the player stays inactive. A fall out of the level is a pit.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -21,14 +21,15 @@ const nlohmann::json* find_object(const nlohmann::json& dump, const std::string&
   return nullptr;
 }
 
-// Runs the sandbox for `frames` with two lives and three hit points, and returns its dump.
-nlohmann::json run_sandbox(int frames) {
+// Runs the sandbox for `frames` with two lives and three hit points on a timeline of
+// tests/data, and returns its dump.
+nlohmann::json run_sandbox(int frames,
+                           const std::string& timeline = "sandbox_walk_into_spikes.timeline") {
   test::TempDir dir;
   const auto dump_file = dir / "out.json";
   const std::string cmd = std::string(ORBIT_BINARY) + " --headless --scene sandbox --frames " +
-                          std::to_string(frames) + " --input " +
-                          ORBIT_TEST_DATA_DIR "/sandbox_walk_into_spikes.timeline --store " +
-                          (dir / "progress.store").string() +
+                          std::to_string(frames) + " --input " + ORBIT_TEST_DATA_DIR "/" +
+                          timeline + " --store " + (dir / "progress.store").string() +
                           " --set PlayerCurrentLives=2 --set PlayerMaxHealth=3"
                           " --set PlayerCurrentHealth=3 --dump " +
                           dump_file.string() + " 2>" + (dir / "err.txt").string();
@@ -70,4 +71,16 @@ TEST(SandboxEndToEnd, WalkingIntoSpikesUntilGameOver) {
   const nlohmann::json* manager = find_object(dump, "levelManager");
   ASSERT_NE(manager, nullptr);
   EXPECT_EQ((*manager)["active"], false);
+}
+
+// Over the left wall there is no ground: the fall ends below the level like a pit, once, with
+// no life lost, and the character stands at the start again.
+TEST(SandboxEndToEnd, AFallOverTheWallEndsLikeAPit) {
+  const nlohmann::json dump = run_sandbox(400, "sandbox_over_the_left_wall.timeline");
+  EXPECT_EQ(respawns(dump), 1);
+  EXPECT_EQ(dump["store"]["PlayerCurrentLives"], 2);
+  const nlohmann::json* player = find_object(dump, "player");
+  ASSERT_NE(player, nullptr);
+  EXPECT_EQ((*player)["active"], true);
+  EXPECT_GT((*player)["position"][1].get<double>(), 0);
 }
