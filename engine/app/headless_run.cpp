@@ -5,8 +5,11 @@
 #include "engine/app/dump.h"
 #include "engine/base/error.h"
 #include "engine/input/timeline.h"
+#include "engine/render/pointers.h"
 #include "engine/render/presentation_module.h"
+#include "engine/render/presentation_system.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui_focus.h"
 
 namespace engine {
 
@@ -17,9 +20,35 @@ void run_headless(World& world, const RunOptions& o,
   if (!o.input.empty()) timeline = Timeline::load(o.input);
   world.load_scene_now(o.scene);
 
+  // Timeline touches press the screen as one finger would, on a screen of the drawing's size.
+  Presentation* screen = presentation(world);
+  Pointers pointers;
+  bool touched = false;
+  bool finger_down = false;
+  auto on_touch = [&](const TimelineEvent& e) {
+    if (!screen) return;
+    pointers.set_screen(screen->screen_width(), screen->screen_height());
+    const Vec2 px{e.x * screen->screen_width(), e.y * screen->screen_height()};
+    touched = true;
+    if (e.kind == TimelineEvent::Kind::TouchDown) {
+      if (finger_down)
+        pointers.move(world, 1, px);
+      else
+        pointers.down(world, 1, px);
+      finger_down = true;
+    } else if (finger_down) {
+      pointers.up(world, 1, px);
+      finger_down = false;
+    }
+  };
+
   const float dt = static_cast<float>(1.0 / o.fps);
   for (int frame = 1; frame <= o.frames; ++frame) {
-    if (timeline) timeline->apply(frame, world.input());
+    if (timeline) timeline->apply(frame, world.input(), on_touch);
+    if (touched) {
+      screen->touch().set_hidden_by_panel(controls_hidden_by_panel(world));
+      pointers.feed(world, screen->touch());
+    }
     world.step(dt);
     if (frame == o.screenshot_frame && !save_screenshot(world, o.screenshot))
       throw DataError(o.screenshot.string(), "", "cannot write the screenshot");

@@ -40,6 +40,13 @@ bool parse_axis_value(std::string_view word, float& value) {
          value >= -1.0f && value <= 1.0f;
 }
 
+bool parse_fraction(std::string_view word, float& value) {
+  if (word.empty()) return false;
+  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+  return ec == std::errc() && end == word.data() + word.size() && std::isfinite(value) &&
+         value >= 0.0f && value <= 1.0f;
+}
+
 std::string known_names() {
   std::string s;
   for (const auto* list : {&Input::axis_names(), &Input::button_names()})
@@ -78,7 +85,10 @@ Timeline Timeline::parse(std::string_view text, const std::string& file) {
 
     const std::string where = "line " + std::to_string(line_no);
     auto fail = [&](const std::string& what) { throw DataError(file, where, what); };
-    if (words.size() != 3)
+    const bool touch = words.size() >= 2 && words[1] == "Touch";
+    if (touch && words.size() != 5)
+      fail("expected FRAME Touch X Y down|up, found " + std::to_string(words.size()) + " words");
+    if (!touch && words.size() != 3)
       fail("expected FRAME NAME VALUE, found " + std::to_string(words.size()) + " word" +
            (words.size() == 1 ? "" : "s"));
 
@@ -90,6 +100,21 @@ Timeline Timeline::parse(std::string_view text, const std::string& file) {
       fail("frame " + std::to_string(e.frame) + " comes after frame " + std::to_string(last_frame) +
            " (frames never go backwards)");
     last_frame = e.frame;
+
+    if (touch) {
+      e.name = "Touch";
+      if (!parse_fraction(words[2], e.x) || !parse_fraction(words[3], e.y))
+        fail("bad touch position " + in_quotes(words[2]) + " " + in_quotes(words[3]) +
+             " (expected two numbers from 0 to 1)");
+      if (words[4] != "down" && words[4] != "up")
+        fail("expected down or up after the touch position, found " + in_quotes(words[4]));
+      e.kind = words[4] == "down" ? TimelineEvent::Kind::TouchDown : TimelineEvent::Kind::TouchUp;
+      auto it = last_edge.find(e.name);
+      e.apply_frame = it == last_edge.end() ? e.frame : std::max(e.frame, it->second + 1);
+      last_edge[e.name] = e.apply_frame;
+      t.events_.push_back(std::move(e));
+      continue;
+    }
 
     if (!Input::known(words[1]))
       fail("unknown input name " + in_quotes(words[1]) + " (known: " + known_names() + ")");
@@ -126,10 +151,13 @@ Timeline Timeline::load(const std::filesystem::path& file) {
   return parse(ss.str(), file.string());
 }
 
-void Timeline::apply(int frame, Input& input) {
+void Timeline::apply(int frame, Input& input,
+                     const std::function<void(const TimelineEvent&)>& on_touch) {
   while (next_ < events_.size() && events_[next_].apply_frame <= frame) {
     const TimelineEvent& e = events_[next_++];
-    if (e.kind == TimelineEvent::Kind::Axis)
+    if (e.kind == TimelineEvent::Kind::TouchDown || e.kind == TimelineEvent::Kind::TouchUp) {
+      if (on_touch) on_touch(e);
+    } else if (e.kind == TimelineEvent::Kind::Axis)
       input.set_axis(InputSource::Timeline, e.name, e.value);
     else
       input.set_button(InputSource::Timeline, e.name, e.kind == TimelineEvent::Kind::Down);

@@ -15,9 +15,14 @@
 // on one frame would cancel out inside a single sample, so each later one moves to the frame
 // after the one before it: `5 Jump down` + `5 Jump up` press on frame 5 and release on frame 6.
 // Several numbers for one axis on one frame: the last one wins.
+//
+// `FRAME Touch X Y down|up` puts one finger on the screen or lifts it, X and Y being fractions
+// of the screen from its top left corner (0 to 1): it reaches on-screen controls and interface
+// buttons as a real finger would. A down while the finger is down moves it there.
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -28,13 +33,14 @@ namespace engine {
 class Input;
 
 struct TimelineEvent {
-  enum class Kind { Axis, Down, Up };
+  enum class Kind { Axis, Down, Up, TouchDown, TouchUp };
   int frame = 1;        // the frame written in the file
   int apply_frame = 1;  // the frame it reaches the input (later for a same-frame down/up)
   std::string name;
   Kind kind = Kind::Axis;
-  float value = 0;  // axes only
-  int line = 0;     // 1-based line in the file
+  float value = 0;     // axes only
+  float x = 0, y = 0;  // touches only: screen fractions from the top left
+  int line = 0;        // 1-based line in the file
 };
 
 class Timeline {
@@ -44,9 +50,11 @@ class Timeline {
   // Reads and parses a timeline file. Throws DataError.
   static Timeline load(const std::filesystem::path& file);
 
-  // Sends every event due up to `frame` (1-based) to the input as the timeline source; call it
-  // once per frame, in increasing order, just before World::step.
-  void apply(int frame, Input& input);
+  // Sends every event due up to `frame` (1-based) to the input as the timeline source, and the
+  // touches to on_touch (dropped when it is empty); call it once per frame, in increasing
+  // order, just before World::step.
+  void apply(int frame, Input& input,
+             const std::function<void(const TimelineEvent&)>& on_touch = {});
 
   // Events in the order they reach the input.
   const std::vector<TimelineEvent>& events() const { return events_; }

@@ -18,10 +18,10 @@
 #include "engine/input/input_recorder.h"
 #include "engine/input/keyboard_source.h"
 #include "engine/render/painter.h"
+#include "engine/render/pointers.h"
 #include "engine/render/presentation_system.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_focus.h"
-#include "engine/ui/ui_pointer.h"
 
 namespace engine {
 
@@ -115,6 +115,7 @@ class WindowLoop {
     width_ = std::max(w, 1);
     height_ = std::max(h, 1);
     presentation_.set_screen_size(width_, height_);
+    pointers_.set_screen(width_, height_);
   }
 
   // Mouse positions come in window points; drawing is in pixels (they differ on high-DPI).
@@ -122,7 +123,6 @@ class WindowLoop {
     return {x * float(width_) / std::max(window_w_, 1),
             y * float(height_) / std::max(window_h_, 1)};
   }
-  Vec2 normalised(Vec2 px) const { return {px.x / width_, px.y / height_}; }
 
   void feed_input() {
     Input& in = world_.input();
@@ -131,11 +131,7 @@ class WindowLoop {
     TouchControls& touch = presentation_.touch();
     touch.set_hidden_by_gamepad(pads_.in_use());
     touch.set_hidden_by_panel(controls_hidden_by_panel(world_));
-    std::vector<Finger> fingers;
-    fingers.reserve(fingers_.size());
-    for (auto& [id, f] : fingers_) fingers.push_back(f);
-    touch.update(fingers);
-    touch.feed(in);
+    pointers_.feed(world_, touch);
   }
 
   void set_background(bool on) {
@@ -143,8 +139,7 @@ class WindowLoop {
     background_ = on;
     // Key-up and finger-up events of a window in the background never come.
     keyboard_.release_all();
-    fingers_.clear();
-    ui_.reset();
+    pointers_.reset();
     if (presentation_.input_settings().pause_in_background)
       if (auto* audio = world_.system<AudioSystem>()) audio->set_suspended(on);
   }
@@ -152,21 +147,12 @@ class WindowLoop {
   void pointer_down(int64_t id, Vec2 px) {
     pads_.other_device_used();
     presentation_.touch().set_hidden_by_gamepad(false);
-    if (ui_.down(world_, id, px, width_, height_)) return;
-    Vec2 n = normalised(px);
-    fingers_[id] = {id, n, n};
+    pointers_.down(world_, id, px);
   }
 
-  void pointer_move(int64_t id, Vec2 px) {
-    ui_.move(world_, id, px, width_, height_);
-    auto it = fingers_.find(id);
-    if (it != fingers_.end()) it->second.position = normalised(px);
-  }
+  void pointer_move(int64_t id, Vec2 px) { pointers_.move(world_, id, px); }
 
-  void pointer_up(int64_t id, Vec2 px) {
-    ui_.up(world_, id, px, width_, height_);
-    fingers_.erase(id);
-  }
+  void pointer_up(int64_t id, Vec2 px) { pointers_.up(world_, id, px); }
 
   void handle(const SDL_Event& e) {
     if (keyboard_.handle(e)) {
@@ -212,7 +198,7 @@ class WindowLoop {
         if (e.motion.which != SDL_TOUCH_MOUSEID) {
           Vec2 p = to_pixels(e.motion.x, e.motion.y);
           pointer_move(kMousePointer, p);
-          ui_.hover(world_, p, width_, height_);
+          pointers_.hover(world_, p);
         }
         break;
       case SDL_FINGERDOWN:
@@ -244,8 +230,7 @@ class WindowLoop {
   Presentation& presentation_;
   KeyboardSource keyboard_;
   GamepadSource pads_;
-  UiPointer ui_;
-  std::map<int64_t, Finger> fingers_;  // ordered by id: a stable order for the controls
+  Pointers pointers_;
   std::optional<InputRecorder> recorder_;
   std::unique_ptr<Painter> painter_;
   bool vsync_ = false;

@@ -85,6 +85,24 @@ TEST(Timeline, EventsBeyondTheRunAreNeverApplied) {
   EXPECT_FALSE(r.input.held("Jump"));
 }
 
+TEST(Timeline, TouchesReachTheirHandlerAtTheirFrameAndADownUpPairIsSpreadOverTwo) {
+  engine::Timeline t =
+      engine::Timeline::parse("2 Touch 0.25 0.75 down\n2 Touch 0.25 0.75 up\n2 Jump down\n", "t");
+  engine::Input input;
+  std::vector<std::pair<int, engine::TimelineEvent>> seen;
+  for (int frame = 1; frame <= 4; ++frame)
+    t.apply(frame, input, [&](const engine::TimelineEvent& e) { seen.push_back({frame, e}); });
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].first, 2);
+  EXPECT_EQ(seen[0].second.kind, engine::TimelineEvent::Kind::TouchDown);
+  EXPECT_FLOAT_EQ(seen[0].second.x, 0.25f);
+  EXPECT_FLOAT_EQ(seen[0].second.y, 0.75f);
+  EXPECT_EQ(seen[1].first, 3);
+  EXPECT_EQ(seen[1].second.kind, engine::TimelineEvent::Kind::TouchUp);
+  input.sample();
+  EXPECT_TRUE(input.held("Jump"));  // the buttons go on as before
+}
+
 struct BadLine {
   const char* text;
   int line;
@@ -123,7 +141,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"1 Jump 1\n", 1, "\"Jump\" is a button"},
                       BadLine{"1 Jump\n", 1, "expected FRAME NAME VALUE, found 2 words"},
                       BadLine{"1 Jump down now\n", 1, "found 4 words"},
-                      BadLine{"1 Jump down\r\n2 Jump\r\n", 2, "found 2 words"}));
+                      BadLine{"1 Jump down\r\n2 Jump\r\n", 2, "found 2 words"},
+                      BadLine{"1 Touch 0.5 down\n", 1, "expected FRAME Touch X Y down|up"},
+                      BadLine{"1 Touch 1.5 0.5 down\n", 1, "bad touch position \"1.5\""},
+                      BadLine{"1 Touch 0.5 -0.1 down\n", 1, "bad touch position"},
+                      BadLine{"1 Touch 0.5 0.5 tap\n", 1, "expected down or up"}));
 
 TEST(Timeline, UnreadableFileIsNamed) {
   test::TempDir dir;

@@ -1,0 +1,49 @@
+#include "engine/render/pointers.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/scene/world.h"
+
+namespace engine {
+
+void Pointers::set_screen(int width, int height) {
+  width_ = std::max(width, 1);
+  height_ = std::max(height, 1);
+}
+
+void Pointers::down(World& world, int64_t id, Vec2 px) {
+  if (ui_.down(world, id, px, width_, height_)) return;
+  Vec2 n = normalised(px);
+  fingers_[id] = {id, n, n};
+}
+
+void Pointers::move(World& world, int64_t id, Vec2 px) {
+  ui_.move(world, id, px, width_, height_);
+  auto it = fingers_.find(id);
+  if (it != fingers_.end()) it->second.position = normalised(px);
+}
+
+void Pointers::up(World& world, int64_t id, Vec2 px) {
+  ui_.up(world, id, px, width_, height_);
+  fingers_.erase(id);
+}
+
+void Pointers::hover(World& world, Vec2 px) {
+  ui_.hover(world, px, width_, height_);
+}
+
+void Pointers::reset() {
+  fingers_.clear();
+  ui_.reset();
+}
+
+void Pointers::feed(World& world, TouchControls& touch) const {
+  std::vector<Finger> fingers;
+  fingers.reserve(fingers_.size());
+  for (const auto& [id, f] : fingers_) fingers.push_back(f);
+  touch.update(fingers);
+  touch.feed(world.input());
+}
+
+}  // namespace engine
