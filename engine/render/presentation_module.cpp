@@ -15,6 +15,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/slider.h"
@@ -32,6 +33,7 @@ void register_presentation_classes(Registry& registry) {
     registry.add<Slider>("Slider");
     registry.add<Button>("Button");
     registry.add<Panel>("Panel");
+    registry.add<InputButton>("InputButton");
   }
   register_audio_anim_classes(registry);
 }

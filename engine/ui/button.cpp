@@ -12,6 +12,7 @@ void Button::describe(ClassBuilder<Button>& c) {
   c.field("hoverMethod", &Button::hover_method_);
   c.field("color", &Button::color_);
   c.field("shortcut", &Button::shortcut_);
+  c.field("argument", &Button::argument_);
   describe_rect(c);
 }
 
@@ -44,6 +45,9 @@ bool Button::dispatch(const std::string& method) {
   }
   for (const auto& c : target->components())
     if (c->class_info().method(method)) return c->call(method);
+  // A method that takes a number gets the button's argument.
+  for (const auto& c : target->components())
+    if (c->class_info().value_method(method)) return c->call(method, argument_);
   log_line("button \"" + object().name() + "\": no script on \"" + target->name() +
            "\" has a method \"" + method + "\"");
   return false;

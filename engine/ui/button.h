@@ -6,6 +6,7 @@
 // onto the button; may be empty), color (a fill drawn behind the button's other graphics,
 // transparent by default, dimmed while disabled), shortcut (an input name, "Fire1" say: its
 // press clicks the button whenever a press could reach it, see ui_focus.h; may be empty),
+// argument (a number passed to a method that takes one, such as a scene's build index),
 // enabled (the component flag: a disabled button does nothing), and the rectangle keys of
 // UiElement. An unknown shortcut name stops the load.
 
@@ -42,6 +43,7 @@ class Button : public UiElement {
   std::string method_;
   std::string hover_method_;
   std::string shortcut_;
+  float argument_ = 0;
   Color color_{1, 1, 1, 0};
 };
 

@@ -45,13 +45,14 @@ class Recorder : public engine::Script {
   void note(const char* what) { journal().push_back(label + ":" + what); }
 };
 
-// Quiet: no moments recorded, a method to count calls.
+// Quiet: no moments recorded, methods to count calls (Add counts by a number).
 class Counter : public engine::Script {
  public:
   int32_t calls = 0;
   void Tick() { ++calls; }
+  void Add(float n) { calls += static_cast<int32_t>(n); }
   static void describe(engine::ClassBuilder<Counter>& c) {
-    c.field("calls", &Counter::calls).method("Tick", &Counter::Tick);
+    c.field("calls", &Counter::calls).method("Tick", &Counter::Tick).method("Add", &Counter::Add);
   }
 };
 

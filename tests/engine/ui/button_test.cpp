@@ -2,6 +2,7 @@
 // inactive buttons do nothing; presses reach the button drawn on top.
 #include <gtest/gtest.h>
 
+#include "engine/base/error.h"
 #include "engine/probe/probe_scripts.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -49,6 +50,40 @@ TEST_F(ButtonTest, ClickCallsTheMethodOnTheFirstScriptThatHasIt) {
     EXPECT_EQ(t.component<probe::Recorder>("target").count, c.pings);
   }
   EXPECT_TRUE(t.logged("no script on \"target\" has a method \"Nope\""));
+}
+
+TEST(Button, AMethodThatTakesANumberGetsTheButtonsArgument) {
+  test::TestWorld t(probe::register_classes);
+  t.load(R"({"objects": [
+    {"name": "target", "components": [{"class": "Counter"}]},
+    {"name": "button", "components": [{"class": "Button", "target": "target", "method": "Add",
+                                       "argument": 7}]}]})");
+  EXPECT_TRUE(t.component<engine::Button>("button").click());
+  EXPECT_EQ(t.component<probe::Counter>("target").calls, 7);
+}
+
+TEST(InputButton, ATapReadsAsItsInputGoingDownForOneFrame) {
+  test::TestWorld t;
+  t.load(R"({"objects": [{"name": "start", "components": [
+    {"class": "InputButton", "input": "Start"},
+    {"class": "Button", "target": "start", "method": "Press"}]}]})");
+  t.step();
+  engine::UiPointer pointer;
+  pointer.down(t.world(), 1, {640, 360}, 1280, 720);
+  pointer.up(t.world(), 1, {640, 360}, 1280, 720);
+  t.step();
+  EXPECT_TRUE(t->input().pressed("Start"));
+  t.step();
+  EXPECT_FALSE(t->input().held("Start"));
+  EXPECT_TRUE(t->input().released("Start"));
+}
+
+TEST(InputButton, AnUnknownInputNameStopsTheLoad) {
+  test::TestWorld t;
+  EXPECT_THROW(
+      t.load(
+          R"({"objects": [{"name": "b", "components": [{"class": "InputButton", "input": "Strat"}]}]})"),
+      engine::DataError);
 }
 
 TEST_F(ButtonTest, NothingHappensWhileDisabledOrInactive) {
