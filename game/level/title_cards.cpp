@@ -1,0 +1,35 @@
+#include "game/level/title_cards.h"
+
+#include <memory>
+
+#include "engine/object/object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/label.h"
+#include "game/level/typing.h"
+
+void TitleCard::on_init() {
+  label_ = object().get<engine::Label>();
+  call("AutoType");
+  call("Auto");
+}
+
+engine::Sequence TitleCard::AutoType() {
+  return type_into(label_, myString, kCardTypingStep);
+}
+
+engine::Sequence TitleCard::Auto() {
+  co_await engine::wait_game(respawnDelay);
+  world().request_scene(row_.scene);
+}
+
+void TitleCard::describe(engine::ClassBuilder<TitleCard>& c) {
+  c.field("respawnDelay", &TitleCard::respawnDelay)
+      .method("AutoType", &TitleCard::AutoType)
+      .method("Auto", &TitleCard::Auto);
+}
+
+void register_title_cards(engine::Registry& registry) {
+  for (const CardRow& row : kCardRows)
+    registry.add<TitleCard>(std::string(row.class_name),
+                            [&row] { return std::make_unique<TitleCard>(row); });
+}

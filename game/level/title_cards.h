@@ -1,0 +1,71 @@
+#pragma once
+// Title cards: the scene between two levels types the coming level's name into the label on
+// its own object (appended to what the label holds) and loads the level respawnDelay seconds
+// of game time after it initialised, whether or not the typing has finished. Every card class
+// is this one class built from a row of kCardRows; "design" types nothing and goes on to the
+// title menu, a splash screen.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/object/component.h"
+#include "engine/object/handle.h"
+#include "engine/object/registry.h"
+#include "engine/time/sequence.h"
+
+namespace engine {
+class Label;
+}
+
+struct CardRow {
+  std::string_view class_name;
+  std::string_view text;   // typed, exact
+  std::string_view scene;  // loaded, exact
+};
+
+inline constexpr float kCardTypingStep = 0.3f;  // seconds of game time per character
+
+inline constexpr std::array<CardRow, 17> kCardRows{{
+    {"startlevelScreen", "Planet 1-1", "main"},
+    {"Screen2", "Planet 1-2", "level_1-2"},
+    {"Screen3", "Planet 1-3", "level_1-3"},
+    {"ScreenBoss", "Planet 1-Boss", "boss_level_1"},
+    {"startlevel2", "Planet 2-1", "level_2-1"},
+    {"ScreenLevel2", "Planet 2-2", "level_2-2"},
+    {"ScreenLevel3", "Planet 2-3", "level_2-3"},
+    {"boss_screen2", "Planet 2-Boss", "Boss_level_2"},
+    {"levelscreen3", "Planet 3-1", "level_3-1"},
+    {"level3screen2", "Planet 3-2", "level_3-2"},
+    {"Level3Screen3", "Planet 3-3", "level_3-3"},
+    {"boss_screen_3", "Planet 3-Boss", "Boss_level_3"},
+    {"screen4", "Planet 4-1", "level_4-1"},
+    {"screen42", "Planet 4-2", "level_4-2"},
+    {"screen43", "Planet 4-3", "level_4-3"},
+    {"lastboss", "Planet 4-Boss", "Boss_level_4"},
+    {"design", "", "Menu"},
+}};
+
+class TitleCard : public engine::Script {
+ public:
+  explicit TitleCard(const CardRow& row) : row_(row), myString(row.text) {}
+  const CardRow& row() const { return row_; }
+
+  // Types myString, kCardTypingStep seconds a character.
+  engine::Sequence AutoType();
+  // Waits respawnDelay seconds, then loads the row's scene.
+  engine::Sequence Auto();
+
+  void on_init() override;
+  static void describe(engine::ClassBuilder<TitleCard>& c);
+
+  float respawnDelay = 0;  // seconds
+  std::string myString;
+
+ private:
+  const CardRow& row_;
+  engine::Ref<engine::Label> label_;
+};
+
+// Registers every member of kCardRows under its class name.
+void register_title_cards(engine::Registry& registry);

@@ -1,0 +1,17 @@
+#pragma once
+// Typing a fixed text into a label: each character is appended, then a wait of step seconds of
+// game time; the first character shows at once. The title cards and the completion screen
+// type this way.
+
+#include <string>
+
+#include "engine/object/handle.h"
+#include "engine/time/sequence.h"
+
+namespace engine {
+class Label;
+}
+
+// A sequence for the caller to start; text is copied. A missing label types nothing but the
+// sequence still takes its time.
+engine::Sequence type_into(engine::Ref<engine::Label> label, std::string text, float step);
