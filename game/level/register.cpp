@@ -2,9 +2,13 @@
 #include "game/game_classes.h"
 #include "game/level/checkpoints.h"
 #include "game/level/doors.h"
+#include "game/level/endgame.h"
 #include "game/level/level_manager.h"
 #include "game/level/level_manager2.h"
+#include "game/level/level_select.h"
 #include "game/level/players_spawns.h"
+#include "game/level/scene_loading.h"
+#include "game/level/title_cards.h"
 
 void register_level_classes(engine::Registry& registry) {
   registry.add<LevelManager>("LevelManager");
@@ -15,4 +19,13 @@ void register_level_classes(engine::Registry& registry) {
   registry.add<chekPoint2>("chekPoint2");
   registry.add<gamemaster>("gamemaster");
   register_exit_doors(registry);
+  register_title_cards(registry);
+  registry.add<loadlevel>("loadlevel");
+  registry.add<LevelLoad>("LevelLoad");
+  registry.add<load>("load");
+  registry.add<delayStart>("delayStart");
+  registry.add<countDownText>("countDownText");
+  registry.add<LevelSelectManagers>("LevelSelectManagers");
+  registry.add<EnterBoss>("EnterBoss");
+  registry.add<ENDGAME>("ENDGAME");
 }

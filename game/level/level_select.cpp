@@ -1,0 +1,91 @@
+#include "game/level/level_select.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/process.h"
+#include "engine/object/object.h"
+#include "engine/scene/world.h"
+#include "game/core/sound_managers.h"
+#include "game/core/store_keys.h"
+
+engine::Vec3 LevelSelectManagers::stop_of(int32_t i) const {
+  const size_t n = locks.size();
+  if (i < 0 || static_cast<size_t>(i) >= n || !locks[static_cast<size_t>(i)])
+    return object().position();
+  const engine::Vec3 p = locks[static_cast<size_t>(i)]->position();
+  return {p.x, p.y + distanceBelowLock, p.z};
+}
+
+void LevelSelectManagers::on_init() {
+  engine::Store& store = engine::process().store();
+  levelUnlocked.resize(levelTags.size());
+  for (size_t i = 0; i < levelTags.size(); ++i) {
+    levelUnlocked[i] = store.get(levelTags[i]) != 0;
+    if (levelUnlocked[i] && i < locks.size() && locks[i]) locks[i]->set_active(false);
+  }
+  positionSelector = store.get(store_keys::kPlayerLevelSelectPosition);
+  // A stored position outside the list is brought into range by the first frame; the cursor
+  // starts on the nearest point meanwhile.
+  const int32_t last = std::max(static_cast<int32_t>(levelTags.size()) - 1, 0);
+  object().set_position(stop_of(std::clamp(positionSelector, 0, last)));
+}
+
+void LevelSelectManagers::on_frame() {
+  const float axis = world().input().axis("Horizontal");
+  if (!isPressed) {
+    if (axis > kDeadZone) {
+      isPressed = true;
+      ++positionSelector;
+      SoundManagers::PlaySound("select");
+    }
+    if (axis < -kDeadZone) {
+      isPressed = true;
+      --positionSelector;
+      SoundManagers::PlaySound("select");
+    }
+    const int32_t last = static_cast<int32_t>(levelTags.size()) - 1;
+    positionSelector = std::clamp(positionSelector, 0, std::max(last, 0));
+  }
+  if (isPressed && axis > -kDeadZone && axis < kDeadZone) isPressed = false;
+
+  const engine::Vec3 at = object().position(), target = stop_of(positionSelector);
+  const engine::Vec3 gap = target - at;
+  const float distance = std::sqrt(gap.x * gap.x + gap.y * gap.y + gap.z * gap.z);
+  const float reach = moveSpeed * world().clock().delta();
+  object().set_position(distance <= reach ? target : at + gap * (reach / distance));
+
+  const size_t i = static_cast<size_t>(positionSelector);
+  if (world().input().pressed("Start") && i < levelUnlocked.size() && levelUnlocked[i]) {
+    engine::process().store().set(store_keys::kPlayerLevelSelectPosition, positionSelector);
+    if (i < levelName.size()) world().request_scene(levelName[i]);
+  }
+}
+
+void LevelSelectManagers::describe(engine::ClassBuilder<LevelSelectManagers>& c) {
+  c.field("levelTags", &LevelSelectManagers::levelTags)
+      .field("locks", &LevelSelectManagers::locks)
+      .field("levelName", &LevelSelectManagers::levelName)
+      .field("moveSpeed", &LevelSelectManagers::moveSpeed)
+      .field("distanceBelowLock", &LevelSelectManagers::distanceBelowLock);
+}
+
+void EnterBoss::Bosslevel1() {
+  world().request_scene("level_2-2");
+}
+void EnterBoss::Bosslevel2() {
+  world().request_scene("level_2-1");
+}
+void EnterBoss::Bosslevel3() {
+  world().request_scene("Boss_level_4");
+}
+void EnterBoss::Back() {
+  world().request_scene("Menu");
+}
+
+void EnterBoss::describe(engine::ClassBuilder<EnterBoss>& c) {
+  c.method("Bosslevel1", &EnterBoss::Bosslevel1)
+      .method("Bosslevel2", &EnterBoss::Bosslevel2)
+      .method("Bosslevel3", &EnterBoss::Bosslevel3)
+      .method("Back", &EnterBoss::Back);
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The level-select map. LevelSelectManagers sits on the cursor: entry i of its lists is one
+// point of the map (its unlock key, its lock object, its scene). At initialisation each point
+// whose key is not 0 is unlocked and its lock hidden, and the cursor jumps to the point stored
+// under "PlayerLevelSelectPosition". Each push of "Horizontal" past ±0.25 steps the cursor one
+// point ("select" plays, even at either end, where it stays); the next step waits for the axis
+// to come back strictly inside ±0.25. The cursor glides at moveSpeed units per second to the
+// lock of its point, distanceBelowLock units above it (negative: below). "Start" on an
+// unlocked point stores the position and loads the point's scene; on a locked one, nothing.
+//
+// EnterBoss: four scene loads for interface buttons.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/object/component.h"
+#include "engine/object/handle.h"
+#include "engine/object/registry.h"
+
+class LevelSelectManagers : public engine::Script {
+ public:
+  static constexpr float kDeadZone = 0.25f;
+
+  void on_init() override;
+  void on_frame() override;
+  static void describe(engine::ClassBuilder<LevelSelectManagers>& c);
+
+  std::vector<std::string> levelTags;
+  std::vector<engine::ObjectRef> locks;
+  std::vector<bool> levelUnlocked;
+  int32_t positionSelector = 0;
+  std::vector<std::string> levelName;
+  float moveSpeed = 1;  // units per second
+  bool isPressed = false;
+  float distanceBelowLock = 0;  // units, added to the lock's y
+
+ private:
+  // Where the cursor stops for point i; its own position when the point has no lock.
+  engine::Vec3 stop_of(int32_t i) const;
+};
+
+class EnterBoss : public engine::Script {
+ public:
+  void Bosslevel1();
+  void Bosslevel2();
+  void Bosslevel3();
+  void Back();
+  static void describe(engine::ClassBuilder<EnterBoss>& c);
+};
