@@ -17,9 +17,9 @@ void dump_counters(nlohmann::json& counters);
 void register_core_classes(engine::Registry& registry);     // counters, store, sound service
 void register_hud_classes(engine::Registry& registry);      // lives, labels, hearts
 void register_player_classes(engine::Registry& registry);   // controller, health, damage
-void register_level_classes(engine::Registry& registry);    // level manager, respawn
+void register_level_classes(engine::Registry& registry);    // level manager, respawn, doors, map
 void register_enemies_classes(engine::Registry& registry);  // spawners, health, walkers
 void register_bosses_classes(engine::Registry& registry);   // boss health
 void register_pickups_classes(engine::Registry& registry);  // item spawners, collectibles
-void register_ui_classes(engine::Registry& registry);       // pause, settings, shop, adverts
+void register_ui_classes(engine::Registry& registry);       // title, pause, settings, shop, ads
 void register_sandbox_classes(engine::Registry& registry);  // developer-only helpers

@@ -3,6 +3,7 @@
 #include "game/ui/adverts.h"
 #include "game/ui/pause_menu.h"
 #include "game/ui/shop.h"
+#include "game/ui/title_menu.h"
 
 void register_ui_classes(engine::Registry& registry) {
   registry.add<PauseMenu>("PauseMenu");
@@ -12,4 +13,7 @@ void register_ui_classes(engine::Registry& registry) {
   registry.add<openshop>("openshop");
   registry.add<adsmirulo>("adsmirulo");
   registry.add<adsExit>("adsExit");
+  registry.add<StartMenu>("StartMenu");
+  registry.add<GaMEsTART>("GaMEsTART");
+  registry.add<Menu>("Menu");
 }
