@@ -486,6 +486,106 @@ PROMPT = [
 PROMPT_PALETTE = {"o": "1b1b2e", "B": "b8322a", "b": "e0503c", "w": "ffffff"}
 
 
+# --- the level-select map: planets, locks, the cursor, the starfield --------------------------
+
+PLANETS = {  # body, shade, detail, highlight
+    "forest": ("5cae5a", "3d7a44", "8a6a44", "a8e08a"),
+    "desert": ("e0b070", "b8844c", "c8925a", "f6dca6"),
+    "ice": ("a8d4ee", "6e9cc4", "e8f4fc", "f4fbff"),
+    "lava": ("6a3a3a", "3e2228", "f08040", "a86050"),
+}
+
+
+def planet(theme):
+    body, shade, detail, light = PLANETS[theme]
+    rng = random.Random(len(theme) * 97)
+    size, r = 48, 21.5
+    pic = Picture(size, size)
+    c = size / 2
+    for y in range(size):
+        for x in range(size):
+            dx, dy = x + 0.5 - c, y + 0.5 - c
+            d = math.hypot(dx, dy)
+            if d <= r:
+                # Lit from the top left: a shaded crescent on the bottom right.
+                colour = shade if math.hypot(dx - 6, dy - 6) > r - 1 else body
+                pic.set(x, y, colour)
+    for _ in range(7):  # continents, dunes, ice caps or lava seams
+        cx, cy = rng.uniform(10, 38), rng.uniform(10, 38)
+        rr = rng.uniform(2.5, 5)
+        for y in range(size):
+            for x in range(size):
+                if (x + 0.5 - cx) ** 2 + ((y + 0.5 - cy) * 1.6) ** 2 <= rr * rr and pic.px[y][x]:
+                    pic.set(x, y, detail)
+    pic.disc(c - 8, c - 9, 3.5, light)
+    pic.set(int(c - 12), int(c - 4), light)
+    ring = []
+    for y in range(size):
+        for x in range(size):
+            if pic.px[y][x] is None:
+                for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+                    xx, yy = x + dx, y + dy
+                    if 0 <= xx < size and 0 <= yy < size and pic.px[yy][xx] is not None:
+                        ring.append((x, y))
+                        break
+    for x, y in ring:
+        pic.set(x, y, "1b1b2e")
+    return pic
+
+
+LOCK = [
+    "....oooooo....",
+    "...oSSSSSSo...",
+    "..oSooooooSo..",
+    "..oSo....oSo..",
+    "..oSo....oSo..",
+    ".oooooooooooo.",
+    ".oyyyyyyyyyyo.",
+    ".oyYYYYYYYYyo.",
+    ".oyYYYooYYYyo.",
+    ".oyYYYooYYYyo.",
+    ".oyYYYYoYYYyo.",
+    ".oyYYYYYYYYyo.",
+    ".oyyyyyyyyyyo.",
+    ".oooooooooooo.",
+]
+LOCK_PALETTE = {"o": "1b1b2e", "S": "a8a8b8", "y": "c8962a", "Y": "f2c84a"}
+
+CURSOR = [
+    "......oo......",
+    ".....oYYo.....",
+    "....oYWWYo....",
+    "...oYWWWWYo...",
+    "..oYYWWWWYYo..",
+    ".oYYYYYYYYYYo.",
+    "oooooYYYYooooo",
+    "....oYYYYo....",
+    "....oYYYYo....",
+    "....oooooo....",
+]
+CURSOR_PALETTE = {"o": "1b1b2e", "Y": "f2c84a", "W": "fff2b0"}
+
+
+def starfield():
+    rng = random.Random(5)
+    pic = Picture(320, 180)
+    bands = ["0c0c1e", "101028", "141632", "1a1c3c"]
+    for y in range(180):
+        for x in range(320):
+            f = y / 180 * (len(bands) - 1)
+            i = int(f)
+            upper = (x + y) % 2 == 0 if abs(f - i - 0.5) < 0.1 else f - i > 0.5
+            pic.set(x, y, bands[min(i + (1 if upper else 0), len(bands) - 1)])
+    for _ in range(150):
+        x, y = rng.randrange(320), rng.randrange(180)
+        pic.set(x, y, rng.choice(["e8e8ff", "a8b0e0", "fff2c8"]))
+    for _ in range(8):  # a few brighter stars with a cross
+        x, y = rng.randrange(2, 318), rng.randrange(2, 178)
+        for dx, dy in ((0, 0), (1, 0), (-1, 0), (0, 1), (0, -1)):
+            pic.set(x + dx, y + dy, "ffffff" if (dx, dy) == (0, 0) else "8890c8")
+    return pic
+
+
 def main():
     for theme in THEMES:
         sky(theme).write("parallax/%s_sky" % theme,
@@ -502,6 +602,13 @@ def main():
     sprite(DOOR, DOOR_PALETTE).write("level/door_exit", "exit door: 16 x 24 pixels")
     sprite(PROMPT, PROMPT_PALETTE).write("level/prompt_action",
                                          "prompt icon, the action button: 14 x 14 pixels")
+    for theme in PLANETS:
+        planet(theme).write("map/planet_%s" % theme, "%s planet on the map: 48 x 48 pixels" % theme)
+    sprite(LOCK, LOCK_PALETTE).write("map/lock", "a locked point of the map: 14 x 14 pixels")
+    sprite(CURSOR, CURSOR_PALETTE).write("map/cursor", "the map's cursor, pointing up: 14 x 10")
+    sprite([".oo.", "oYYo", "oYYo", ".oo."], CURSOR_PALETTE).write("map/dot",
+                                                              "a dot of the map's path: 4 x 4")
+    starfield().write("map/space", "the map's and the title's starfield: 320 x 180 pixels")
 
 
 if __name__ == "__main__":

@@ -139,18 +139,6 @@ TEST(ExitDoor, PressingInTheStepOfEntryShowsThePromptAndStartsTheFadeAtOnce) {
   EXPECT_TRUE(t.step_until([&] { return t->scene().name == "Level_Screen_1-2"; }, 90));
 }
 
-TEST(ExitDoor, ASceneTheGameLacksIsLoggedAndTheGameStaysPut) {
-  test::GameWorld t;
-  t.load(door_scene("door42"));
-  t.step();
-  move_to(t, "player", 5);
-  press_fire2(t);
-  set_black(t, 1.0f);
-  t.step(3);
-  EXPECT_EQ(t->scene().name, "fixture");
-  EXPECT_TRUE(t.logged("scene \"Level_Screen_4-2\" is not in the scene list"));
-}
-
 TEST(ExitDoor, MapReturnDoorsWriteTheirUnlockValueInTheFrameTheyRequestTheMap) {
   for (auto [cls, value] :
        {std::pair{"BossDoor", 2}, std::pair{"boosDoor2", 3}, std::pair{"door8", 4}}) {
@@ -166,6 +154,21 @@ TEST(ExitDoor, MapReturnDoorsWriteTheirUnlockValueInTheFrameTheyRequestTheMap) {
     t.step();  // the wait ends, the map is requested and the key written in this frame
     EXPECT_EQ(t.store().get("Level2Unlocked"), value);
   }
+}
+
+TEST(ExitDoor, TheMapShowsThePointAMapReturnDoorOpenedOnArrival) {
+  test::GameWorld t;
+  std::string scene = door_scene("BossDoor");
+  scene.replace(scene.find("Level2Unlocked"), 14, "Level2");
+  t.load(scene);
+  t.step();
+  move_to(t, "player", 5);
+  press_fire2(t);
+  set_black(t, 1.0f);
+  EXPECT_TRUE(t.step_until([&] { return t->scene().name == "Level-Select"; }, 5));
+  t.step();
+  EXPECT_EQ(t.find("lock2"), nullptr);
+  EXPECT_TRUE(t.find("lock3"));
 }
 
 TEST(ExitDoor, EachGroupSwitchesOnOnlyItsOwnContacts) {

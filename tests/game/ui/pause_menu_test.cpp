@@ -92,15 +92,19 @@ TEST(PauseMenu, QuitKeepsThePauseFlagSoTheNextLevelsFirstCancelResumes) {
   EXPECT_TRUE(PauseMenu::GameIsPaused());
   EXPECT_FALSE(panel->active());
   EXPECT_EQ(t.time_scale(), 1);
+  t.step();
+  EXPECT_EQ(t->scene().name, "Menu");
 
+  t.load(ui_test::scene(""));  // the next level
+  t.step();
   t.press("Cancel");  // the game already runs: this resumes
   t.step(2);
   EXPECT_FALSE(PauseMenu::GameIsPaused());
-  EXPECT_FALSE(panel->active());
+  EXPECT_FALSE(t.shown("PausePanel"));
   t.press("Cancel");
   t.step(2);
   EXPECT_TRUE(PauseMenu::GameIsPaused());
-  EXPECT_TRUE(panel->active());
+  EXPECT_TRUE(t.shown("PausePanel"));
 }
 
 TEST(SettingMenu, TheVolumeReachesTheMixerUntouchedAndChangesWhatIsHeard) {
