@@ -1,6 +1,6 @@
-// Level-flow costs per frame: checkpoints (each starts a half-second mute sequence every
-// frame, so about thirty of them are alive per checkpoint), and a planet's parallax
-// background following a moving camera.
+// Level-flow costs: a frame with checkpoints (each starts a half-second mute sequence every
+// frame, so about thirty of them are alive per checkpoint), a frame of a planet's parallax
+// background following a moving camera, and loading the title, the map and a title card.
 
 #include <benchmark/benchmark.h>
 
@@ -57,6 +57,18 @@ void BM_ParallaxFollow(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ParallaxFollow);
+
+// Loading one of the flow's scenes from its file, as a scene change does.
+void BM_LoadFlowScene(benchmark::State& state, const char* scene) {
+  auto w = make_world(R"({"objects": []})");
+  for (auto _ : state) {
+    w->load_scene_now(scene);
+    w->step(1 / 60.0f);
+  }
+}
+BENCHMARK_CAPTURE(BM_LoadFlowScene, Menu, "Menu")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LoadFlowScene, LevelSelect, "Level-Select")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LoadFlowScene, TitleCard, "Level_Screen_2-3")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
