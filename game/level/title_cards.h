@@ -48,7 +48,7 @@ inline constexpr std::array<CardRow, 17> kCardRows{{
 
 class TitleCard : public engine::Script {
  public:
-  explicit TitleCard(const CardRow& row) : row_(row), myString(row.text) {}
+  explicit TitleCard(const CardRow& row) : myString(row.text), row_(row) {}
   const CardRow& row() const { return row_; }
 
   // Types myString, kCardTypingStep seconds a character.
