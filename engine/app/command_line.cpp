@@ -48,8 +48,8 @@ Headless (no window, silent audio, fixed frame rate; same arguments, same result
   --screenshot FILE --at FRAME
                             draw frame FRAME into a PNG file
 
-A headless run keeps its progress store in memory unless --store is given, so it never touches
-the player's own progress.
+A headless run keeps its progress store in memory unless --store or --userdir is given, so it
+never touches the player's own progress.
 
 Exit status: 0 after a completed run, 1 on a data, store or file error, 2 on a bad command line.
 )";
@@ -120,8 +120,8 @@ void check_combination(const RunOptions& o, const HeadlessOnly& given) {
   if (o.headless) {
     if (o.scene.empty()) throw UsageError("--headless needs --scene NAME");
     if (!o.record.empty()) throw UsageError("--record works only in a window, not with --headless");
-    if (o.reset_store && o.store_file.empty())
-      throw UsageError("--reset-store in a headless run needs --store FILE");
+    if (o.reset_store && o.store_file.empty() && o.user_dir.empty())
+      throw UsageError("--reset-store in a headless run needs --store FILE or --userdir DIR");
     if (given.screenshot != given.at)
       throw UsageError("--screenshot FILE and --at FRAME go together");
     if (given.at && o.screenshot_frame > o.frames)

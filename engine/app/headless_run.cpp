@@ -3,7 +3,9 @@
 #include <optional>
 
 #include "engine/app/dump.h"
+#include "engine/app/output_file.h"
 #include "engine/base/error.h"
+#include "engine/base/log.h"
 #include "engine/input/timeline.h"
 #include "engine/render/pointers.h"
 #include "engine/render/presentation_module.h"
@@ -15,9 +17,11 @@ namespace engine {
 
 void run_headless(World& world, const RunOptions& o,
                   const std::function<void(nlohmann::json&)>& dump_counters) {
-  // The timeline is read before the scene so that a typo in it costs no load.
+  // The timeline and the files to write are checked before the scene, so a typo costs no load.
   std::optional<Timeline> timeline;
   if (!o.input.empty()) timeline = Timeline::load(o.input);
+  if (!o.dump.empty()) check_output_file(o.dump, "the dump");
+  if (!o.screenshot.empty()) check_output_file(o.screenshot, "the screenshot");
   world.load_scene_now(o.scene);
 
   // Timeline touches press the screen as one finger would, on a screen of the drawing's size.
@@ -50,8 +54,13 @@ void run_headless(World& world, const RunOptions& o,
       pointers.feed(world, screen->touch());
     }
     world.step(dt);
-    if (frame == o.screenshot_frame && !save_screenshot(world, o.screenshot))
-      throw DataError(o.screenshot.string(), "", "cannot write the screenshot");
+    if (frame == o.screenshot_frame) {
+      // The failure is the run's one error line; the drawing room's log line stays off screen.
+      const bool echo = set_log_to_stderr(false);
+      const bool saved = save_screenshot(world, o.screenshot);
+      set_log_to_stderr(echo);
+      if (!saved) throw DataError(o.screenshot.string(), "", "cannot write the screenshot");
+    }
     if (world.quit_requested()) break;
   }
   if (!o.dump.empty()) write_dump(o.dump, make_dump(world, dump_counters));

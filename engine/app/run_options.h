@@ -12,16 +12,16 @@ namespace engine {
 
 struct RunOptions {
   bool headless = false;
-  std::string scene;           // empty: the first scene of the list
-  int frames = 600;            // headless runs
-  double fps = 60;             // headless runs
-  std::filesystem::path input;      // timeline file (headless), empty: none
-  std::filesystem::path record;     // --record FILE (windowed): save the input as a timeline
-  std::filesystem::path dump;       // headless dump file
+  std::string scene;             // empty: the first scene of the list
+  int frames = 600;              // headless runs
+  double fps = 60;               // headless runs
+  std::filesystem::path input;   // timeline file (headless), empty: none
+  std::filesystem::path record;  // --record FILE (windowed): save the input as a timeline
+  std::filesystem::path dump;    // headless dump file
   std::filesystem::path log_file;
-  std::filesystem::path data_dir;   // resolved assets folder
-  std::filesystem::path user_dir;   // --userdir
-  std::filesystem::path store_file; // --store, else <userdir>/progress.store
+  std::filesystem::path data_dir;    // resolved assets folder
+  std::filesystem::path user_dir;    // --userdir
+  std::filesystem::path store_file;  // --store, else <userdir>/progress.store
   bool reset_store = false;
   std::vector<std::pair<std::string, int32_t>> store_sets;  // --set KEY=VALUE, in order
   uint64_t seed = 0;

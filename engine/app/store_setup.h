@@ -1,6 +1,6 @@
 #pragma once
-// The progress store a run uses: a file store for play (and headless runs given --store), a
-// memory store for other headless runs so they never touch the player's progress.
+// The progress store a run uses: a file store for play (and headless runs given --store or
+// --userdir), a memory store for other headless runs so they never touch the player's progress.
 
 #include <filesystem>
 #include <memory>

@@ -41,8 +41,10 @@ bool set_log_file(const std::string& path) {
   return s.file.is_open();
 }
 
-void set_log_to_stderr(bool on) {
+bool set_log_to_stderr(bool on) {
+  const bool was = state().to_stderr;
   state().to_stderr = on;
+  return was;
 }
 
 const std::vector<std::string>& log_lines() {

@@ -15,8 +15,9 @@ void log_line(std::string_view line);
 // Returns false when the file cannot be opened.
 bool set_log_file(const std::string& path);
 
-// Silences stderr output (tests); lines are still recorded.
-void set_log_to_stderr(bool on);
+// Silences stderr output (tests, or a failure the caller reports itself); lines are still
+// recorded. Returns the previous setting.
+bool set_log_to_stderr(bool on);
 
 // Lines written since the last clear, in order.
 const std::vector<std::string>& log_lines();

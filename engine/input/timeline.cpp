@@ -7,6 +7,7 @@
 #include <map>
 #include <ostream>
 #include <sstream>
+#include <system_error>
 
 #include "engine/base/error.h"
 #include "engine/input/input.h"
@@ -143,6 +144,10 @@ Timeline Timeline::parse(std::string_view text, const std::string& file) {
 }
 
 Timeline Timeline::load(const std::filesystem::path& file) {
+  // A folder opens and reads as nothing, which would replay as no input at all.
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec))
+    throw DataError(file.string(), "", "is a folder, not an input timeline");
   std::ifstream in(file, std::ios::binary);
   if (!in) throw DataError(file.string(), "", "cannot read the input timeline");
   std::stringstream ss;

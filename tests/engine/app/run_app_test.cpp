@@ -3,6 +3,8 @@
 
 #include "engine/app/app.h"
 
+#include <sys/stat.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -60,12 +62,17 @@ TEST_F(RunApp, HeadlessRunWritesTheDump) {
   EXPECT_EQ(d["objects"][1]["active"], false);
 }
 
-TEST_F(RunApp, HeadlessRunKeepsTheStoreInMemoryWithoutStoreFlag) {
-  ASSERT_EQ(run({"--headless", "--scene", "present", "--frames", "1", "--set", "Lives=2",
+// Without --store or --userdir a headless run keeps its store in memory; --userdir names the
+// folder of its store file as it does for play.
+TEST_F(RunApp, HeadlessRunKeepsTheStoreInMemoryUnlessToldWhere) {
+  ASSERT_EQ(run({"--headless", "--scene", "present", "--frames", "1", "--set", "Lives=2"}), 0)
+      << err;
+  ASSERT_EQ(run({"--headless", "--scene", "present", "--frames", "1", "--set", "Lives=3",
                  "--userdir", (dir / "user").string()}),
             0)
       << err;
-  EXPECT_FALSE(std::filesystem::exists(dir / "user"));
+  EXPECT_EQ(engine::FileStore::open(dir / "user" / "progress.store")->values(),
+            (std::map<std::string, int32_t, std::less<>>{{"Lives", 3}}));
 }
 
 TEST_F(RunApp, StoreFileKeepsValuesAndResetStartsAfresh) {
@@ -102,6 +109,7 @@ TEST_P(RunAppFailure, ExitsWithOneClearLine) {
   dir.write("bad.timeline", "1 Jump down\n2 Jump sideways\n");
   dir.write("damaged.store", std::string(64, '\0'));
   dir.write("damaged.store.bak", "garbage\n");
+  ::mkfifo((dir / "fifo.store").c_str(), 0644);
   std::vector<std::string> args = c.args;
   for (std::string& a : args)
     if (a.rfind("@", 0) == 0) a = (dir / a.substr(1)).string();
@@ -126,9 +134,28 @@ INSTANTIATE_TEST_SUITE_P(
             {"--headless", "--scene", "present", "--input", "@none.timeline"}, 1, "none.timeline"},
         Failure{
             {"--headless", "--scene", "present", "--store", "@damaged.store"}, 1, "damaged.store"},
-        Failure{{"--headless", "--scene", "present", "--dump", "@no/such/folder/d.json"},
+        // A hundred million frames: the bad paths must be found before the first.
+        Failure{{"--headless", "--scene", "present", "--frames", "100000000", "--dump",
+                 "@no/such/folder/d.json"},
                 1,
-                "cannot write the dump"},
+                "cannot write the dump: there is no folder"},
+        Failure{{"--headless", "--scene", "present", "--frames", "100000000", "--dump", "@"},
+                1,
+                "cannot write the dump: it is a folder"},
+        Failure{{"--headless", "--scene", "present", "--frames", "100000000", "--screenshot",
+                 "@no/shot.png", "--at", "5"},
+                1,
+                "cannot write the screenshot: there is no folder"},
+        Failure{{"--headless", "--scene", "present", "--input", "@"},
+                1,
+                "is a folder, not an input timeline"},
+        Failure{{"--headless", "--scene", "present", "--store", "@fifo.store"},
+                1,
+                "fifo.store is not a regular file"},
+        Failure{{"--headless", "--scene", "present", "--store", "/proc/orbit-hop-test.store",
+                 "--set", "Lives=1"},
+                1,
+                "cannot write Lives into the progress store: "},
         Failure{{"--headless", "--scene", "present", "--log", "@no/such/folder/log"},
                 1,
                 "cannot open the log file"},
