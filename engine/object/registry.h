@@ -31,10 +31,10 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/base/sequence.h"
 #include "engine/object/component.h"
 #include "engine/object/field_types.h"
 #include "engine/object/handle.h"
-#include "engine/time/sequence.h"
 
 namespace engine {
 

@@ -2,21 +2,21 @@
 
 namespace engine {
 
-void Sequence::promise_type::Awaiter::await_suspend(handle_type) noexcept {
-  promise->wait = std::move(wait);
-  const Clock* clock = promise->runner ? &promise->runner->clock() : nullptr;
-  promise->since_frame = clock ? clock->frame() : 0;
-  if (!clock) return;
-  if (promise->wait.kind == Wait::Kind::GameTime)
-    promise->deadline = clock->time() + promise->wait.seconds;
-  else if (promise->wait.kind == Wait::Kind::RealTime)
-    promise->deadline = clock->real_time() + promise->wait.seconds;
+// The clock does not move while a sequence runs, so fixing the deadline when the step returns
+// gives the times the wait began at.
+void SequenceRunner::fix_wait(Sequence::promise_type& p) const {
+  if (!p.new_wait) return;
+  p.new_wait = false;
+  p.since_frame = clock_.frame();
+  if (p.wait.kind == Wait::Kind::GameTime)
+    p.deadline = clock_.time() + p.wait.seconds;
+  else if (p.wait.kind == Wait::Kind::RealTime)
+    p.deadline = clock_.real_time() + p.wait.seconds;
 }
 
 void SequenceRunner::start(Handle owner, Sequence&& sequence) {
   Sequence::handle_type h = sequence.release();
   if (!h) return;
-  h.promise().runner = this;
   entries_.push_back({h, owner, false, false});
   resume(entries_.size() - 1);
 }
@@ -46,6 +46,7 @@ void SequenceRunner::resume(size_t index) {
   --depth_;
   Entry& e = entries_[index];
   e.running = false;
+  if (!e.ended && !h.done()) fix_wait(h.promise());
   if (e.ended || h.done()) {
     h.destroy();
     e.handle = {};

@@ -4,9 +4,9 @@
 
 #include <vector>
 
+#include "engine/base/sequence.h"
 #include "engine/object/handle.h"
 #include "engine/time/clock.h"
-#include "engine/time/sequence.h"
 
 namespace engine {
 
@@ -33,6 +33,7 @@ class SequenceRunner {
     bool ended = false;
   };
   bool due(const Sequence::promise_type& p) const;
+  void fix_wait(Sequence::promise_type& p) const;
   void resume(size_t index);
   void compact();
 

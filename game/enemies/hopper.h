@@ -5,10 +5,10 @@
 //
 // Looked up when the object is created: myanim (animator), myRigibody (body).
 
+#include "engine/base/sequence.h"
 #include "engine/object/component.h"
 #include "engine/object/handle.h"
 #include "engine/object/registry.h"
-#include "engine/time/sequence.h"
 
 namespace engine {
 class Animator;

@@ -13,10 +13,10 @@
 
 #include <string>
 
+#include "engine/base/sequence.h"
 #include "engine/object/component.h"
 #include "engine/object/handle.h"
 #include "engine/object/registry.h"
-#include "engine/time/sequence.h"
 
 namespace engine {
 class SoundSource;

@@ -22,10 +22,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/sequence.h"
 #include "engine/object/component.h"
 #include "engine/object/handle.h"
 #include "engine/object/registry.h"
-#include "engine/time/sequence.h"
 
 namespace engine {
 class Animator;

@@ -2,8 +2,8 @@
 // The fade to black that doors, the completion screen and quitting share: a full-screen black
 // image whose opacity an animation controller with the boolean "Fade" brings to exactly 1.
 
+#include "engine/base/sequence.h"
 #include "engine/object/handle.h"
-#include "engine/time/sequence.h"
 
 namespace engine {
 class Animator;

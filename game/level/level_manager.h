@@ -15,11 +15,11 @@
 #include <string_view>
 
 #include "engine/base/math.h"
+#include "engine/base/sequence.h"
 #include "engine/object/component.h"
 #include "engine/object/field_types.h"
 #include "engine/object/handle.h"
 #include "engine/object/registry.h"
-#include "engine/time/sequence.h"
 #include "game/level/respawn_lists.h"
 
 class player_move;

@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "engine/base/sequence.h"
 #include "engine/object/handle.h"
-#include "engine/time/sequence.h"
 
 namespace engine {
 class Label;

@@ -10,11 +10,11 @@
 #include <cstdint>
 
 #include "engine/base/math.h"
+#include "engine/base/sequence.h"
 #include "engine/object/component.h"
 #include "engine/object/field_types.h"
 #include "engine/object/handle.h"
 #include "engine/object/registry.h"
-#include "engine/time/sequence.h"
 
 namespace engine {
 class Body;

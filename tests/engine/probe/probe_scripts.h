@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/sequence.h"
 #include "engine/object/registry.h"
 #include "engine/scene/world.h"
-#include "engine/time/sequence.h"
 
 namespace probe {
 

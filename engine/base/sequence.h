@@ -11,6 +11,8 @@
 //
 // Every wait names its clock. A wait never ends in the frame it began; waits are checked once
 // per frame, after the scheduled calls. Deactivating or removing the owner ends its sequences.
+// The type knows no clock: whoever resumes a sequence (the world's runner, in time/) fixes the
+// deadline of the wait it stopped at.
 
 #include <coroutine>
 #include <cstdint>
@@ -19,8 +21,6 @@
 #include <utility>
 
 namespace engine {
-
-class SequenceRunner;
 
 struct Wait {
   enum class Kind { None, GameTime, RealTime, Frame, Until };
@@ -38,7 +38,7 @@ class Sequence {
     Wait wait;
     double deadline = 0;  // absolute, on the wait's clock
     uint64_t since_frame = 0;
-    SequenceRunner* runner = nullptr;
+    bool new_wait = false;  // set at suspension; the runner then fixes deadline and since_frame
 
     Sequence get_return_object() { return Sequence(handle_type::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
@@ -50,7 +50,10 @@ class Sequence {
       promise_type* promise;
       Wait wait;
       bool await_ready() const noexcept { return false; }
-      void await_suspend(handle_type) noexcept;
+      void await_suspend(handle_type) noexcept {
+        promise->wait = std::move(wait);
+        promise->new_wait = true;
+      }
       void await_resume() const noexcept {}
     };
     Awaiter await_transform(Wait w) { return Awaiter{this, std::move(w)}; }
