@@ -17,6 +17,8 @@
 #include "engine/object/registry.h"
 #include "engine/render/presentation_module.h"
 #include "engine/scene/world.h"
+#include "engine/store/store.h"
+#include "engine/time/random.h"
 
 #ifndef ORBIT_VERSION
 #define ORBIT_VERSION "unknown"
@@ -49,8 +51,8 @@ int run(RunOptions o, const GameHooks& hooks, const char* argv0) {
   clear_log_lines();
   process().reset();
   register_classes(hooks);
-  process().set_store(open_run_store(o));
-  process().random().reseed(o.seed);
+  set_progress_store(open_run_store(o));
+  shared_random().reseed(o.seed);
 
   World world(o.data_dir);
   install_systems(world, {o.headless, o.sound, o.music});

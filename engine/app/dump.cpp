@@ -8,9 +8,9 @@
 
 #include "engine/base/error.h"
 #include "engine/base/log.h"
-#include "engine/base/process.h"
 #include "engine/object/registry.h"
 #include "engine/scene/world.h"
+#include "engine/store/store.h"
 
 namespace engine {
 namespace {
@@ -91,7 +91,7 @@ nlohmann::json make_dump(World& world, const std::function<void(nlohmann::json&)
   if (counters) counters(c);
   d["counters"] = std::move(c);
   nlohmann::json store = nlohmann::json::object();
-  for (const auto& [key, value] : process().store().values()) store[key] = value;
+  for (const auto& [key, value] : progress_store().values()) store[key] = value;
   d["store"] = std::move(store);
   d["log"] = log_lines();
   nlohmann::json objects = nlohmann::json::array();

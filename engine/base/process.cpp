@@ -2,20 +2,8 @@
 
 namespace engine {
 
-ProcessState::ProcessState() : store_(std::make_unique<MemoryStore>()) {}
-
-void ProcessState::set_store(std::unique_ptr<Store> store) {
-  store_ = store ? std::move(store) : std::make_unique<MemoryStore>();
-}
-
 void ProcessState::reset() {
-  store_ = std::make_unique<MemoryStore>();
-  std::array<std::string, 32> names;
-  for (int i = 0; i < 32; ++i) names[static_cast<size_t>(i)] = layers_.name(i);
-  layers_.reset();
-  for (int i = 0; i < 32; ++i) layers_.set_name(i, names[static_cast<size_t>(i)]);
-  random_.reseed(0);
-  blocks_.clear();
+  std::erase_if(blocks_, [](auto& entry) { return !entry.second->reset_in_place(); });
 }
 
 ProcessState& process() {

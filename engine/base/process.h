@@ -1,54 +1,51 @@
 #pragma once
-// Process-wide state in one place: the progress store, the layer matrix, the random generator
-// and the game's own process-wide blocks (shared counters, class-wide fields). It outlives
-// scenes; tests call reset() between cases.
+// Process-wide state in one place. Each room owns its block (the store room its progress
+// store, the time room the random generator, physics the contact matrix, the game its shared
+// counters and class-wide fields) and reaches it through process().get<T>(); the blocks outlive
+// scenes, and tests call reset() between cases. The ground floor knows none of the types.
 
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
 
-#include "engine/base/layers.h"
-#include "engine/store/store.h"
-#include "engine/time/random.h"
-
 namespace engine {
 
 class ProcessState {
  public:
-  ProcessState();
-
-  Store& store() { return *store_; }
-  // Takes over the store (a file store in the game, a memory store in tests).
-  void set_store(std::unique_ptr<Store> store);
-
-  PhysicsLayers& layers() { return layers_; }
-  Random& random() { return random_; }
-
-  // The game's block of type T, value-initialised at first use; valid until reset().
+  // The block of type T, value-initialised at first use; valid until reset().
   template <class T>
   T& get() {
     auto it = blocks_.find(std::type_index(typeid(T)));
     if (it == blocks_.end())
-      it = blocks_.emplace(std::type_index(typeid(T)), std::make_shared<Holder<T>>()).first;
+      it = blocks_.emplace(std::type_index(typeid(T)), std::make_unique<Holder<T>>()).first;
     return static_cast<Holder<T>*>(it->second.get())->value;
   }
 
-  // Fresh memory store, default layers (names kept), random seeded with 0, game blocks dropped.
+  // Drops every block, so each starts afresh at its next use. A block that must outlive a
+  // reset in part (names read from the settings once) has a member on_process_reset(), which is
+  // called instead, and is kept.
   void reset();
 
  private:
   struct HolderBase {
     virtual ~HolderBase() = default;
+    // True when the block reset itself and stays.
+    virtual bool reset_in_place() = 0;
   };
   template <class T>
   struct Holder : HolderBase {
     T value{};
+    bool reset_in_place() override {
+      if constexpr (requires(T & t) { t.on_process_reset(); }) {
+        value.on_process_reset();
+        return true;
+      } else {
+        return false;
+      }
+    }
   };
 
-  std::unique_ptr<Store> store_;
-  PhysicsLayers layers_;
-  Random random_;
-  std::unordered_map<std::type_index, std::shared_ptr<HolderBase>> blocks_;
+  std::unordered_map<std::type_index, std::unique_ptr<HolderBase>> blocks_;
 };
 
 ProcessState& process();

@@ -2,10 +2,11 @@
 
 #include <memory>
 
-#include "engine/base/process.h"
+#include "engine/object/layer_names.h"
 #include "engine/object/registry.h"
 #include "engine/physics/body.h"
 #include "engine/physics/hinge_joint.h"
+#include "engine/physics/layers.h"
 #include "engine/physics/physics_settings.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/shapes.h"
@@ -29,7 +30,7 @@ void install_physics(World& world) {
   PhysicsSettings settings = load_physics_settings(world.data_dir() / "settings" / "physics.json");
   // Names are needed before any scene is read; the matrix is process-wide and only the
   // settings' own switches are applied here, never a reset.
-  apply_layer_settings(settings, process().layers());
+  apply_layer_settings(settings, layer_names(), physics_layers());
   world.add_system(std::make_unique<PhysicsWorld>(settings));
 }
 

@@ -7,7 +7,8 @@
 
 #include "engine/base/error.h"
 #include "engine/base/json_text.h"
-#include "engine/base/layers.h"
+#include "engine/object/layer_names.h"
+#include "engine/physics/layers.h"
 
 namespace engine {
 
@@ -103,8 +104,8 @@ PhysicsSettings load_physics_settings(const std::filesystem::path& file) {
   return parse_physics_settings(ss.str(), file.string());
 }
 
-void apply_layer_settings(const PhysicsSettings& s, PhysicsLayers& layers) {
-  for (auto& [n, name] : s.layer_names) layers.set_name(n, name);
+void apply_layer_settings(const PhysicsSettings& s, LayerNames& names, PhysicsLayers& layers) {
+  for (auto& [n, name] : s.layer_names) names.set_name(n, name);
   for (auto [a, b] : s.no_contacts) layers.set_contacts(a, b, false);
 }
 

@@ -20,6 +20,7 @@
 
 namespace engine {
 
+class LayerNames;
 class PhysicsLayers;
 
 struct PhysicsSettings {
@@ -33,6 +34,7 @@ struct PhysicsSettings {
 PhysicsSettings load_physics_settings(const std::filesystem::path& file);
 PhysicsSettings parse_physics_settings(std::string_view text, const std::string& file);
 // Names the layers and switches the listed pairs off.
-void apply_layer_settings(const PhysicsSettings& settings, PhysicsLayers& layers);
+void apply_layer_settings(const PhysicsSettings& settings, LayerNames& names,
+                          PhysicsLayers& layers);
 
 }  // namespace engine

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/base/process.h"
 #include "engine/object/object.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/contact_listener.h"
+#include "engine/physics/layers.h"
 #include "engine/physics/physics_world.h"
 
 namespace engine {
@@ -25,7 +25,7 @@ void PhysicsWorld::physics_step(World&, float dt) {
 }
 
 uint32_t PhysicsWorld::refresh_rows() {
-  const PhysicsLayers& layers = process().layers();
+  const PhysicsLayers& layers = physics_layers();
   if (layers.version() == rows_version_) return 0;
   rows_version_ = layers.version();
   uint32_t changed = 0;

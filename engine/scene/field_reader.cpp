@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "engine/base/error.h"
-#include "engine/base/process.h"
+#include "engine/object/layer_names.h"
 #include "engine/object/registry.h"
 #include "engine/scene/template.h"
 
@@ -41,7 +41,7 @@ Vec3 FieldReader::vec(const json& j, const std::string& where, bool allow2, bool
 
 int FieldReader::layer(const json& j, const std::string& where) const {
   if (j.is_string()) {
-    int l = process().layers().layer_named(j.get<std::string>());
+    int l = layer_names().layer_named(j.get<std::string>());
     if (l < 0) fail(where, "unknown layer name \"" + j.get<std::string>() + "\"");
     return l;
   }

@@ -6,7 +6,6 @@
 
 #include "engine/base/error.h"
 #include "engine/base/json_text.h"
-#include "engine/base/process.h"
 #include "engine/object/registry.h"
 #include "engine/scene/field_reader.h"
 #include "engine/scene/field_values.h"

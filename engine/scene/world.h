@@ -18,7 +18,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/base/process.h"
 #include "engine/input/input.h"
 #include "engine/object/object.h"
 #include "engine/object/registry.h"
@@ -26,6 +25,7 @@
 #include "engine/scene/system.h"
 #include "engine/scene/template.h"
 #include "engine/time/clock.h"
+#include "engine/time/random.h"
 #include "engine/time/scheduled_calls.h"
 #include "engine/time/sequence_runner.h"
 
@@ -120,7 +120,7 @@ class World {
   Input& input() { return input_; }
   SequenceRunner& sequences() { return sequences_; }
   ScheduledCalls& calls() { return calls_; }
-  Random& random() { return process().random(); }
+  Random& random() { return shared_random(); }
 
   // --- systems ---
   void add_system(std::unique_ptr<System> system);

@@ -87,6 +87,13 @@ class FileStore final : public Store {
   std::unique_ptr<store_io::FileLock> lock_;
 };
 
+// The process's progress store: a memory store until one is set; valid until the next
+// set_progress_store or process().reset().
+Store& progress_store();
+// Takes over the store (a file store in the game, a memory store in tests); nullptr gives a
+// fresh memory store.
+void set_progress_store(std::unique_ptr<Store> store);
+
 // The default store location: $XDG_DATA_HOME/orbit-hop/progress.store, falling back to
 // ~/.local/share/orbit-hop/progress.store.
 std::filesystem::path default_store_path();

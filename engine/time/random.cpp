@@ -1,5 +1,7 @@
 #include "engine/time/random.h"
 
+#include "engine/base/process.h"
+
 namespace engine {
 
 void Random::reseed(uint64_t seed) {
@@ -38,6 +40,10 @@ float Random::range(float lo, float hi) {
   } while (k > kUnitSteps);
   float u = unit(k);
   return u == 1.0f ? hi : lo + (hi - lo) * u;
+}
+
+Random& shared_random() {
+  return process().get<Random>();
 }
 
 }  // namespace engine

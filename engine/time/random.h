@@ -23,4 +23,8 @@ class Random {
   uint64_t inc_ = 1;
 };
 
+// The process's generator, seeded with 0 until reseeded (and again after process().reset());
+// valid until the next reset.
+Random& shared_random();
+
 }  // namespace engine

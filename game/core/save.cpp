@@ -1,11 +1,11 @@
 #include "game/core/save.h"
 
-#include "engine/base/process.h"
 #include "engine/scene/world.h"
+#include "engine/store/store.h"
 #include "game/core/store_keys.h"
 
 void Save::SaveGame() {
-  engine::Store& store = engine::process().store();
+  engine::Store& store = engine::progress_store();
   curentSceneIndex = world().scene().build_index;
   store.set(store_keys::kSavedScene, curentSceneIndex);
   // Nothing gives this script the lives count, and writing its own 0 would wipe the lives the
@@ -21,7 +21,7 @@ void Save::describe(engine::ClassBuilder<Save>& c) {
 }
 
 void saveManagers::ContinueGame() {
-  const engine::Store& store = engine::process().store();
+  const engine::Store& store = engine::progress_store();
   sceneToContinue = store.get(store_keys::kSavedScene);
   lifeCounter = store.get(store_keys::kPlayerCurrentLives);
   if (sceneToContinue != 0) world().request_scene(sceneToContinue);

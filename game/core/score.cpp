@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/base/process.h"
 #include "engine/object/object.h"
+#include "engine/store/store.h"
 #include "engine/ui/label.h"
 #include "game/core/counters.h"
 #include "game/core/store_keys.h"
@@ -13,7 +13,7 @@ namespace {
 void add_and_store(int32_t points) {
   SharedCounters& c = shared_counters();
   c.score = counter_plus(c.score, points);
-  engine::process().store().set(store_keys::kCurrentPlayerScore, c.score);
+  engine::progress_store().set(store_keys::kCurrentPlayerScore, c.score);
 }
 
 }  // namespace
@@ -32,12 +32,12 @@ void Score::MinusLifePoint() {
 
 void Score::Reset() {
   shared_counters().score = 0;
-  engine::process().store().set(store_keys::kCurrentPlayerScore, 0);
+  engine::progress_store().set(store_keys::kCurrentPlayerScore, 0);
 }
 
 void Score::on_init() {
   text = object().get<engine::Label>();
-  shared_counters().score = engine::process().store().get(store_keys::kCurrentPlayerScore);
+  shared_counters().score = engine::progress_store().get(store_keys::kCurrentPlayerScore);
 }
 
 void Score::on_frame() {

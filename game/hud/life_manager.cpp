@@ -5,6 +5,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/object/object.h"
 #include "engine/scene/world.h"
+#include "engine/store/store.h"
 #include "engine/ui/label.h"
 #include "game/core/counters.h"
 #include "game/core/store_keys.h"
@@ -14,16 +15,16 @@
 
 void LifeManager::GiveLife() {
   lifeCounter = counter_plus(lifeCounter, 1);
-  engine::process().store().set(store_keys::kPlayerCurrentLives, lifeCounter);
+  engine::progress_store().set(store_keys::kPlayerCurrentLives, lifeCounter);
 }
 
 void LifeManager::TakeLife() {
   lifeCounter = counter_plus(lifeCounter, -1);
-  engine::process().store().set(store_keys::kPlayerCurrentLives, lifeCounter);
+  engine::progress_store().set(store_keys::kPlayerCurrentLives, lifeCounter);
 }
 
 void LifeManager::on_init() {
-  lifeCounter = engine::process().store().get(store_keys::kPlayerCurrentLives);
+  lifeCounter = engine::progress_store().get(store_keys::kPlayerCurrentLives);
   theText = object().get<engine::Label>();
   player = world().find<player_move>();
   level = world().find<LevelManager>();

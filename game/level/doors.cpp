@@ -3,10 +3,11 @@
 #include <memory>
 
 #include "engine/anim/animator.h"
-#include "engine/base/process.h"
 #include "engine/object/object.h"
 #include "engine/physics/contact.h"
+#include "engine/physics/layers.h"
 #include "engine/scene/world.h"
+#include "engine/store/store.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/core/game_layers.h"
@@ -55,7 +56,7 @@ void ExitDoor::on_trigger_exit(const engine::Contact& contact) {
 }
 
 engine::Sequence ExitDoor::Fading() {
-  engine::PhysicsLayers& layers = engine::process().layers();
+  engine::PhysicsLayers& layers = engine::physics_layers();
   // Contacts an interrupted flash left off are on again in the next scene.
   if (row_.group == DoorGroup::NextLevel) set_player_enemy_contacts(true);
   if (row_.group == DoorGroup::Completion) layers.set_contacts(kPlayerLayer, kEnemyLayer2, true);
@@ -65,8 +66,7 @@ engine::Sequence ExitDoor::Fading() {
   co_await until_black(black);
   world().request_scene(row_.scene);
   // The map reads the key when it initialises, after this frame: the new point shows open.
-  if (row_.group == DoorGroup::MapReturn)
-    engine::process().store().set(levelTag, row_.unlock_value);
+  if (row_.group == DoorGroup::MapReturn) engine::progress_store().set(levelTag, row_.unlock_value);
 }
 
 void ExitDoor::describe(engine::ClassBuilder<ExitDoor>& c) {

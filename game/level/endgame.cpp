@@ -1,9 +1,9 @@
 #include "game/level/endgame.h"
 
 #include "engine/anim/animator.h"
-#include "engine/base/process.h"
 #include "engine/object/object.h"
 #include "engine/scene/world.h"
+#include "engine/store/store.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/level/fade.h"
@@ -27,7 +27,7 @@ engine::Sequence ENDGAME::Auto() {
 engine::Sequence ENDGAME::Fading() {
   start_fade(animator);
   co_await until_black(black);
-  engine::Store& store = engine::process().store();
+  engine::Store& store = engine::progress_store();
   store.set(levelTag1, 1);
   store.set(levelTag2, 2);
   store.set(levelTag3, 3);

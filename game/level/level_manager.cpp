@@ -1,8 +1,8 @@
 #include "game/level/level_manager.h"
 
 #include "engine/base/log.h"
-#include "engine/base/process.h"
 #include "engine/object/object.h"
+#include "engine/physics/layers.h"
 #include "engine/physics/queries.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
@@ -21,7 +21,7 @@ void LevelManager::RespawnPlayer() {
 
 engine::Sequence LevelManager::RespawnPlayerCo() {
   engine::World& w = world();
-  engine::PhysicsLayers& layers = engine::process().layers();
+  engine::PhysicsLayers& layers = engine::physics_layers();
   if (player_move* p = player.get()) {
     copy_effect_at(w, deathParticale, &p->object());
     p->set_enabled(false);

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/base/process.h"
 #include "engine/object/object.h"
 #include "engine/scene/world.h"
+#include "engine/store/store.h"
 #include "game/core/sound_managers.h"
 #include "game/core/store_keys.h"
 
@@ -18,7 +18,7 @@ engine::Vec3 LevelSelectManagers::stop_of(int32_t i) const {
 }
 
 void LevelSelectManagers::on_init() {
-  engine::Store& store = engine::process().store();
+  engine::Store& store = engine::progress_store();
   levelUnlocked.resize(levelTags.size());
   for (size_t i = 0; i < levelTags.size(); ++i) {
     levelUnlocked[i] = store.get(levelTags[i]) != 0;
@@ -57,7 +57,7 @@ void LevelSelectManagers::on_frame() {
 
   const size_t i = static_cast<size_t>(positionSelector);
   if (world().input().pressed("Start") && i < levelUnlocked.size() && levelUnlocked[i]) {
-    engine::process().store().set(store_keys::kPlayerLevelSelectPosition, positionSelector);
+    engine::progress_store().set(store_keys::kPlayerLevelSelectPosition, positionSelector);
     if (i < levelName.size()) world().request_scene(levelName[i]);
   }
 }

@@ -1,8 +1,10 @@
 #include "game/player/player_health.h"
 
-#include "engine/base/process.h"
+#include "engine/object/layer_names.h"
 #include "engine/object/object.h"
+#include "engine/physics/layers.h"
 #include "engine/scene/world.h"
+#include "engine/store/store.h"
 #include "engine/ui/slider.h"
 #include "game/core/sound_managers.h"
 #include "game/core/store_keys.h"
@@ -13,23 +15,23 @@
 void HealthPlayer::HurtPlayer(int32_t damageToGive) {
   int32_t& health = playerHealth();
   health = counter_plus(health, -int64_t{damageToGive});
-  engine::process().store().set(store_keys::kPlayerCurrentHealth, health);
+  engine::progress_store().set(store_keys::kPlayerCurrentHealth, health);
 }
 
 void HealthPlayer::FullHealth() {
-  playerHealth() = engine::process().store().get(store_keys::kPlayerMaxHealth);
-  engine::process().store().set(store_keys::kPlayerCurrentHealth, playerHealth());
+  playerHealth() = engine::progress_store().get(store_keys::kPlayerMaxHealth);
+  engine::progress_store().set(store_keys::kPlayerCurrentHealth, playerHealth());
 }
 
 void HealthPlayer::on_init() {
-  engine::PhysicsLayers& layers = engine::process().layers();
+  engine::PhysicsLayers& layers = engine::physics_layers();
   playerLayer = object().layer();
-  enemyLayer = layers.layer_named("Enemy");
+  enemyLayer = engine::layer_names().layer_named("Enemy");
   layers.set_contacts(playerLayer, enemyLayer, true);
   player = world().find<player_move>();
   healtBar = object().get<engine::Slider>();
   isDead = false;
-  playerHealth() = engine::process().store().get(store_keys::kPlayerCurrentHealth);
+  playerHealth() = engine::progress_store().get(store_keys::kPlayerCurrentHealth);
   LevelManager = world().find<::LevelManager>();
   lifesystem = world().find<LifeManager>();
 }
@@ -44,7 +46,7 @@ void HealthPlayer::die() {
   playerHealth() = 0;  // not stored: the store keeps the value the last hit left
   if (::LevelManager* lm = LevelManager.get()) lm->RespawnPlayer();
   isDead = true;
-  engine::process().layers().set_contacts(playerLayer, enemyLayer, true);
+  engine::physics_layers().set_contacts(playerLayer, enemyLayer, true);
   if (LifeManager* lives = lifesystem.get()) lives->TakeLife();
   if (player_move* p = player.get()) p->object().set_active(false);
   SoundManagers::PlaySound("Dead");

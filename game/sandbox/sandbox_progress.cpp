@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/base/process.h"
+#include "engine/store/store.h"
 #include "game/core/store_keys.h"
 
 namespace {
@@ -14,7 +14,7 @@ void write_if_absent(engine::Store& store, std::string_view key, int32_t value) 
 }  // namespace
 
 void sandboxProgress::on_create() {
-  engine::Store& store = engine::process().store();
+  engine::Store& store = engine::progress_store();
   write_if_absent(store, store_keys::kPlayerCurrentHealth, health);
   write_if_absent(store, store_keys::kPlayerMaxHealth, health);
   write_if_absent(store, store_keys::kPlayerCurrentLives, lives);

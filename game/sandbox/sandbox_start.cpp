@@ -1,10 +1,10 @@
 #include "game/sandbox/sandbox_start.h"
 
-#include "engine/base/process.h"
 #include "engine/object/object.h"
+#include "engine/store/store.h"
 
 void sandboxStart::on_init() {
-  const int32_t bay = engine::process().store().get(kBayKey);
+  const int32_t bay = engine::progress_store().get(kBayKey);
   if (bay <= 0 || static_cast<size_t>(bay) >= bays.size()) return;
   engine::Object* marker = bays[static_cast<size_t>(bay)].get();
   if (!marker) return;

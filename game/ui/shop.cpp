@@ -1,9 +1,9 @@
 #include "game/ui/shop.h"
 
 #include "engine/audio/sound_source.h"
-#include "engine/base/process.h"
 #include "engine/object/object.h"
 #include "engine/scene/world.h"
+#include "engine/store/store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/core/counters.h"
@@ -15,7 +15,7 @@
 #include "game/ui/pause_menu.h"
 
 void shop::on_init() {
-  moneyAmount = engine::process().store().get(store_keys::kCurrentPlayerScore);
+  moneyAmount = engine::progress_store().get(store_keys::kCurrentPlayerScore);
   lifesystem = world().find<LifeManager>();
   scoreTake = world().find<Score>();
 }

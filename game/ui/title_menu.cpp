@@ -1,9 +1,9 @@
 #include "game/ui/title_menu.h"
 
 #include "engine/anim/animator.h"
-#include "engine/base/process.h"
 #include "engine/object/object.h"
 #include "engine/scene/world.h"
+#include "engine/store/store.h"
 #include "engine/ui/image.h"
 #include "game/core/counters.h"
 #include "game/core/sound_managers.h"
@@ -78,7 +78,7 @@ engine::Sequence GaMEsTART::Fading() {
   co_await engine::wait_game(kNewGameFade);
   world().request_scene("Level-Select");
   // The map and every scene after it read these: the change comes after this frame.
-  engine::Store& store = engine::process().store();
+  engine::Store& store = engine::progress_store();
   store.set(store_keys::kPlayerLevelSelectPosition, 0);
   shared_counters().ammo = 0;
   store.set(level1Tag, 1);
@@ -115,7 +115,7 @@ void GaMEsTART::describe(engine::ClassBuilder<GaMEsTART>& c) {
 void Menu::Exit() {
   world().clock().set_time_scale(1);
   world().request_scene("Menu");
-  engine::Store& store = engine::process().store();
+  engine::Store& store = engine::progress_store();
   store.set(level2Tag, 0);
   store.set(level3Tag, 0);
   SoundManagers::PlaySound("paused");

@@ -26,6 +26,7 @@
 #include "engine/base/process.h"
 #include "engine/object/registry.h"
 #include "engine/scene/world.h"
+#include "engine/store/store.h"
 
 namespace test {
 
@@ -131,7 +132,7 @@ class TestWorld {
   }
 
   // --- process state ---
-  engine::Store& store() const { return engine::process().store(); }
+  engine::Store& store() const { return engine::progress_store(); }
   const std::vector<std::string>& log() const { return engine::log_lines(); }
   // Whether a log line contains this text.
   bool logged(std::string_view text) const {

@@ -10,7 +10,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/base/process.h"
 #include "engine/store/store.h"
 #include "support/temp_dir.h"
 

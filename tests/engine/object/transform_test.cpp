@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/process.h"
 #include "engine/probe/probe_scripts.h"
 
 namespace {

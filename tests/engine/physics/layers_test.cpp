@@ -6,7 +6,8 @@
 #include <algorithm>
 
 #include "engine/base/error.h"
-#include "engine/base/process.h"
+#include "engine/object/layer_names.h"
+#include "engine/physics/layers.h"
 #include "engine/physics/physics_settings.h"
 #include "physics_fixture.h"
 
@@ -23,12 +24,12 @@ constexpr const char* kStack = R"({"objects": [
 
 TEST(PhysicsLayers, SettingsNameTheLayers) {
   PhysicsWorldFixture t;
-  const engine::PhysicsLayers& layers = engine::process().layers();
-  EXPECT_EQ(layers.layer_named("Default"), 0);
-  EXPECT_EQ(layers.layer_named("Enemy"), 8);
-  EXPECT_EQ(layers.layer_named("Player"), 11);
-  EXPECT_EQ(layers.layer_named("Brokenbits"), 12);
-  EXPECT_EQ(layers.name(15), "Enemy2");
+  const engine::LayerNames& names = engine::layer_names();
+  EXPECT_EQ(names.layer_named("Default"), 0);
+  EXPECT_EQ(names.layer_named("Enemy"), 8);
+  EXPECT_EQ(names.layer_named("Player"), 11);
+  EXPECT_EQ(names.layer_named("Brokenbits"), 12);
+  EXPECT_EQ(names.name(15), "Enemy2");
   t.load(kStack);
   EXPECT_EQ(t.object("box").layer(), 11);
 }
@@ -39,7 +40,7 @@ TEST(PhysicsLayers, SwitchingAPairOffEndsTheContactAndOnAgainRestoresIt) {
   t.physics_steps_run(20);
   ASSERT_EQ(t.heard_by("box").back(), "continue:platform");
 
-  engine::process().layers().set_contacts(11, 8, false);
+  engine::physics_layers().set_contacts(11, 8, false);
   t.physics_steps_run(1);
   EXPECT_EQ(t.heard_by("box").back(), "end:platform");
   EXPECT_EQ(t.heard_by("platform").back(), "end:box");
@@ -52,7 +53,7 @@ TEST(PhysicsLayers, SwitchingAPairOffEndsTheContactAndOnAgainRestoresIt) {
   EXPECT_EQ(begins_on_platform(), 1);
   EXPECT_EQ(t.heard_by("box").back(), "continue:floor");
 
-  engine::process().layers().set_contacts(8, 11, true);
+  engine::physics_layers().set_contacts(8, 11, true);
   t.object("box").set_position({0, 1, 0});
   t.physics_steps_run(60);
   EXPECT_EQ(begins_on_platform(), 2);
@@ -64,11 +65,11 @@ TEST(PhysicsLayers, TheMatrixSurvivesASceneChange) {
   PhysicsWorldFixture t;
   t.load(kStack);
   t.physics_steps_run(5);
-  engine::process().layers().set_contacts(11, 8, false);
+  engine::physics_layers().set_contacts(11, 8, false);
   size_t heard = journal().size();
   t.load(kStack);  // in mid-contact: the old scene's objects go without a word
   EXPECT_EQ(journal().size(), heard);
-  EXPECT_FALSE(engine::process().layers().contacts(11, 8));
+  EXPECT_FALSE(engine::physics_layers().contacts(11, 8));
   t.physics_steps_run(60);
   EXPECT_LT(t.position("box").y, -4);
 }
@@ -76,7 +77,7 @@ TEST(PhysicsLayers, TheMatrixSurvivesASceneChange) {
 TEST(PhysicsLayers, AnObjectMovedToAnotherLayerIsFilteredAgain) {
   PhysicsWorldFixture t;
   t.load(kStack);
-  engine::process().layers().set_contacts(15, 8, false);
+  engine::physics_layers().set_contacts(15, 8, false);
   t.physics_steps_run(20);
   t.object("box").set_layer(15);
   t.physics_steps_run(60);
@@ -119,9 +120,10 @@ TEST(PhysicsSettings, PairsOffAtStartAndNamesAreApplied) {
       "physics.json");
   EXPECT_EQ(s.gravity, (Vec2{1, -2}));
   EXPECT_FALSE(s.queries_hit_triggers);
+  engine::LayerNames names;
   engine::PhysicsLayers layers;
-  engine::apply_layer_settings(s, layers);
-  EXPECT_EQ(layers.layer_named("Hero"), 11);
+  engine::apply_layer_settings(s, names, layers);
+  EXPECT_EQ(names.layer_named("Hero"), 11);
   EXPECT_FALSE(layers.contacts(12, 11));
   EXPECT_FALSE(layers.contacts(3, 3));
   EXPECT_TRUE(layers.contacts(11, 11));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/modules.h"
+#include "engine/base/process.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
 #include "physics_fixture.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/modules.h"
+#include "engine/base/process.h"
 #include "engine/probe/probe_scripts.h"
 
 using probe::journal;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/error.h"
+#include "engine/base/process.h"
+#include "engine/object/layer_names.h"
 #include "engine/probe/probe_scripts.h"
 
 namespace {
@@ -32,7 +34,7 @@ class LoaderErrors : public ::testing::TestWithParam<BadCase> {
  protected:
   void SetUp() override {
     engine::process().reset();
-    engine::process().layers().set_name(11, "Player");
+    engine::layer_names().set_name(11, "Player");
     probe::register_classes();
     data.write("scenes/scene_list.json", R"({"scenes": ["good", "bad"]})");
     data.write("scenes/good.json", R"({"objects": [{"name": "keep"}]})");

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "engine/base/process.h"
 #include "engine/object/object.h"
+#include "engine/physics/layers.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/core/game_layers.h"
@@ -185,7 +185,7 @@ TEST(ExitDoor, EachGroupSwitchesOnOnlyItsOwnContacts) {
     set_player_enemy_contacts(false);  // as a flash cut short by the door leaves them
     move_to(t, "player", 5);
     press_fire2(t);
-    engine::PhysicsLayers& layers = engine::process().layers();
+    engine::PhysicsLayers& layers = engine::physics_layers();
     EXPECT_EQ(layers.contacts(kPlayerLayer, kEnemyLayer), c.layer8);
     EXPECT_EQ(layers.contacts(kPlayerLayer, kEnemyLayer2), c.layer15);
   }

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "engine/base/process.h"
 #include "engine/object/object.h"
 #include "engine/physics/body.h"
+#include "engine/physics/layers.h"
 #include "engine/physics/shapes.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/counters.h"
@@ -148,7 +148,7 @@ TEST(LevelManagers2, RespawnSequenceStepByStep) {
            R"({"name": "score", "components": [{"class": "Label"}, {"class": "Score"}]},)"}));
   t.step(1);
   t.step_until([&] { return count(t, "GemPick(Clone)") == 1; });  // the first gem, at 0.1 s
-  engine::process().layers().set_contacts(11, 8, false);
+  engine::physics_layers().set_contacts(11, 8, false);
   shared_counters().ammo = 5;
   t.component<LevelManagers2>("level").call("RespawnPlayer2");
 
@@ -172,7 +172,7 @@ TEST(LevelManagers2, RespawnSequenceStepByStep) {
   EXPECT_TRUE(player(t).get<player_move>()->enabled());
   EXPECT_EQ(player(t).get<engine::SpriteRenderer>()->material_color(), (engine::Color{1, 0, 0, 1}))
       << "the reduced manager leaves the colour";
-  EXPECT_FALSE(engine::process().layers().contacts(11, 8)) << "nor touches contacts";
+  EXPECT_FALSE(engine::physics_layers().contacts(11, 8)) << "nor touches contacts";
   EXPECT_EQ(HealthPlayer::playerHealth(), 4);
   EXPECT_EQ(count(t, "RespawnEffect(Clone)"), 1u);
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/audio/audio_system.h"
-#include "engine/base/process.h"
+#include "engine/physics/layers.h"
 #include "engine/render/sprite_renderer.h"
 #include "player_fixture.h"
 
@@ -15,12 +15,12 @@ namespace {
 using player_test::PlayerWorld;
 
 bool enemy_contacts() {
-  auto& layers = engine::process().layers();
+  auto& layers = engine::physics_layers();
   return layers.contacts(11, 8) && layers.contacts(11, 15);
 }
 
 bool enemy_contacts_off() {
-  auto& layers = engine::process().layers();
+  auto& layers = engine::physics_layers();
   return !layers.contacts(11, 8) && !layers.contacts(11, 15);
 }
 

@@ -8,7 +8,7 @@
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_system.h"
-#include "engine/base/process.h"
+#include "engine/physics/layers.h"
 #include "engine/ui/slider.h"
 #include "game/core/game_layers.h"
 #include "game/core/store_keys.h"
@@ -79,8 +79,8 @@ TEST(PauseMenu, LoadMenuLeavesTheGameRunningAndEndsAPassThrough) {
   EXPECT_FALSE(PauseMenu::GameIsPaused());
   EXPECT_EQ(t.time_scale(), 1);
   EXPECT_TRUE(t.music().is_playing());
-  EXPECT_TRUE(engine::process().layers().contacts(kPlayerLayer, kEnemyLayer));
-  EXPECT_TRUE(engine::process().layers().contacts(kPlayerLayer, kEnemyLayer2));
+  EXPECT_TRUE(engine::physics_layers().contacts(kPlayerLayer, kEnemyLayer));
+  EXPECT_TRUE(engine::physics_layers().contacts(kPlayerLayer, kEnemyLayer2));
 }
 
 TEST(PauseMenu, QuitKeepsThePauseFlagSoTheNextLevelsFirstCancelResumes) {

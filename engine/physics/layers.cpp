@@ -1,10 +1,11 @@
-#include "engine/base/layers.h"
+#include "engine/physics/layers.h"
+
+#include "engine/base/process.h"
 
 namespace engine {
 
 void PhysicsLayers::reset() {
   rows_.fill(0xffffffffu);
-  for (auto& n : names_) n.clear();
   ++version_;
 }
 
@@ -30,20 +31,8 @@ void PhysicsLayers::set_contacts(int a, int b, bool on) {
   ++version_;
 }
 
-void PhysicsLayers::set_name(int layer, std::string name) {
-  if (valid(layer)) names_[static_cast<size_t>(layer)] = std::move(name);
-}
-
-const std::string& PhysicsLayers::name(int layer) const {
-  static const std::string empty;
-  return valid(layer) ? names_[static_cast<size_t>(layer)] : empty;
-}
-
-int PhysicsLayers::layer_named(std::string_view name) const {
-  if (name.empty()) return -1;
-  for (int i = 0; i < 32; ++i)
-    if (names_[static_cast<size_t>(i)] == name) return i;
-  return -1;
+PhysicsLayers& physics_layers() {
+  return process().get<PhysicsLayers>();
 }
 
 }  // namespace engine

@@ -1,18 +1,16 @@
 #pragma once
-// Physics layers: 32 of them, with names from the settings file, and the process-wide matrix
-// of which layer pairs make contact. The matrix survives scene changes.
+// The process-wide matrix of which of the 32 layers make contact. It survives scene changes;
+// its names are the objects' layer names (engine/object/layer_names.h).
 
 #include <array>
 #include <cstdint>
-#include <string>
-#include <string_view>
 
 namespace engine {
 
 class PhysicsLayers {
  public:
   PhysicsLayers() { reset(); }
-  // All pairs on, no names.
+  // All pairs on.
   void reset();
 
   bool contacts(int a, int b) const;
@@ -21,15 +19,15 @@ class PhysicsLayers {
   // Bumped at every change, so the physics world knows to refilter.
   uint64_t version() const { return version_; }
 
-  void set_name(int layer, std::string name);
-  const std::string& name(int layer) const;
-  // Layer with this name, or -1.
-  int layer_named(std::string_view name) const;
+  // A process reset switches every pair back on; the version keeps counting.
+  void on_process_reset() { reset(); }
 
  private:
   std::array<uint32_t, 32> rows_{};
-  std::array<std::string, 32> names_{};
   uint64_t version_ = 0;
 };
+
+// The process's contact matrix; valid for the process's lifetime.
+PhysicsLayers& physics_layers();
 
 }  // namespace engine
