@@ -2,8 +2,8 @@
 
 #include "engine/base/log.h"
 #include "engine/object/object.h"
+#include "engine/object/object_host.h"
 #include "engine/object/registry.h"
-#include "engine/scene/world.h"
 
 namespace engine {
 
@@ -27,7 +27,7 @@ bool Component::active_and_enabled() const {
 
 void Component::start(Sequence&& sequence) {
   if (removed_) return;
-  world().sequences().start(handle_, std::move(sequence));
+  object_->host().start_sequence(handle_, std::move(sequence));
 }
 
 bool Component::report_missing(std::string_view method, const char* what) const {
@@ -46,24 +46,24 @@ static const MethodInfo* find_method(const Component& c, std::string_view method
 bool Component::schedule(std::string_view method, float delay) {
   const MethodInfo* m = find_method(*this, method, "scheduled call");
   if (!m || removed_) return false;
-  world().calls().add(handle_, m, world().clock().time() + delay, 0);
+  object_->host().schedule_call(handle_, m, delay, 0);
   return true;
 }
 
 bool Component::schedule_repeating(std::string_view method, float first, float every) {
   const MethodInfo* m = find_method(*this, method, "scheduled call");
   if (!m || removed_) return false;
-  world().calls().add(handle_, m, world().clock().time() + first, every);
+  object_->host().schedule_call(handle_, m, first, every);
   return true;
 }
 
 void Component::cancel_scheduled() {
-  world().calls().cancel_owned_by(handle_);
+  object_->host().cancel_calls(handle_);
 }
 
 bool Component::is_scheduled(std::string_view method) const {
   const MethodInfo* m = class_info_->method(method);
-  return m && world().calls().has(handle_, m);
+  return m && object_->host().has_call(handle_, m);
 }
 
 }  // namespace engine

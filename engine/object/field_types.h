@@ -11,7 +11,6 @@ class Template;
 struct TemplateRef {
   const Template* tpl = nullptr;
   explicit operator bool() const { return tpl != nullptr; }
-  const std::string& name() const;
 };
 
 // A sound clip, by the name of its file under assets/sounds/ (without extension).

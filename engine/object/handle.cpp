@@ -1,29 +1,29 @@
 #include "engine/object/handle.h"
 
-#include "engine/scene/world.h"
+#include "engine/object/object_host.h"
 
 namespace engine {
 
 ObjectRef::ObjectRef(Object* object) {
   if (object) {
-    world_ = &object->world();
+    host_ = &object->host();
     handle_ = object->handle();
   }
 }
 
 Object* ObjectRef::get() const {
-  return world_ ? world_->object_at(handle_) : nullptr;
+  return host_ ? host_->object_at(handle_) : nullptr;
 }
 
 ComponentRef::ComponentRef(Component* component) {
   if (component) {
-    world_ = &component->world();
+    host_ = &component->object().host();
     handle_ = component->handle();
   }
 }
 
 Component* ComponentRef::get() const {
-  return world_ ? world_->component_at(handle_) : nullptr;
+  return host_ ? host_->component_at(handle_) : nullptr;
 }
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class World;
+class ObjectHost;
 class Object;
 class Component;
 
@@ -27,11 +27,11 @@ class ObjectRef {
   Object* operator->() const { return get(); }
   explicit operator bool() const { return get() != nullptr; }
   friend bool operator==(const ObjectRef& a, const ObjectRef& b) {
-    return a.world_ == b.world_ && a.handle_ == b.handle_;
+    return a.host_ == b.host_ && a.handle_ == b.handle_;
   }
 
  private:
-  World* world_ = nullptr;
+  const ObjectHost* host_ = nullptr;
   Handle handle_;
 };
 
@@ -44,7 +44,7 @@ class ComponentRef {
   explicit operator bool() const { return get() != nullptr; }
 
  private:
-  World* world_ = nullptr;
+  const ObjectHost* host_ = nullptr;
   Handle handle_;
 };
 

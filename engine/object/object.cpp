@@ -4,23 +4,23 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/object/object_host.h"
 #include "engine/object/registry.h"
-#include "engine/scene/world.h"
 
 namespace engine {
 
 Object::~Object() = default;
 
 void Object::set_name(std::string name) {
-  if (alive_) world_->index_name(*this, false);
+  if (alive_) host_->index_name(*this, false);
   name_ = std::move(name);
-  if (alive_) world_->index_name(*this, true);
+  if (alive_) host_->index_name(*this, true);
 }
 
 void Object::set_tag(std::string tag) {
-  if (alive_) world_->index_tag(*this, false);
+  if (alive_) host_->index_tag(*this, false);
   tag_ = std::move(tag);
-  if (alive_) world_->index_tag(*this, true);
+  if (alive_) host_->index_tag(*this, true);
 }
 
 void Object::set_layer(int layer) {
@@ -38,7 +38,7 @@ void Object::propagate_active(bool parent_active) {
   bool now = active_self_ && parent_active && !removing_;
   if (now != active_) {
     active_ = now;
-    world_->object_activity_changed(*this, now);
+    host_->object_activity_changed(*this, now);
   }
   for (size_t i = 0; i < children_.size(); ++i) children_[i]->propagate_active(active_);
 }
@@ -128,7 +128,7 @@ Object* Object::child(std::string_view name) const {
 Component* Object::add(std::string_view class_name) {
   const ClassInfo* cls = registry().find(class_name);
   if (!cls) throw std::invalid_argument("unknown class " + std::string(class_name));
-  return world_->attach(*this, cls->make(), *cls);
+  return host_->attach(*this, cls->make(), *cls);
 }
 
 }  // namespace engine

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class ObjectHost;
+
 class Object {
  public:
   Object(const Object&) = delete;
@@ -20,6 +22,8 @@ class Object {
   ~Object();
 
   World& world() const { return *world_; }
+  // The world as this room sees it (slots and services); the same object as world().
+  ObjectHost& host() const { return *host_; }
   Handle handle() const { return handle_; }
 
   const std::string& name() const { return name_; }
@@ -110,6 +114,7 @@ class Object {
   void touch_transform();
 
   World* world_ = nullptr;
+  ObjectHost* host_ = nullptr;
   Handle handle_;
   std::string name_;
   std::string tag_ = "Untagged";

@@ -14,11 +14,7 @@
 
 namespace engine {
 
-World::World(std::filesystem::path data_dir) : data_dir_(std::move(data_dir)) {
-  // Slot 0 stays empty so that a zero handle means none.
-  object_slots_.emplace_back();
-  component_slots_.emplace_back();
-}
+World::World(std::filesystem::path data_dir) : data_dir_(std::move(data_dir)) {}
 
 World::~World() {
   unload_scene();
@@ -28,20 +24,6 @@ World::~World() {
 const SceneList& World::scene_list() {
   if (!scene_list_) scene_list_ = std::make_unique<SceneList>(SceneList::load(data_dir_));
   return *scene_list_;
-}
-
-// --- handles ---
-
-Object* World::object_at(Handle h) const {
-  if (!h || h.index >= object_slots_.size()) return nullptr;
-  const ObjectSlot& s = object_slots_[h.index];
-  return s.generation == h.generation ? s.object.get() : nullptr;
-}
-
-Component* World::component_at(Handle h) const {
-  if (!h || h.index >= component_slots_.size()) return nullptr;
-  const ComponentSlot& s = component_slots_[h.index];
-  return s.generation == h.generation ? s.component : nullptr;
 }
 
 // --- making objects ---
@@ -59,6 +41,7 @@ Object* World::new_object(std::string name, Object* parent) {
   slot.object.reset(new Object());
   Object* o = slot.object.get();
   o->world_ = this;
+  o->host_ = this;
   o->handle_ = {index, slot.generation};
   o->name_ = std::move(name);
   o->parent_ = parent;
@@ -168,6 +151,24 @@ Object* World::copy(const Template& t, Vec3 position, Quat rotation) {
   o->local_rotation_ = rotation;
   b.finish(o, t.name() + "(Clone)");
   return o;
+}
+
+// --- sequences and scheduled calls of components ---
+
+void World::start_sequence(Handle owner, Sequence&& sequence) {
+  sequences_.start(owner, std::move(sequence));
+}
+
+void World::schedule_call(Handle owner, const MethodInfo* method, float delay, float every) {
+  calls_.add(owner, method, clock_.time() + delay, every);
+}
+
+void World::cancel_calls(Handle owner) {
+  calls_.cancel_owned_by(owner);
+}
+
+bool World::has_call(Handle owner, const MethodInfo* method) const {
+  return calls_.has(owner, method);
 }
 
 // --- indexes ---

@@ -20,6 +20,7 @@
 
 #include "engine/input/input.h"
 #include "engine/object/object.h"
+#include "engine/object/object_host.h"
 #include "engine/object/registry.h"
 #include "engine/scene/scene_list.h"
 #include "engine/scene/system.h"
@@ -50,13 +51,11 @@ class LoadOperation {
   bool done_ = false;
 };
 
-class World {
+class World : public ObjectHost {
  public:
   // data_dir: the assets folder (scenes/, templates/, sounds/, ...).
   explicit World(std::filesystem::path data_dir);
-  ~World();
-  World(const World&) = delete;
-  World& operator=(const World&) = delete;
+  ~World() override;
 
   const std::filesystem::path& data_dir() const { return data_dir_; }
   const SceneList& scene_list();
@@ -111,8 +110,7 @@ class World {
   // systems use it instead of scanning every component.
   const std::vector<Component*>& components_of(const ClassInfo* cls) const;
 
-  Object* object_at(Handle h) const;
-  Component* component_at(Handle h) const;
+  // object_at(handle) and component_at(handle) come from ObjectHost.
 
   // --- time, input, services ---
   Clock& clock() { return clock_; }
@@ -145,12 +143,18 @@ class World {
   friend class SceneBuilder;
 
   Object* new_object(std::string name, Object* parent);
-  Component* attach(Object& object, std::unique_ptr<Component> component, const ClassInfo& cls);
   // Runs created and activated moments for objects built together.
   void finish_created(const std::vector<Object*>& made);
-  void index_name(Object& o, bool add);
-  void index_tag(Object& o, bool add);
-  void object_activity_changed(Object& o, bool now_active);
+  // --- ObjectHost ---
+  Component* attach(Object& object, std::unique_ptr<Component> component,
+                    const ClassInfo& cls) override;
+  void index_name(Object& o, bool add) override;
+  void index_tag(Object& o, bool add) override;
+  void object_activity_changed(Object& o, bool now_active) override;
+  void start_sequence(Handle owner, Sequence&& sequence) override;
+  void schedule_call(Handle owner, const MethodInfo* method, float delay, float every) override;
+  void cancel_calls(Handle owner) override;
+  bool has_call(Handle owner, const MethodInfo* method) const override;
   void run_initialisation();
   void end_of_frame();
   void destroy_now(Object* o);
@@ -165,14 +169,6 @@ class World {
   using NameIndex =
       std::unordered_map<std::string, std::vector<Object*>, StringHash, std::equal_to<>>;
 
-  struct ObjectSlot {
-    std::unique_ptr<Object> object;
-    uint32_t generation = 1;
-  };
-  struct ComponentSlot {
-    Component* component = nullptr;
-    uint32_t generation = 1;
-  };
   struct DelayedRemoval {
     Handle object;
     double due;
@@ -193,10 +189,6 @@ class World {
   int templates_loading_ = 0;  // templates being read inside one another just now
   SceneInfo scene_;
 
-  std::vector<ObjectSlot> object_slots_;
-  std::vector<uint32_t> free_objects_;
-  std::vector<ComponentSlot> component_slots_;
-  std::vector<uint32_t> free_components_;
   std::vector<Object*> objects_;
   std::vector<Component*> components_;
   bool components_dirty_ = false;

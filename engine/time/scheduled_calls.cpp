@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/object/object_host.h"
 #include "engine/object/registry.h"
-#include "engine/scene/world.h"
+#include "engine/time/clock.h"
 
 namespace engine {
 
@@ -22,7 +23,7 @@ bool ScheduledCalls::has(Handle owner, const MethodInfo* method) const {
   return false;
 }
 
-void ScheduledCalls::run_due(World& world, double now) {
+void ScheduledCalls::run_due(const ObjectHost& host, double now) {
   const double eps = kTimeTolerance;
   due_scratch_.clear();
   for (size_t i = 0; i < calls_.size(); ++i)
@@ -36,7 +37,7 @@ void ScheduledCalls::run_due(World& world, double now) {
   for (size_t k = 0; k < due_scratch_.size(); ++k) {
     size_t i = due_scratch_[k];
     if (calls_[i].cancelled) continue;
-    Component* target = world.component_at(calls_[i].owner);
+    Component* target = host.component_at(calls_[i].owner);
     if (!target) {
       calls_[i].cancelled = true;
       continue;

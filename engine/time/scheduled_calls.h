@@ -11,7 +11,7 @@
 namespace engine {
 
 struct MethodInfo;
-class World;
+class ObjectHost;
 
 class ScheduledCalls {
  public:
@@ -20,7 +20,7 @@ class ScheduledCalls {
   void cancel_owned_by(Handle owner);
   bool has(Handle owner, const MethodInfo* method) const;
   // Runs every call due at time now, in the order they fall due (ties: the order of scheduling).
-  void run_due(World& world, double now);
+  void run_due(const ObjectHost& host, double now);
   void clear() { calls_.clear(); }
   // Calls still waiting (cancelled ones are dropped at the next run).
   size_t size() const {
