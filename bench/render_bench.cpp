@@ -16,10 +16,10 @@
 #include "engine/object/registry.h"
 #include "engine/render/camera.h"
 #include "engine/render/offscreen.h"
-#include "engine/render/presentation_system.h"
 #include "engine/render/sprite_art.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
+#include "engine/ui/on_screen_controls.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ void engine_sprites(benchmark::State& state) {
   engine::install_systems(world, engine::WorldSetup{});
   world.load_scene_text(R"({"objects": [{"name": "cam", "components": [{"class": "Camera",
                           "background": [0.1, 0.1, 0.2]}]}]})");
-  engine::presentation(world)->touch().set_settings({false});  // sprites only
+  engine::on_screen_controls(world)->touch().set_settings({false});  // sprites only
   for (const Placed& p : positions(n)) {
     engine::Object* o = world.create_object("sprite");
     o->set_position({p.x, p.y, 0});

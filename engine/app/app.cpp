@@ -11,11 +11,11 @@
 #include "engine/app/headless_run.h"
 #include "engine/app/modules.h"
 #include "engine/app/store_setup.h"
+#include "engine/app/window_loop.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/base/process.h"
 #include "engine/object/registry.h"
-#include "engine/render/presentation_module.h"
 #include "engine/scene/world.h"
 #include "engine/store/store.h"
 #include "engine/time/random.h"
@@ -68,7 +68,7 @@ int run(RunOptions o, const GameHooks& hooks, const char* argv0) {
     o.scene = *first;
   }
   world.load_scene_now(o.scene);
-  return run_windowed(world, o);
+  return run_window_loop(world, o);
 }
 
 }  // namespace

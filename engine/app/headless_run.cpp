@@ -7,10 +7,11 @@
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/input/timeline.h"
-#include "engine/render/pointers.h"
 #include "engine/render/presentation_module.h"
 #include "engine/render/presentation_system.h"
 #include "engine/scene/world.h"
+#include "engine/ui/on_screen_controls.h"
+#include "engine/ui/pointers.h"
 #include "engine/ui/ui_focus.h"
 
 namespace engine {
@@ -26,6 +27,7 @@ void run_headless(World& world, const RunOptions& o,
 
   // Timeline touches press the screen as one finger would, on a screen of the drawing's size.
   Presentation* screen = presentation(world);
+  OnScreenControls* controls = on_screen_controls(world);
   Pointers pointers;
   bool touched = false;
   bool finger_down = false;
@@ -49,9 +51,9 @@ void run_headless(World& world, const RunOptions& o,
   const float dt = static_cast<float>(1.0 / o.fps);
   for (int frame = 1; frame <= o.frames; ++frame) {
     if (timeline) timeline->apply(frame, world.input(), on_touch);
-    if (touched) {
-      screen->touch().set_hidden_by_panel(controls_hidden_by_panel(world));
-      pointers.feed(world, screen->touch());
+    if (touched && controls) {
+      controls->touch().set_hidden_by_panel(controls_hidden_by_panel(world));
+      pointers.feed(world, controls->touch());
     }
     world.step(dt);
     if (frame == o.screenshot_frame) {

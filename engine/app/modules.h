@@ -1,7 +1,6 @@
 #pragma once
-// The engine rooms that bring classes and systems: physics, presentation (drawing, animation,
-// interface, audio, input devices) and advertising. Tests and the program call these the same
-// way.
+// The engine rooms that bring classes and systems (physics, animation, audio, drawing, the
+// interface, advertising), put together. Tests and the program call these the same way.
 
 namespace engine {
 
@@ -16,7 +15,8 @@ struct WorldSetup {
 
 // Registers every engine component class (once per process; later calls do nothing).
 void register_engine_classes(Registry& registry);
-// Installs the systems a world runs (physics, animation, audio, drawing, adverts).
+// Installs the systems a world runs (physics, animation, audio, drawing, the interface and the
+// on-screen controls, adverts). Throws DataError when assets/settings/ holds a broken file.
 void install_systems(World& world, const WorldSetup& setup);
 
 }  // namespace engine

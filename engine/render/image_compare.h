@@ -5,8 +5,8 @@
 
 #include <vector>
 
+#include "engine/render/screen_rect.h"
 #include "engine/render/sprite_art.h"
-#include "engine/ui/ui_element.h"
 
 namespace engine {
 

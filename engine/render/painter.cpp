@@ -9,15 +9,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/particle_effect.h"
 #include "engine/render/presentation_system.h"
+#include "engine/render/screen_layer.h"
 #include "engine/render/sprite_pieces.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/render/touch_art.h"
 #include "engine/scene/world.h"
-#include "engine/ui/button.h"
-#include "engine/ui/image.h"
-#include "engine/ui/label.h"
-#include "engine/ui/slider.h"
-#include "engine/ui/ui_focus.h"
 
 namespace engine {
 
@@ -88,9 +83,7 @@ void Painter::draw_frame(World& world, int width, int height) {
     draw_world(world, *cam, view);
     SDL_RenderSetClipRect(renderer_, nullptr);
   }
-  draw_ui(world, width, height);
-  draw_focus(world, width, height);
-  draw_touch_controls(world, width, height);
+  draw_layers(world, width, height);
   text_.end_frame();
 }
 
@@ -184,104 +177,29 @@ void Painter::draw_art(const Art& art, const ScreenRect& r, Color c) {
   SDL_RenderCopyF(renderer_, tex, nullptr, &f);
 }
 
-void Painter::outline(const ScreenRect& r, float t, Color c) {
-  fill({r.x - t, r.y - t, r.w + 2 * t, t}, c);
-  fill({r.x - t, r.y + r.h, r.w + 2 * t, t}, c);
-  fill({r.x - t, r.y, t, r.h}, c);
-  fill({r.x + r.w, r.y, t, r.h}, c);
+void Painter::draw_text(Handle owner, std::string_view text, std::string_view font, TextAlign align,
+                        int pixel_size, const ScreenRect& r, Color col) {
+  const TextCache::Text* t = text_.get(owner, text, font, align, pixel_size, int(r.w));
+  if (!t) return;
+  float x = r.x;
+  if (align == TextAlign::Center) x = r.x + (r.w - t->width) / 2;
+  if (align == TextAlign::Right) x = r.x + r.w - t->width;
+  float y = r.y + (r.h - t->height) / 2;
+  SDL_SetTextureColorMod(t->texture, byte(col.r), byte(col.g), byte(col.b));
+  SDL_SetTextureAlphaMod(t->texture, byte(col.a));
+  // Whole pixels keep glyphs crisp.
+  SDL_Rect dst{int(std::lround(x)), int(std::lround(y)), t->width, t->height};
+  SDL_RenderCopy(renderer_, t->texture, nullptr, &dst);
 }
 
-void Painter::draw_focus(World& world, int w, int h) {
-  // A warm frame around the element that keys and pads act on.
-  UiElement* e = focused_element(world);
-  if (!e) return;
-  float t = std::max(2.0f, 4 * ui_scale(w, h));
-  outline(e->screen_rect(w, h), t, {1, 0.85f, 0.3f, 1});
+ArtLibrary& Painter::art() {
+  return presentation_.art();
 }
 
-void Painter::draw_ui(World& world, int w, int h) {
-  float scale = ui_scale(w, h);
-  const bool panel_up = top_panel(world) != nullptr;
-  for (Component* c : world.components()) {
-    auto* e = dynamic_cast<UiElement*>(c);
-    if (!e || !e->object().active()) continue;
-    if (panel_up && hidden_by_panel(world, *e)) continue;
-    ScreenRect r = e->screen_rect(w, h);
-    if (auto* b = dynamic_cast<Button*>(e)) {
-      // A disabled button still shows, dimmed.
-      Color col = b->color();
-      if (!b->enabled()) col = {col.r * 0.5f, col.g * 0.5f, col.b * 0.5f, col.a * 0.6f};
-      fill(r, col);
-      continue;
-    }
-    if (!e->enabled()) continue;
-    // What a disabled button carries (its text, its icons) fades with it.
-    const Button* owner = owning_button(&e->object());
-    const float fade = owner && !owner->enabled() ? 0.45f : 1.0f;
-    if (auto* img = dynamic_cast<Image*>(e)) {
-      Color col = img->color();
-      col.a *= fade;
-      if (img->sprite().empty())
-        fill(r, col);
-      else
-        draw_art(presentation_.art().get_or_placeholder(
-                     img->sprite(), "object \"" + img->object().name() + "\", Image.sprite"),
-                 r, col);
-    } else if (auto* sl = dynamic_cast<Slider*>(e)) {
-      fill(r, sl->background_color());
-      fill({r.x, r.y, r.w * sl->fraction(), r.h}, sl->fill_color());
-      if (sl->adjustable()) {
-        // A handle at the value shows that this bar can be moved.
-        float hw = std::max(4.0f, r.h * 0.35f);
-        fill({r.x + r.w * sl->fraction() - hw / 2, r.y - r.h * 0.2f, hw, r.h * 1.4f},
-             {0.95f, 0.95f, 0.95f, 1});
-      }
-    } else if (auto* l = dynamic_cast<Label*>(e)) {
-      int px = int(std::lround(l->font_size() * scale));
-      const TextCache::Text* t = text_.get(*l, px, int(r.w));
-      if (!t) continue;
-      float x = r.x;
-      if (l->alignment() == TextAlign::Center) x = r.x + (r.w - t->width) / 2;
-      if (l->alignment() == TextAlign::Right) x = r.x + r.w - t->width;
-      float y = r.y + (r.h - t->height) / 2;
-      Color col = l->color();
-      col.a *= fade;
-      SDL_SetTextureColorMod(t->texture, byte(col.r), byte(col.g), byte(col.b));
-      SDL_SetTextureAlphaMod(t->texture, byte(col.a));
-      // Whole pixels keep glyphs crisp.
-      SDL_Rect dst{int(std::lround(x)), int(std::lround(y)), t->width, t->height};
-      SDL_RenderCopy(renderer_, t->texture, nullptr, &dst);
-    }
-  }
-}
-
-void Painter::draw_touch_controls(World& world, int w, int h) {
-  TouchControls& t = presentation_.touch();
-  t.set_screen(w, h);
-  t.set_hidden_by_panel(controls_hidden_by_panel(world));
-  if (!t.visible()) return;
-  float alpha = t.settings().opacity;
-  ArtLibrary& art = presentation_.art();
-  auto square = [](const TouchControls::Circle& c, float k = 1) {
-    float r = c.radius * k;
-    return ScreenRect{c.centre.x - r, c.centre.y - r, 2 * r, 2 * r};
-  };
-  Color dark{0.05f, 0.05f, 0.1f, alpha * 0.6f};
-  Color light{1, 1, 1, alpha};
-  Color lit{1, 0.9f, 0.5f, std::min(1.0f, alpha * 1.6f)};
-  draw_art(art.get(kTouchDisc), square(t.stick_base()), dark);
-  draw_art(art.get(kTouchRing), square(t.stick_base()), light);
-  bool pushed = t.stick().x != 0 || t.stick().y != 0;
-  draw_art(art.get(kTouchDisc), square(t.stick_knob()), pushed ? lit : light);
-  const char* icons[kTouchButtons] = {kTouchJump, kTouchAction, kTouchThrow};
-  for (int i = 0; i < kTouchButtons; ++i) {
-    auto b = static_cast<TouchButton>(i);
-    bool held = t.held(b);
-    draw_art(art.get(kTouchDisc), square(t.button(b)),
-             held ? Color{0.3f, 0.3f, 0.4f, alpha} : dark);
-    draw_art(art.get(kTouchRing), square(t.button(b)), held ? lit : light);
-    draw_art(art.get(icons[i]), square(t.button(b)), held ? lit : light);
-  }
+void Painter::draw_layers(World& world, int width, int height) {
+  for (auto& system : world.systems())
+    if (auto* layer = dynamic_cast<ScreenLayer*>(system.get()))
+      layer->draw_layer(*this, world, width, height);
 }
 
 }  // namespace engine

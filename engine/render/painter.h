@@ -1,15 +1,17 @@
 #pragma once
 // Draws a world's frame with an SDL renderer: the main camera's view of the sprites and
-// particles (letterboxed to the camera's aspect), then the interface over the whole screen,
-// then the on-screen controls. Windows and screenshots share it. Engine-internal.
+// particles (letterboxed to the camera's aspect), then the world's screen layers over the whole
+// screen (the interface, the on-screen controls). Windows and screenshots share it.
+// Engine-internal.
 
 #include <filesystem>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/render/screen_rect.h"
 #include "engine/render/text_cache.h"
-#include "engine/ui/ui_element.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -17,6 +19,7 @@ struct SDL_Texture;
 namespace engine {
 
 struct Art;
+class ArtLibrary;
 class Camera;
 class Component;
 class Presentation;
@@ -38,6 +41,18 @@ class Painter {
   // Draws a whole frame of width x height pixels (the caller presents it).
   void draw_frame(World& world, int width, int height);
 
+  // --- for screen layers, in screen pixels ---
+  // The world's art, by name.
+  ArtLibrary& art();
+  // A rectangle of colour c, blended.
+  void fill(const ScreenRect& r, Color c);
+  // The art stretched over r, tinted by c (its alpha is the opacity).
+  void draw_art(const Art& art, const ScreenRect& r, Color c);
+  // A text of owner at pixel_size in the font (empty: the system's), wrapped at r's width,
+  // aligned across r and centred down it, at whole pixels.
+  void draw_text(Handle owner, std::string_view text, std::string_view font, TextAlign align,
+                 int pixel_size, const ScreenRect& r, Color c);
+
  private:
   struct Item {
     int order;
@@ -54,12 +69,7 @@ class Painter {
   void draw_world(World& world, const Camera& camera, const ScreenRect& view);
   void draw_sprite(Component* sprite, const Mapping& m, const ScreenRect& view);
   void draw_particles(Component* effect, const Mapping& m);
-  void draw_ui(World& world, int width, int height);
-  void draw_focus(World& world, int width, int height);
-  void draw_touch_controls(World& world, int width, int height);
-  void draw_art(const Art& art, const ScreenRect& r, Color c);
-  void fill(const ScreenRect& r, Color c);
-  void outline(const ScreenRect& r, float thickness, Color c);
+  void draw_layers(World& world, int width, int height);
 
   SDL_Renderer* renderer_;
   Presentation& presentation_;

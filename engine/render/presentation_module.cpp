@@ -1,9 +1,8 @@
 #include "engine/render/presentation_module.h"
 
 #include <exception>
+#include <memory>
 
-#include "engine/app/modules.h"
-#include "engine/audio/audio_anim_module.h"
 #include "engine/base/log.h"
 #include "engine/object/registry.h"
 #include "engine/render/camera.h"
@@ -11,42 +10,19 @@
 #include "engine/render/particle_effect.h"
 #include "engine/render/presentation_system.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/render/window_loop.h"
 #include "engine/scene/world.h"
-#include "engine/ui/button.h"
-#include "engine/ui/image.h"
-#include "engine/ui/input_button.h"
-#include "engine/ui/label.h"
-#include "engine/ui/panel.h"
-#include "engine/ui/slider.h"
-#include "engine/ui/ui_focus.h"
 
 namespace engine {
 
 void register_presentation_classes(Registry& registry) {
-  if (!registry.find("SpriteRenderer")) {
-    registry.add<Camera>("Camera");
-    registry.add<SpriteRenderer>("SpriteRenderer");
-    registry.add<ParticleEffect>("ParticleEffect");
-    registry.add<Image>("Image");
-    registry.add<Label>("Label");
-    registry.add<Slider>("Slider");
-    registry.add<Button>("Button");
-    registry.add<Panel>("Panel");
-    registry.add<InputButton>("InputButton");
-  }
-  register_audio_anim_classes(registry);
+  if (registry.find("SpriteRenderer")) return;
+  registry.add<Camera>("Camera");
+  registry.add<SpriteRenderer>("SpriteRenderer");
+  registry.add<ParticleEffect>("ParticleEffect");
 }
 
-void install_presentation(World& world, const WorldSetup& setup) {
-  // Animation and audio first: drawing shows the frame the animators have just posed. A window
-  // run without a display ends at once with one line; opening the sound device first would
-  // only add the device's own noise to it.
-  WorldSetup audio_setup = setup;
-  if (!setup.headless && !display_present()) audio_setup.headless = true;
-  install_audio_anim(world, audio_setup);
-  if (!world.system<Presentation>()) world.add_system(std::make_unique<Presentation>(world, setup));
-  if (!world.system<UiFocus>()) world.add_system(std::make_unique<UiFocus>());
+void install_presentation(World& world) {
+  if (!world.system<Presentation>()) world.add_system(std::make_unique<Presentation>(world));
 }
 
 bool save_screenshot(World& world, const std::filesystem::path& file) {
@@ -67,10 +43,6 @@ bool save_screenshot(World& world, const std::filesystem::path& file, int width,
     log_line(file.string() + ": no screenshot: " + e.what());
     return false;
   }
-}
-
-int run_windowed(World& world, const RunOptions& options) {
-  return run_window_loop(world, options);
 }
 
 }  // namespace engine

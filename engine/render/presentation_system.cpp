@@ -2,27 +2,17 @@
 
 #include <algorithm>
 
-#include "engine/app/modules.h"
 #include "engine/object/object.h"
 #include "engine/render/particle_effect.h"
-#include "engine/render/touch_art.h"
 #include "engine/scene/world.h"
 
 namespace engine {
 
-Presentation::Presentation(World& world, const WorldSetup& setup)
-    : art_(world.data_dir() / "sprites"),
-      settings_(load_input_settings(world.data_dir() / "settings" / "input.json")),
-      headless_(setup.headless) {
-  touch_.set_settings(settings_.touch);
-  touch_.set_screen(width_, height_);
-  add_touch_art(art_);
-}
+Presentation::Presentation(World& world) : art_(world.data_dir() / "sprites") {}
 
 void Presentation::set_screen_size(int width, int height) {
   width_ = std::max(width, 1);
   height_ = std::max(height, 1);
-  touch_.set_screen(width_, height_);
 }
 
 void Presentation::end_of_frame_updates(World& world) {

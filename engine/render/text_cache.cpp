@@ -14,8 +14,8 @@ namespace {
 
 constexpr const char* kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-uint64_t key_of(const Label& l) {
-  return (uint64_t(l.handle().generation) << 32) | l.handle().index;
+uint64_t key_of(Handle h) {
+  return (uint64_t(h.generation) << 32) | h.index;
 }
 
 }  // namespace
@@ -64,20 +64,22 @@ TTF_Font* TextCache::font(const std::string& name, int size) {
   return f;
 }
 
-const TextCache::Text* TextCache::get(const Label& label, int size, int wrap) {
-  if (!ttf_ready_ || label.text().empty() || size <= 0) return nullptr;
-  Entry& e = entries_[key_of(label)];
+const TextCache::Text* TextCache::get(Handle owner, std::string_view text,
+                                      std::string_view font_name, TextAlign align, int size,
+                                      int wrap) {
+  if (!ttf_ready_ || text.empty() || size <= 0) return nullptr;
+  Entry& e = entries_[key_of(owner)];
   e.used = true;
-  if (e.text_out.texture && e.text == label.text() && e.size == size && e.wrap == wrap &&
-      e.font == label.font() && e.align == label.alignment())
+  if (e.text_out.texture && e.text == text && e.size == size && e.wrap == wrap &&
+      e.font == font_name && e.align == align)
     return &e.text_out;
   if (e.text_out.texture) SDL_DestroyTexture(e.text_out.texture);
   e.text_out = {};
-  e.text = label.text();
+  e.text = text;
   e.size = size;
   e.wrap = wrap;
-  e.font = label.font();
-  e.align = label.alignment();
+  e.font = font_name;
+  e.align = align;
   TTF_Font* f = font(e.font, size);
   if (!f) return nullptr;
   TTF_SetFontWrappedAlign(f, e.align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER

@@ -1,16 +1,18 @@
 #pragma once
-// Text drawn by the labels, rendered with SDL_ttf into textures of one renderer and kept while
-// a label shows the same text. Engine-internal.
+// Text drawn on the screen (the labels'), rendered with SDL_ttf into textures of one renderer
+// and kept while its owner shows the same text. Engine-internal.
 
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
-#include "engine/ui/label.h"
+#include "engine/object/handle.h"
+#include "engine/render/text_align.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -35,10 +37,12 @@ class TextCache {
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
 
-  // The label's text at pixel_size, wrapped at wrap_width pixels; nullptr when there is
-  // nothing to draw (empty text, no font). Valid until end_frame().
-  const Text* get(const Label& label, int pixel_size, int wrap_width);
-  // Frees the text of labels that were not drawn since the last call.
+  // The text of owner (a label) in the font (a file of fonts/ without ".ttf"; empty: the
+  // system's) at pixel_size, wrapped at wrap_width pixels; nullptr when there is nothing to draw
+  // (empty text, no font). Valid until end_frame().
+  const Text* get(Handle owner, std::string_view text, std::string_view font, TextAlign align,
+                  int pixel_size, int wrap_width);
+  // Frees the text of owners that were not drawn since the last call.
   void end_frame();
 
  private:

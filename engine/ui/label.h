@@ -11,11 +11,10 @@
 #include <string_view>
 
 #include "engine/base/math.h"
+#include "engine/render/text_align.h"
 #include "engine/ui/ui_element.h"
 
 namespace engine {
-
-enum class TextAlign { Left, Center, Right };
 
 class Label : public UiElement {
  public:

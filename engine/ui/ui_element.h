@@ -13,6 +13,7 @@
 #include "engine/base/math.h"
 #include "engine/object/component.h"
 #include "engine/object/registry.h"
+#include "engine/render/screen_rect.h"
 
 namespace engine {
 
@@ -29,12 +30,6 @@ enum class Anchor {
   Bottom,
   BottomRight,
   Stretch
-};
-
-// A rectangle in screen pixels, y down.
-struct ScreenRect {
-  float x = 0, y = 0, w = 0, h = 0;
-  bool contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
 };
 
 // Screen pixels per reference pixel: the reference screen fitted inside the real one.

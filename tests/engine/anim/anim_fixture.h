@@ -12,7 +12,6 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/state_script.h"
 #include "engine/app/modules.h"
-#include "engine/audio/audio_anim_module.h"
 #include "engine/base/log.h"
 #include "engine/base/process.h"
 #include "engine/object/registry.h"
@@ -54,10 +53,6 @@ class StateCounter : public engine::StateScript {
 inline void register_anim_test_classes() {
   engine::Registry& r = engine::registry();
   engine::register_engine_classes(r);
-  engine::register_audio_anim_classes(r);
-  // Until the drawing room registers its classes, register them here.
-  if (!r.find("SpriteRenderer")) r.add<engine::SpriteRenderer>("SpriteRenderer");
-  if (!r.find("Image")) r.add<engine::Image>("Image");
   if (r.find("Pinger")) return;
   r.add<Pinger>("Pinger");
   r.add<StateCounter>("IdleCounter");
@@ -92,7 +87,6 @@ class AnimWorld {
   void load(std::string_view json) {
     world_ = std::make_unique<engine::World>(data_);
     engine::install_systems(*world_, engine::WorldSetup{});
-    engine::install_audio_anim(*world_, engine::WorldSetup{});
     world_->load_scene_text(json);
   }
   engine::World& world() { return *world_; }

@@ -10,7 +10,6 @@
 #include <string_view>
 
 #include "engine/app/modules.h"
-#include "engine/audio/audio_anim_module.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/sound_source.h"
 #include "engine/base/log.h"
@@ -59,12 +58,10 @@ class AudioWorld {
     engine::process().reset();
     engine::clear_log_lines();
     engine::register_engine_classes(engine::registry());
-    engine::register_audio_anim_classes(engine::registry());
     for (const auto& [name, seconds] : clips)
       dir_.write("sounds/" + name + ".wav", wav_bytes(uint32_t(std::lround(seconds * 8000))));
     world_ = std::make_unique<engine::World>(dir_.path());
     engine::install_systems(*world_, engine::WorldSetup{});
-    engine::install_audio_anim(*world_, engine::WorldSetup{});
   }
 
   engine::World& world() { return *world_; }

@@ -1,6 +1,7 @@
 #pragma once
-// The windowed main loop on SDL2 (engine-internal; run_windowed calls it): poll events, feed
-// the input sources, step the world with the real frame time, draw, present with vsync.
+// The windowed main loop on SDL2: poll events, feed the input sources (keyboard and gamepad by
+// the input settings, fingers and the mouse to the interface and the on-screen controls), step
+// the world with the real frame time, draw, present.
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/touch_art.h"
+#include "engine/ui/touch_art.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/render/pointers.h"
+#include "engine/ui/pointers.h"
 
 #include <algorithm>
 #include <vector>

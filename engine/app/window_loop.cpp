@@ -1,4 +1,4 @@
-#include "engine/render/window_loop.h"
+#include "engine/app/window_loop.h"
 
 #include <SDL.h>
 
@@ -16,11 +16,13 @@
 #include "engine/base/log.h"
 #include "engine/input/gamepad_source.h"
 #include "engine/input/input_recorder.h"
+#include "engine/input/key_bindings.h"
 #include "engine/input/keyboard_source.h"
 #include "engine/render/painter.h"
-#include "engine/render/pointers.h"
 #include "engine/render/presentation_system.h"
 #include "engine/scene/world.h"
+#include "engine/ui/on_screen_controls.h"
+#include "engine/ui/pointers.h"
 #include "engine/ui/ui_focus.h"
 
 namespace engine {
@@ -55,7 +57,9 @@ class WindowLoop {
         options_(options),
         sdl_(sdl),
         presentation_(*presentation(world)),
-        keyboard_(presentation_.input_settings()) {
+        touch_(on_screen_controls(world)),
+        settings_(load_input_settings(world.data_dir() / "settings" / "input.json")),
+        keyboard_(settings_) {
     if (!options.record.empty()) recorder_.emplace();
     vsync_ = false;
     SDL_RendererInfo info;
@@ -81,7 +85,7 @@ class WindowLoop {
       uint64_t now = SDL_GetPerformanceCounter();
       float dt = float(double(now - last) / double(freq));
       last = now;
-      bool paused = background_ && presentation_.input_settings().pause_in_background;
+      bool paused = background_ && settings_.pause_in_background;
       // A paused frame still runs, with no time passing, so the game sees focus come back.
       world_.step(paused ? 0.0f : dt);
       ++frame;
@@ -116,6 +120,7 @@ class WindowLoop {
     height_ = std::max(h, 1);
     presentation_.set_screen_size(width_, height_);
     pointers_.set_screen(width_, height_);
+    if (touch_) touch_->touch().set_screen(width_, height_);
   }
 
   // Mouse positions come in window points; drawing is in pixels (they differ on high-DPI).
@@ -128,7 +133,8 @@ class WindowLoop {
     Input& in = world_.input();
     keyboard_.feed(in);
     pads_.feed(in);
-    TouchControls& touch = presentation_.touch();
+    if (!touch_) return;
+    TouchControls& touch = touch_->touch();
     touch.set_hidden_by_gamepad(pads_.in_use());
     touch.set_hidden_by_panel(controls_hidden_by_panel(world_));
     pointers_.feed(world_, touch);
@@ -140,13 +146,13 @@ class WindowLoop {
     // Key-up and finger-up events of a window in the background never come.
     keyboard_.release_all();
     pointers_.reset();
-    if (presentation_.input_settings().pause_in_background)
+    if (settings_.pause_in_background)
       if (auto* audio = world_.system<AudioSystem>()) audio->set_suspended(on);
   }
 
   void pointer_down(int64_t id, Vec2 px) {
     pads_.other_device_used();
-    presentation_.touch().set_hidden_by_gamepad(false);
+    if (touch_) touch_->touch().set_hidden_by_gamepad(false);
     pointers_.down(world_, id, px);
   }
 
@@ -228,6 +234,8 @@ class WindowLoop {
   const RunOptions& options_;
   WindowResources& sdl_;
   Presentation& presentation_;
+  OnScreenControls* touch_;  // nullptr: a world without them
+  InputSettings settings_;
   KeyboardSource keyboard_;
   GamepadSource pads_;
   Pointers pointers_;

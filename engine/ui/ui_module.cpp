@@ -1,0 +1,36 @@
+#include "engine/ui/ui_module.h"
+
+#include <memory>
+
+#include "engine/object/registry.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_button.h"
+#include "engine/ui/interface_layer.h"
+#include "engine/ui/label.h"
+#include "engine/ui/on_screen_controls.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/ui_focus.h"
+
+namespace engine {
+
+void register_ui_classes(Registry& registry) {
+  if (registry.find("Image")) return;
+  registry.add<Image>("Image");
+  registry.add<Label>("Label");
+  registry.add<Slider>("Slider");
+  registry.add<Button>("Button");
+  registry.add<Panel>("Panel");
+  registry.add<InputButton>("InputButton");
+}
+
+void install_ui(World& world, const TouchSettings& touch) {
+  if (world.system<InterfaceLayer>()) return;
+  world.add_system(std::make_unique<UiFocus>());
+  world.add_system(std::make_unique<InterfaceLayer>());
+  world.add_system(std::make_unique<OnScreenControls>(world, touch));
+}
+
+}  // namespace engine
