@@ -13,6 +13,7 @@ void register_game_classes(engine::Registry& registry) {
   register_bosses_classes(registry);
   register_pickups_classes(registry);
   register_ui_classes(registry);
+  register_hazards_classes(registry);
   register_sandbox_classes(registry);
 }
 

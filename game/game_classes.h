@@ -22,4 +22,5 @@ void register_enemies_classes(engine::Registry& registry);  // spawners, health,
 void register_bosses_classes(engine::Registry& registry);   // boss health
 void register_pickups_classes(engine::Registry& registry);  // item spawners, collectibles
 void register_ui_classes(engine::Registry& registry);       // title, pause, settings, shop, ads
+void register_hazards_classes(engine::Registry& registry);  // crushers, platforms, saws, axes
 void register_sandbox_classes(engine::Registry& registry);  // developer-only helpers

@@ -1,0 +1,65 @@
+#include "game/hazards/crushers.h"
+
+#include "engine/object/object.h"
+#include "engine/physics/body.h"
+#include "engine/physics/contact.h"
+#include "engine/scene/world.h"
+
+void Crusher::on_init() {
+  max = object().position().y;
+  min = max - units;
+  direction = kDown;
+}
+
+void Crusher::on_frame() {
+  if (direction == kDown)
+    speed = row_.down_speed;
+  else if (direction == kUp)
+    speed = row_.up_speed;
+  const float step = speed * world().clock().delta();
+  engine::Object& o = object();
+  o.set_position(o.position() + o.rotation().rotate(direction * step));
+  const float height = o.position().y;
+  if (height >= max) direction = kDown;
+  if (height <= min) direction = kUp;
+}
+
+void Crusher::describe(engine::ClassBuilder<Crusher>& c) {
+  c.field("speed", &Crusher::speed)
+      .field("direction", &Crusher::direction)
+      .field("min", &Crusher::min)
+      .field("max", &Crusher::max)
+      .field("units", &Crusher::units);
+}
+
+void Brick::on_init() {
+  rb2d = object().get<engine::Body>();
+  start = object().position();
+}
+
+void Brick::on_collision_begin(const engine::Contact& contact) {
+  if (!contact.other_object || contact.other_object->tag() != "Player") return;
+  schedule("Fall", fallDelay);
+  schedule("Respawn", fallDelay + respawnDelay);
+}
+
+void Brick::Fall() {
+  if (engine::Body* body = rb2d.get()) body->set_kinematic(false);
+}
+
+void Brick::Respawn() {
+  object().set_position(start);
+  if (engine::Body* body = rb2d.get()) {
+    body->set_kinematic(true);
+    body->set_velocity({0, 0});
+  }
+}
+
+void Brick::describe(engine::ClassBuilder<Brick>& c) {
+  c.field("fallDelay", &Brick::fallDelay)
+      .field("respawnDelay", &Brick::respawnDelay)
+      .field("rb2d", &Brick::rb2d)
+      .field("start", &Brick::start)
+      .method("Fall", &Brick::Fall)
+      .method("Respawn", &Brick::Respawn);
+}

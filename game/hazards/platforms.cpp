@@ -1,0 +1,111 @@
+#include "game/hazards/platforms.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/object/object.h"
+#include "engine/physics/body.h"
+#include "engine/physics/contact.h"
+#include "engine/scene/world.h"
+#include "game/player/player_health.h"
+
+namespace {
+
+float distance(engine::Vec3 a, engine::Vec3 b) {
+  const engine::Vec3 d = b - a;
+  return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+}
+
+// A straight step from `from` towards `to` of at most `step`, never past it.
+engine::Vec3 move_towards(engine::Vec3 from, engine::Vec3 to, float step) {
+  const float left = distance(from, to);
+  if (left <= step || left == 0) return to;
+  return from + (to - from) * (step / left);
+}
+
+}  // namespace
+
+void PlatformMove::on_init() {
+  if (engine::Object* c = child.get()) posA = c->local_position();
+  if (engine::Object* b = TransformB.get()) posB = b->local_position();
+  nexPos3 = posB;
+  dead = world().find<HealthPlayer>();
+}
+
+void PlatformMove::on_frame() {
+  engine::Object* c = child.get();
+  if (!c) return;
+  const engine::Vec3 at =
+      move_towards(c->local_position(), nexPos3, speed * world().clock().delta());
+  c->set_local_position(at);
+  if (distance(at, nexPos3) <= kTurnDistance) ChangeDestination();
+}
+
+void PlatformMove::ChangeDestination() {
+  nexPos3 = nexPos3 != posA ? posA : posB;
+}
+
+void PlatformMove::on_collision_begin(const engine::Contact& contact) {
+  if (contact.other_object && contact.other_object->tag() == "Player")
+    contact.other_object->set_layer(kRiderLayer);
+}
+
+void PlatformMove::describe(engine::ClassBuilder<PlatformMove>& c) {
+  c.field("posA", &PlatformMove::posA)
+      .field("posB", &PlatformMove::posB)
+      .field("nexPos3", &PlatformMove::nexPos3)
+      .field("speed", &PlatformMove::speed)
+      .field("child", &PlatformMove::child)
+      .field("TransformB", &PlatformMove::TransformB);
+}
+
+void platformCircle::on_frame() {
+  const engine::Object* c = center.get();
+  const engine::Vec3 middle = c ? c->position() : engine::Vec3{};
+  positionX = middle.x + std::cos(angle) * radius;
+  positionY = middle.y + std::sin(angle) * radius;
+  object().set_position({positionX, positionY, 0});
+  angle += world().clock().delta() * angularSpeed;
+  if (angle >= 2 * std::numbers::pi_v<float>) angle = 0;
+}
+
+void platformCircle::describe(engine::ClassBuilder<platformCircle>& c) {
+  c.field("center", &platformCircle::center)
+      .field("radius", &platformCircle::radius)
+      .field("angularSpeed", &platformCircle::angularSpeed)
+      .field("positionX", &platformCircle::positionX)
+      .field("positionY", &platformCircle::positionY)
+      .field("angle", &platformCircle::angle);
+}
+
+void saw::on_frame() {
+  // One degree a frame, not a second: the speed follows the frame rate.
+  if (engine::Object* o = sawrotation.get())
+    o->set_local_rotation(o->local_rotation() * engine::Quat::about_z(1));
+}
+
+void saw::describe(engine::ClassBuilder<saw>& c) {
+  c.field("sawrotation", &saw::sawrotation);
+}
+
+void Axescript::on_init() {
+  body2d = object().get<engine::Body>();
+  if (engine::Body* b = body2d.get()) b->set_angular_velocity(velocityThreshold);
+}
+
+void Axescript::on_frame() {
+  engine::Body* b = body2d.get();
+  if (!b) return;
+  const float z = object().rotation().z;
+  const float w = b->angular_velocity();
+  if (z > 0 && z < rightPushRange && w > 0 && w < velocityThreshold)
+    b->set_angular_velocity(velocityThreshold);
+  else if (z < 0 && z > leftPushRange && w < 0 && w > -velocityThreshold)
+    b->set_angular_velocity(-velocityThreshold);
+}
+
+void Axescript::describe(engine::ClassBuilder<Axescript>& c) {
+  c.field("leftPushRange", &Axescript::leftPushRange)
+      .field("rightPushRange", &Axescript::rightPushRange)
+      .field("velocityThreshold", &Axescript::velocityThreshold);
+}
