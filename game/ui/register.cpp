@@ -3,6 +3,7 @@
 #include "game/ui/adverts.h"
 #include "game/ui/pause_menu.h"
 #include "game/ui/shop.h"
+#include "game/ui/signs.h"
 #include "game/ui/title_menu.h"
 
 void register_ui_classes(engine::Registry& registry) {
@@ -16,4 +17,6 @@ void register_ui_classes(engine::Registry& registry) {
   registry.add<StartMenu>("StartMenu");
   registry.add<GaMEsTART>("GaMEsTART");
   registry.add<Menu>("Menu");
+  registry.add<Sign>("Sign");
+  registry.add<SecterArea>("SecterArea");
 }
