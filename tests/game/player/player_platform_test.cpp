@@ -8,13 +8,15 @@ namespace {
 
 using player_test::PlayerWorld;
 
-// A platform 3 units up, moved right at 1 unit per second by a script as level platforms are;
-// the character starts on top of it.
+// A platform 3 units up, moved right at 1 unit per second by a shuttle script as level
+// platforms are; the character starts on top of it.
 constexpr const char* kPlatform = R"(
   {"name": "lift", "tag": "platform", "layer": 9, "position": [0, 3],
    "components": [{"class": "Body", "type": "kinematic"},
                   {"class": "BoxCollider", "size": [3, 0.5]},
-                  {"class": "sandboxMover", "travel": [10, 0], "speed": 1}]})";
+                  {"class": "PlatformMove", "child": "lift", "TransformB": "liftEnd",
+                   "speed": 1}]},
+  {"name": "liftEnd", "position": [10, 3]})";
 
 TEST(PlayerPlatform, CarriedByAPlatformThenDetachedWhenJumpingOff) {
   PlayerWorld t(kPlatform);

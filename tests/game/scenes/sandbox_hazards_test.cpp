@@ -1,0 +1,49 @@
+// The sandbox's hazards bay played headless by the real program: the character waits for the
+// shuttle at the edge of a gap it cannot jump, rides it across and walks off on the far side.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "support/temp_dir.h"
+
+namespace {
+
+const nlohmann::json* find_object(const nlohmann::json& dump, const std::string& name) {
+  for (const auto& o : dump["objects"])
+    if (o["name"] == name) return &o;
+  return nullptr;
+}
+
+nlohmann::json run_bay(const std::string& timeline, int frames) {
+  test::TempDir dir;
+  const auto dump_file = dir / "out.json";
+  const std::string cmd = std::string(ORBIT_BINARY) +
+                          " --headless --scene sandbox --set SandboxBay=4 --frames " +
+                          std::to_string(frames) + " --input " ORBIT_TEST_DATA_DIR "/" + timeline +
+                          " --dump " + dump_file.string() + " 2>" + (dir / "err.txt").string();
+  const int status = std::system(cmd.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      << cmd << "\n"
+      << test::TempDir::read(dir / "err.txt");
+  nlohmann::json dump;
+  std::ifstream(dump_file) >> dump;
+  return dump;
+}
+
+TEST(SandboxEndToEnd, RidingTheShuttleAcrossAGapTooWideToJump) {
+  const nlohmann::json dump = run_bay("sandbox_ride_shuttle.timeline", 1110);
+  const nlohmann::json* player = find_object(dump, "player");
+  ASSERT_NE(player, nullptr);
+  const float x = (*player)["position"][0], y = (*player)["position"][1];
+  EXPECT_GT(x, 420) << "on the far side of the gap (406 to 420)";
+  EXPECT_NEAR(y, 0.76, 0.05) << "standing on the ground there";
+  for (const auto& line : dump["log"]) EXPECT_NE(line, "Player Respawn") << "never fell";
+  EXPECT_EQ((*player)["layer"], 15) << "the shuttle moved its rider to layer 15";
+}
+
+}  // namespace
