@@ -3,6 +3,7 @@
 
 #include "engine/object/registry.h"
 #include "game/game_classes.h"
+#include "game/hazards/breakables.h"
 #include "game/hazards/crushers.h"
 #include "game/hazards/platforms.h"
 
@@ -15,4 +16,5 @@ void register_hazards_classes(engine::Registry& registry) {
   registry.add<platformCircle>("platformCircle");
   registry.add<saw>("saw");
   registry.add<Axescript>("Axescript");
+  registry.add<breakobject>("breakobject");
 }
