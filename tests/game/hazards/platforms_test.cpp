@@ -130,6 +130,34 @@ TEST(platformCircle, GoesRoundItsCentreFromTheRightAtZeroDepth) {
   EXPECT_NEAR(std::hypot(t.object("p").position().x + 3, t.object("p").position().y), 2, 1e-4);
 }
 
+TEST(platformCircle, TheCharacterRidesItRoundAFullTurn) {
+  player_test::PlayerWorld t(R"({"template": "CirclePlatform", "name": "circle",
+    "position": [0, 4]})");
+  engine::Object& lift = *t.find_any("circle")->children()[0];
+  t.step();
+  const engine::Vec3 at = lift.position();
+  t.player().set_position({at.x, at.y + 1.02f, 0});
+  ASSERT_TRUE(t.settle());
+  t.step(2);
+  ASSERT_EQ(t.player().parent(), &lift);
+  const float on_lift = t.player().position().x - lift.position().x;
+  const int turn = static_cast<int>(2 * std::numbers::pi / 0.8 * 60) + 1;
+  float highest = 0, drift = 0;
+  int off = 0;
+  for (int f = 0; f < turn; ++f) {
+    t.step();
+    drift = std::max(drift, std::fabs(t.player().position().x - lift.position().x - on_lift));
+    highest = std::max(highest, t.player().position().y - lift.position().y);
+    off += t.player().parent() != &lift;
+  }
+  // Where the circle turns down it can lose the character for a moment, a hop of a few
+  // centimetres, but never sideways and never off.
+  EXPECT_LT(drift, 0.1f);
+  EXPECT_LT(highest, 1.2f);
+  EXPECT_LT(off, turn / 10);
+  EXPECT_EQ(t.player().parent(), &lift);
+}
+
 TEST(saw, TurnsADegreeAFrameWhateverTheFrameRate) {
   for (int fps : {30, 60}) {
     test::GameWorld t;
