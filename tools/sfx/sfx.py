@@ -305,6 +305,46 @@ def sfx_checkpoint():  # a flag raised: a bright bell pair over a soft rising sw
                at(0.2, bell(note("G6"), 0.6, decay=0.2)))
 
 
+def sfx_bossfight():  # the fight music: four bars in A minor at 150 beats a minute, looping
+    beat = 0.4  # seconds; the clip is exactly 16 beats long, so the loop has no seam
+
+    def line(notes, shape, decay, level):
+        """Notes of the given lengths in beats; "-" rests."""
+        out = []
+        for name, beats in notes:
+            n = frames(beats * beat)
+            if name == "-":
+                out += [0.0] * n
+            else:
+                out += envelope(tone(n / RATE, note(name), shape=shape), attack=0.003,
+                                decay=decay, release=0.01)[:n]
+        return gain(out, level)
+
+    roots = ["A2", "A2", "F2", "F2", "D2", "D2", "E2", "E2"]
+    bass = line([(r, 0.5) for r in roots for _ in range(4)], "pulse", 0.12, 0.5)
+    bass = lowpass(bass, 900)
+    chords = [("A4", "C5", "E5"), ("F4", "A4", "C5"), ("D4", "F4", "A4"), ("E4", "G#4", "B4")]
+    arp = []
+    for chord in chords:
+        for i in range(8):
+            arp.append((chord[(0, 1, 2, 1)[i % 4]], 0.5))
+    lead = line(arp, "square", 0.08, 0.22)
+    tune = line([("E5", 1), ("A5", 1), ("G5", 0.5), ("E5", 0.5), ("C5", 1),
+                 ("F5", 1.5), ("E5", 0.5), ("C5", 1), ("A4", 1),
+                 ("D5", 1), ("F5", 1), ("A5", 1), ("G5", 1),
+                 ("B5", 1.5), ("A5", 0.5), ("G#5", 1), ("E5", 1)], "triangle", 0.3, 0.35)
+    drums = []
+    for i in range(32):  # a kick on the beat, a snare on the off beats of two and four
+        t = i * beat / 2
+        if i % 2 == 0:
+            drums.append(at(t, gain(thud(0.18, 150, 45, 200 + i, noise_level=0.2), 0.7)))
+        if i % 4 == 2:
+            drums.append(at(t, gain(envelope(bandpass(noise(0.15, 300 + i), 1200, 6000),
+                                             attack=0.001, decay=0.04), 0.35)))
+    total = frames(16 * beat)
+    return mix(bass, lead, tune, *drums)[:total]
+
+
 CLIPS = {
     "HitEnemy": sfx_hit_enemy,
     "shot": sfx_shot,
@@ -328,6 +368,7 @@ CLIPS = {
     "rock-fire": sfx_rock_fire,
     "run": sfx_run,
     "checkpoint": sfx_checkpoint,
+    "bossfight": sfx_bossfight,
 }
 
 

@@ -22,7 +22,8 @@ def save(name, art, materials, outline, comment):
 
 def slime_king(frame):
     a = Art(32, 26)
-    squash = frame
+    roar = frame == 2
+    squash = 0 if roar else frame
     a.ellipse(16, 16.5 + squash, 15, 9.5 - squash, "jelly")
     a.rect(1, 18, 31, 26, "jelly")
     a.rect(1, 25, 3, 26, None)
@@ -42,9 +43,14 @@ def slime_king(frame):
         a.rect(ex, 15 + squash, ex + 2, 17 + squash, "pupil")
     a.line(5, 11 + squash, 9, 13 + squash, "brow", 1)
     a.line(12, 13 + squash, 16, 11 + squash, "brow", 1)
-    a.rect(6, 20 + squash, 14, 21 + squash, "mouth")
-    a.set(6, 19 + squash, "mouth")
-    a.set(13, 19 + squash, "mouth")
+    if roar:  # the mouth wide open
+        a.ellipse(10, 21, 5, 2.6, "mouth")
+        a.rect(7, 19, 9, 20, "tooth")
+        a.rect(11, 19, 13, 20, "tooth")
+    else:
+        a.rect(6, 20 + squash, 14, 21 + squash, "mouth")
+        a.set(6, 19 + squash, "mouth")
+        a.set(13, 19 + squash, "mouth")
     a.set(25, 9 + squash * 2, "shine")
     a.set(26, 10 + squash * 2, "shine")
     a.set(24, 9 + squash * 2, "shine")
@@ -54,13 +60,14 @@ def slime_king(frame):
 SLIME_KING = {"jelly": shade("8a4ad8", "b88aff", "5a2a9a"), "bubble": flat("c8a8ff"),
               "gold": shade("f2c230", "fff08a", "b07a10"), "gem": flat("ff3a5a"),
               "eye": flat("ffffff"), "pupil": flat("1a0a2a"), "brow": flat("2a0a4a"),
-              "mouth": flat("2a0a4a"), "shine": flat("f0e0ff")}
+              "mouth": flat("2a0a4a"), "shine": flat("f0e0ff"), "tooth": flat("ffffff")}
 
 
 # --- the spider ----------------------------------------------------------------------------
 
 def spider(frame):
     a = Art(40, 24)
+    rear = frame == 2
     # four legs a side, knees high above the body; they swap their bend with the frame
     legs = []
     for i in range(4):
@@ -69,6 +76,9 @@ def spider(frame):
         front = i < 2
         knee = (hip_x - 6 if front else hip_x + 6, 2 + lift + (i % 2) * 3)
         foot = (knee[0] - 4 if front else knee[0] + 4, 23)
+        if rear and front:  # the front legs raised to strike
+            knee = (hip_x - 5, 1 + i)
+            foot = (knee[0] - 5, 6 + i * 2)
         legs.append(((hip_x, 12), knee, foot))
     for hip, knee, _ in legs:
         a.line(hip[0], hip[1], knee[0], knee[1], "leg", 2)
@@ -80,8 +90,12 @@ def spider(frame):
         a.rect(x, y, x + 2, y + 2, "eye")
     a.set(7, 14, "glint")
     a.set(10, 13, "glint")
-    a.rect(6, 19, 8, 22, "fang")
-    a.rect(10, 19, 12, 22, "fang")
+    if rear:
+        a.line(7, 19, 5, 22, "fang", 2)
+        a.line(11, 19, 13, 22, "fang", 2)
+    else:
+        a.rect(6, 19, 8, 22, "fang")
+        a.rect(10, 19, 12, 22, "fang")
     for i in range(3):
         a.line(20 + i * 5, 8, 22 + i * 5, 19, "stripe")
     return a
@@ -90,6 +104,19 @@ def spider(frame):
 SPIDER = {"body": shade("3a3050", "5e5280", "221a34"), "head": shade("4a3e64", "6e6090", "2a2240"),
           "leg": shade("6a5a94", "9a8ac4", "4a3e6a"), "eye": flat("ff2a2a"),
           "glint": flat("ffd0d0"), "fang": flat("f0e8d8"), "stripe": flat("2a2238")}
+
+
+def spider_dead():
+    a = Art(40, 24)
+    a.ellipse(22, 17, 10, 6, "body")
+    a.ellipse(9, 18, 5.5, 4.5, "head")
+    for i in range(4):  # legs curled up in the air
+        x = 10 + i * 6
+        a.line(x, 13, x - 2, 5, "leg", 2)
+        a.line(x - 2, 5, x + 1, 2, "leg", 2)
+    for x, y in ((6, 17), (9, 16)):
+        a.rect(x, y, x + 2, y + 1, "stripe")
+    return a
 
 
 def spider_mark(kind):
@@ -113,20 +140,26 @@ MARKS = {"red": shade("e02a2a", "ff7a6a", "9a1010"), "bone": shade("f2ead2", "ff
 
 # --- the skull -----------------------------------------------------------------------------
 
-def skull(frame):
+def skull(frame, dead=False):
     a = Art(28, 28)
-    jaw = frame * 2
+    jaw = (0, 2, 4)[frame]
     a.ellipse(14, 11, 12.5, 10.5, "bone")
     a.rect(6, 17, 22, 22, "bone")
-    a.rect(7, 22 + jaw, 21, 27 + jaw - frame * 2, "jaw")
-    a.rect(8, 22 + jaw, 20, 27, "jaw")
+    a.rect(8, 22 + jaw, 20, min(28, 27 + jaw // 2), "jaw")
     for x in range(9, 20, 3):  # teeth
         a.rect(x, 21, x + 2, 23, "tooth")
-        a.rect(x, 23 + jaw, x + 2, 25 + jaw - frame, "tooth")
+        a.rect(x, 22 + jaw, x + 2, 24 + jaw, "tooth")
     a.ellipse(8.5, 13, 3.6, 3.4, "socket")
     a.ellipse(18, 13, 3.6, 3.4, "socket")
-    a.rect(8, 12, 10, 14, "glow")
-    a.rect(17, 12, 19, 14, "glow")
+    if not dead:
+        a.rect(8, 12, 10, 14, "glow")
+        a.rect(17, 12, 19, 14, "glow")
+    if frame == 2:  # blazing
+        for x, y in ((7, 11), (10, 11), (16, 11), (19, 11), (8, 15), (18, 15)):
+            a.set(x, y, "glow_edge")
+    if dead:
+        a.line(12, 1, 14, 9, "crack")
+        a.line(14, 9, 11, 14, "crack")
     a.poly([(12.5, 19), (14, 16), (15.5, 19)], "socket")
     a.line(19, 3, 22, 7, "crack")
     a.line(22, 7, 21, 9, "crack")
@@ -135,6 +168,7 @@ def skull(frame):
 
 SKULL = {"bone": shade("ece4cc", "ffffff", "a89e80"), "jaw": shade("d8cfb4", "f2ead2", "968c70"),
          "tooth": flat("fffaf0"), "socket": flat("1a1020"), "glow": flat("5affb0"),
+         "glow_edge": flat("b8ffd8"),
          "crack": flat("8a8068")}
 
 
@@ -162,11 +196,15 @@ CROWN = {"gold": shade("f2c230", "fff08a", "b07a10"), "gem": flat("e0205a"),
 
 # --- the final boss ------------------------------------------------------------------------
 
-def demon(frame):
+def demon(frame, dead=False):
     a = Art(40, 34)
-    up = frame == 0
+    up = frame in (0, 2)
+    tucked = frame == 3 or dead
     # bat wings behind the body, up and down in turn
-    for side in (-1, 1):
+    if tucked:  # the charge: wings folded tight behind
+        a.poly([(11, 12), (4, 16), (10, 24)], "wing")
+        a.poly([(29, 12), (36, 16), (30, 24)], "wing")
+    for side in (-1, 1) if not tucked else ():
         cx = 20 + side * 7
         tip_y = 2 if up else 22
         mid_y = 8 if up else 20
@@ -186,9 +224,18 @@ def demon(frame):
     a.rect(23, 16, 25, 18, "pupil")
     a.line(12, 13, 18, 15, "brow")
     a.line(22, 15, 28, 13, "brow")
-    a.rect(14, 22, 26, 25, "mouth")
-    for x in range(14, 26, 3):
-        a.rect(x, 22, x + 2, 23, "tooth")
+    if frame == 2:  # a mouth of fire
+        a.rect(14, 22, 26, 27, "mouth")
+        a.rect(16, 24, 24, 27, "fire")
+        for x in range(14, 26, 3):
+            a.rect(x, 22, x + 2, 23, "tooth")
+    else:
+        a.rect(14, 22, 26, 25, "mouth")
+        for x in range(14, 26, 3):
+            a.rect(x, 22, x + 2, 23, "tooth")
+    if dead:
+        a.rect(13, 15, 18, 18, "brow")
+        a.rect(22, 15, 27, 18, "brow")
     # clawed hands in front
     a.ellipse(10, 27, 2.5, 2.2, "body")
     a.ellipse(30, 27, 2.5, 2.2, "body")
@@ -200,16 +247,96 @@ def demon(frame):
 DEMON = {"body": shade("a0283a", "d8505a", "601020"), "belly": shade("e07a3a", "ffb070", "a04a1a"),
          "wing": shade("3a1a3a", "5e2e5e", "200a20"), "horn": shade("2a2230", "4a4058", "140e18"),
          "bone": flat("e8dcc0"), "eye": flat("ffe04a"), "pupil": flat("ff3a00"),
-         "brow": flat("200810"), "mouth": flat("200810"), "tooth": flat("fff6e0")}
+         "brow": flat("200810"), "mouth": flat("200810"), "tooth": flat("fff6e0"),
+         "fire": flat("ffb020")}
+
+
+# --- boss projectiles and the arena gate ----------------------------------------------------
+
+def venom_ball():
+    a = Art(9, 9)
+    a.disc(4.5, 4.5, 3.8, "venom")
+    a.set(3, 3, "shine")
+    a.set(2, 4, "shine")
+    return a
+
+
+def skull_flame():
+    a = Art(12, 12)
+    a.disc(6, 6, 5, "flame")
+    a.disc(6, 6, 3, "flame_core")
+    return a
+
+
+def bone_saw():
+    a = Art(12, 12)
+    for i in range(6):  # six bone teeth round a hub
+        import math as m
+        ang = i * m.pi / 3
+        x, y = 6 + 4.4 * m.cos(ang), 6 + 4.4 * m.sin(ang)
+        a.disc(x, y, 1.3, "bone")
+    a.disc(6, 6, 3, "bone")
+    a.disc(6, 6, 1.2, "socket")
+    return a
+
+
+def meteor():
+    a = Art(14, 14)
+    a.poly([(13, 0.5), (9, 8), (5, 12), (8, 5)], "trail")
+    a.disc(5, 9, 4, "rock")
+    a.set(4, 8, "ember")
+    a.set(6, 10, "ember")
+    a.set(3, 10, "ember")
+    return a
+
+
+SHOTS = {"venom": shade("9a4ad8", "d08aff", "5a2a8a"), "shine": flat("f0e0ff"),
+         "flame": shade("30d070", "90ffb8", "108040"), "flame_core": flat("e0ffe8"),
+         "bone": shade("ece4cc", "ffffff", "a89e80"), "socket": flat("1a1020"),
+         "trail": shade("ff8a20", "ffd060", "c04010"), "rock": shade("5a4a44", "8a7a70", "3a2a24"),
+         "ember": flat("ffb030")}
+
+
+def gate():
+    """The arena gate: iron bars between stone posts, 1 x 4 units."""
+    a = Art(16, 64)
+    a.rect(0, 0, 4, 64, "stone")
+    a.rect(12, 0, 16, 64, "stone")
+    for y in range(0, 64, 8):
+        a.set(1, y + 3, "mortar")
+        a.set(2, y + 3, "mortar")
+        a.set(13, y + 7, "mortar")
+        a.set(14, y + 7, "mortar")
+    for x in (5, 8, 10):
+        a.rect(x, 2, x + 1, 62, "iron")
+    for y in (6, 30, 54):
+        a.rect(4, y, 12, y + 2, "iron")
+    for x in (5, 8, 10):
+        a.set(x, 62, "spike")
+        a.set(x, 63, "spike")
+    return a
+
+
+GATE = {"stone": shade("8a8478", "b0aa9c", "5a544a"), "mortar": flat("4a443a"),
+        "iron": shade("4a5260", "7a8496", "2a3038"), "spike": flat("c8ccd8")}
 
 
 def main():
-    for f in range(2):
+    for f, what in enumerate(("move", "move", "attack")):
         save("slimeking_%d" % f, slime_king(f), SLIME_KING, "1e0a36",
-             "slime king: the boss that splits, frame %d" % f)
-        save("spider_%d" % f, spider(f), SPIDER, "0e0a16", "spider boss, frame %d" % f)
-        save("skull_%d" % f, skull(f), SKULL, "2a2018", "skull boss, frame %d" % f)
-        save("demon_%d" % f, demon(f), DEMON, "14060c", "the final boss, frame %d" % f)
+             "slime king: the boss that splits, %s frame %d" % (what, f))
+        save("spider_%d" % f, spider(f), SPIDER, "0e0a16", "spider boss, %s frame %d" % (what, f))
+        save("skull_%d" % f, skull(f), SKULL, "2a2018", "skull boss, %s frame %d" % (what, f))
+    for f, what in enumerate(("idle", "idle", "attack", "charge")):
+        save("demon_%d" % f, demon(f), DEMON, "14060c", "the final boss, %s frame %d" % (what, f))
+    save("spider_dead", spider_dead(), SPIDER, "0e0a16", "spider boss, dead")
+    save("skull_dead", skull(0, dead=True), SKULL, "2a2018", "skull boss, dead")
+    save("demon_dead", demon(3, dead=True), DEMON, "14060c", "the final boss, dead")
+    save("venom_ball", venom_ball(), SHOTS, "2a0a3a", "the spider's fan bullet")
+    save("skull_flame", skull_flame(), SHOTS, "0a3018", "the skull's aimed shot")
+    save("bone_saw", bone_saw(), SHOTS, "2a2018", "the bone saw spinning in the skull's shot")
+    save("meteor", meteor(), SHOTS, "2a1008", "the falling fire that flies to the character")
+    save("arena_gate", gate(), GATE, "1e1c18", "an arena gate")
     for k in range(2):
         save("spider_mark_%d" % k, spider_mark(k), MARKS, "140a10",
              "spider boss attachment %d: %s" % (k, ("an hourglass", "a skull")[k]))
