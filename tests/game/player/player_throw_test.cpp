@@ -41,8 +41,8 @@ TEST(PlayerThrow, ThrowsFromTheFirePointWithOnePushUpwards) {
   EXPECT_FLOAT_EQ(apple->position().x, fire.x);
   EXPECT_FLOAT_EQ(apple->position().y, fire.y);
   EXPECT_EQ(apple->tag(), "Bulets");
-  t.step(2);  // the force acts in the next physics step: 500 x 0.02 s on the apple's mass of 10
-  EXPECT_GT(apple->get<engine::Body>()->velocity().y, 0.5);
+  t.step(2);  // the force acts in the next physics step: 500 x 0.02 s on the apple's mass of 50
+  EXPECT_GT(apple->get<engine::Body>()->velocity().y, 0.15);
 }
 
 TEST(PlayerThrow, APressWithinTheRateIsIgnoredNotQueued) {
