@@ -18,8 +18,8 @@ void register_core_classes(engine::Registry& registry);     // counters, store, 
 void register_hud_classes(engine::Registry& registry);      // lives, labels, hearts
 void register_player_classes(engine::Registry& registry);   // controller, health, damage
 void register_level_classes(engine::Registry& registry);    // level manager, respawn, doors, map
-void register_enemies_classes(engine::Registry& registry);  // spawners, health, walkers
-void register_bosses_classes(engine::Registry& registry);   // boss health
+void register_enemies_classes(engine::Registry& registry);  // spawners, health, walkers, shots
+void register_bosses_classes(engine::Registry& registry);   // boss health, movement, arenas
 void register_pickups_classes(engine::Registry& registry);  // item spawners, collectibles
 void register_ui_classes(engine::Registry& registry);       // title, pause, settings, shop, ads
 void register_hazards_classes(engine::Registry& registry);  // crushers, platforms, saws, axes

@@ -1,11 +1,17 @@
 #include <string>
 
 #include "engine/object/registry.h"
+#include "game/enemies/aimed_shot.h"
+#include "game/enemies/aiming_turret.h"
 #include "game/enemies/enemy_health.h"
 #include "game/enemies/enemy_spawner.h"
 #include "game/enemies/ground_patrol.h"
 #include "game/enemies/hopper.h"
 #include "game/enemies/platform_kill.h"
+#include "game/enemies/projectile_pool.h"
+#include "game/enemies/radial_burst.h"
+#include "game/enemies/shooter_switch.h"
+#include "game/enemies/splash_shot.h"
 #include "game/enemies/waypoint_crawler.h"
 #include "game/game_classes.h"
 
@@ -23,4 +29,10 @@ void register_enemies_classes(engine::Registry& registry) {
   GroundWalker::register_kinds(registry);
   registry.add<frogmove>("frogmove");
   registry.add<EnemyScool>("EnemyScool");
+  ProjectilePool::register_rows(registry);
+  RadialBurst::register_rows(registry);
+  SplashShot::register_rows(registry);
+  AimedShot::register_rows(registry);
+  AimingTurret::register_rows(registry);
+  registry.add<rockTriger>("rockTriger");
 }

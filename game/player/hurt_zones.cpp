@@ -16,6 +16,14 @@ void knock_back_player(engine::Object* entered, const engine::Object& hurting) {
   controller->knockFromRight = entered->position().x < hurting.position().x;
 }
 
+void hit_player(engine::Object* entered, const engine::Object& hurting, int32_t damage,
+                const engine::TemplateRef& effect) {
+  HealthPlayer::HurtPlayer(damage);
+  hurting.world().copy(effect, hurting.position(), hurting.rotation());
+  SoundManagers::PlaySound("hIT");
+  knock_back_player(entered, hurting);
+}
+
 bool touched_by_player_name(const engine::Contact& contact) {
   return contact.other_object && contact.other_object->name() == "player";
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/object/component.h"
+#include "engine/object/field_types.h"
 #include "engine/object/handle.h"
 #include "engine/object/registry.h"
 
@@ -17,6 +18,12 @@ class LevelManager;
 // object whose collider touched the hurting object) is knocked back for its own
 // knockbackLenght seconds, away from `hurting`. Does nothing when `entered` has no controller.
 void knock_back_player(engine::Object* entered, const engine::Object& hurting);
+
+// A projectile's hit on the character, in the order they share: HurtPlayer(damage), a copy of
+// effect at the hurting object's position and rotation, "hIT", and the knockback contract on
+// `entered`.
+void hit_player(engine::Object* entered, const engine::Object& hurting, int32_t damage,
+                const engine::TemplateRef& effect);
 
 // True when the contact's other collider belongs to the object named "player".
 bool touched_by_player_name(const engine::Contact& contact);

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the ground enemies' and the bosses' templates (assets/templates/<name>.json) and the
-animation controllers they play (assets/anim/enemy_<creature>.json, boss_<creature>.json).
+"""Writes the ground enemies' templates (assets/templates/<name>.json), the animation
+controllers they play (assets/anim/enemy_<creature>.json) and the gallery scene of the whole
+cast, bosses included (assets/scenes/enemy_gallery.json).
 
 Every ground enemy is built the same way, from its creature's art and size and its own row
 (speed, hit points, tint, movement): a body whose top corners are cut away (so a touch from the
@@ -13,14 +14,10 @@ differ in their rows only.
     python3 tools/templates/make_enemy_templates.py
 """
 
-import json
 import os
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-TEMPLATES = os.path.join(ROOT, "assets", "templates")
-ANIM = os.path.join(ROOT, "assets", "anim")
-SPRITES = os.path.join(ROOT, "assets", "sprites")
-PPU = 16  # pixels a world unit
+from make_boss_fights import BOSSES, still
+from template_kit import ANIM, PPU, SCENES, TEMPLATES, dump, hurt_zone, r
 
 # creature: art size in pixels (the sprites' own), body half width and height in units, and
 # whether it walks or hops (the controller it plays)
@@ -88,15 +85,10 @@ ENEMIES = [
 ]
 
 PROBE_RADIUS = 0.1  # units
-HURT_LAYER = "EnemyHurt"  # meets the character's layer only (assets/settings/physics.json)
 HOP_FPS, WALK_FPS = 1, 6
 # The crawler goes round a square around the block it sits on, which spans 2 x 2 units with
 # its centre at the spawn point; each corner turns it a quarter.
 CRAWL_BLOCK = 1.0  # half the block's side, units
-
-
-def r(v):
-    return round(v, 4)
 
 
 def controller(creature, kind):
@@ -115,14 +107,6 @@ def controller(creature, kind):
         }
     return {"states": [{"name": "walk",
                         "clip": {"frames": frames, "frameRate": WALK_FPS, "loop": True}}]}
-
-
-def hurt_zone(size, offset):
-    """The trigger that hurts the character, on a child of its own on the layer that meets only
-    the character, so apples and damaging zones meet the body alone."""
-    return {"name": "hurt", "tag": "Enemy", "layer": HURT_LAYER, "position": offset,
-            "components": [{"class": "BoxCollider", "isTrigger": True, "size": size},
-                           {"class": "EnemyHURT", "damageToGive": 1}]}
 
 
 def body_parts(creature):
@@ -196,78 +180,6 @@ def crawler(name, creature, speed, hp, tint):
     return {"name": name, "children": [crawl, {"name": "path", "children": path}]}
 
 
-# --- bosses ----------------------------------------------------------------------------------
-
-# name, health class, tag, art, art size (px), body size (units), mass, hit points, extras
-BOSSES = [
-    ("BossSlime", "Boss_life", "Boss", "slimeking", (32, 26), (1.8, 1.4), 6, 12,
-     {"bossPrefab": "BossSlime", "minSize": 0.3}),
-    ("BossSpider", "BossSoiderHealth", "BossSpider", "spider", (40, 24), (2.0, 1.2), 8, 20,
-     {"one": "BossSpider/one", "two": "BossSpider/two"}),
-    ("BossScull", "BossScul", "BossScull", "skull", (28, 28), (1.5, 1.6), 0, 25,
-     {"one": "BossScull/one", "two": "BossScull/two"}),
-    ("LastBoss", "LastBoosLife", "LastBoss", "demon", (40, 34), (1.6, 1.7), 0, 30, {}),
-]
-
-
-def boss_controller(art):
-    return {"states": [{"name": "idle", "clip": {
-        "frames": ["bosses/%s_0" % art, "bosses/%s_1" % art], "frameRate": 4, "loop": True}}]}
-
-
-def boss(name, cls, tag, art, size_px, body, mass, hp, extras):
-    w, h = body
-    bottom = -size_px[1] / PPU / 2
-    flying = mass == 0
-    body_c = {"class": "Body", "type": "kinematic"} if flying else \
-        {"class": "Body", "fixedRotation": True, "mass": mass}
-    offset = [0, r(bottom + h / 2)]
-    components = [
-        body_c,
-        {"class": "BoxCollider", "size": [w, h], "offset": offset, "friction": 0},
-        {"class": "SpriteRenderer", "sprite": "bosses/%s_0" % art, "pixelsPerUnit": PPU,
-         "sortingOrder": 2},
-        {"class": "Animator", "controller": "boss_%s" % art},
-        {"class": "ClipAnimation", "clip": "flashenemy"},
-        {"class": "SoundSource", "clip": "HitEnemy"},
-        dict({"class": cls, "enemyHealth": hp, "death": "BossDeath", "deathEfect": "EnemyHit"},
-             **extras),
-    ]
-    children = [hurt_zone([r(w + 0.2), r(h * 0.8)], offset)]
-    if art == "spider":
-        for i, key in enumerate(("one", "two")):
-            children.append({"name": key, "position": [0.6, 0.25], "components": [
-                {"class": "SpriteRenderer", "sprite": "bosses/spider_mark_%d" % i,
-                 "pixelsPerUnit": PPU, "sortingOrder": 3}]})
-    if art == "skull":
-        for key, sprite, y in (("one", "skull_crown", 0.95), ("two", "skull_horns", 0.65)):
-            children.append({"name": key, "position": [0, y], "components": [
-                {"class": "SpriteRenderer", "sprite": "bosses/" + sprite, "pixelsPerUnit": PPU,
-                 "sortingOrder": 3}]})
-    return {"name": name, "tag": tag, "layer": 8, "components": components, "children": children}
-
-
-# --- writing ---------------------------------------------------------------------------------
-
-def dump(path, data):
-    with open(path, "w") as f:
-        f.write(fmt(data, 0) + "\n")
-
-
-def fmt(value, indent):
-    """JSON with each value on one line when it fits in the width, the way hand-written files
-    read."""
-    one = json.dumps(value)
-    if len(one) + indent <= 96 or not isinstance(value, (list, dict)) or not value:
-        return one
-    pad = " " * (indent + 2)
-    if isinstance(value, list):
-        items = [pad + fmt(v, indent + 2) for v in value]
-        return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
-    items = [pad + json.dumps(k) + ": " + fmt(v, indent + 2) for k, v in value.items()]
-    return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
-
-
 # --- the gallery ------------------------------------------------------------------------------
 
 GALLERY_ROWS = [
@@ -286,13 +198,19 @@ GALLERY_GAP = [3.0, 3.0, 3.4, 0]  # units from one row's floor to the next one's
 
 
 def art_of(name):
+    """Art width and height (units) and the overrides that keep the copy still."""
     for row in ENEMIES:
         if row[0] == name:
             c = CREATURES[row[1]]
-            return c[0] / PPU, c[1] / PPU, row[2]
+            w, h, script = c[0] / PPU, c[1] / PPU, row[2]
+            if script == "EnemyScool":
+                return w, h, [{"class": "Body", "type": "static", "at": "crawler"},
+                              {"class": "EnemyScool", "enabled": False, "at": "crawler"}]
+            return w, h, [{"class": "Body", "type": "static"},
+                          {"class": script, "enabled": False}]
     for row in BOSSES:
-        if row[0] == name:
-            return row[4][0] / PPU, row[4][1] / PPU, row[1]
+        if row["name"] == name:
+            return row["art_px"][0] / PPU, row["art_px"][1] / PPU, still(row)
     raise SystemExit("no template " + name)
 
 
@@ -314,20 +232,12 @@ def gallery():
         gap = (GALLERY_WIDTH - 1 - sum(widths)) / (len(row) - 1)
         x = -GALLERY_WIDTH / 2 + 0.5
         for name, w in zip(row, widths):
-            _, h, script = art_of(name)
+            _, h, overrides = art_of(name)
             at = [r(x + w / 2), r(floor_y + h / 2)]
-            placed = {"template": name, "position": at,
-                      "override": [{"class": "Body", "type": "static"}]}
-            if script == "EnemyScool":
-                lift = -(-h / 2)
-                c = CRAWL_BLOCK + lift
-                placed["position"] = [r(at[0] - c), r(at[1] - c)]
-                placed["override"] = [
-                    {"class": "Body", "type": "static", "at": "crawler"},
-                    {"class": "EnemyScool", "enabled": False, "at": "crawler"}]
-            elif script in ("EnemyPatrol", "rockwalk", "rockwalk2", "frogmove"):
-                placed["override"].append({"class": script, "enabled": False})
-            objects.append(placed)
+            if overrides[0].get("at") == "crawler":  # the crawler sits at a corner of its path
+                c = CRAWL_BLOCK + h / 2
+                at = [r(at[0] - c), r(at[1] - c)]
+            objects.append({"template": name, "position": at, "override": overrides})
             x += w + gap
         floor_y -= GALLERY_GAP[i]
     return {"objects": objects}
@@ -338,10 +248,7 @@ def main():
         dump(os.path.join(ANIM, "enemy_%s.json" % creature), controller(creature, kind))
     for row in ENEMIES:
         dump(os.path.join(TEMPLATES, row[0] + ".json"), enemy(*row))
-    for row in BOSSES:
-        dump(os.path.join(ANIM, "boss_%s.json" % row[3]), boss_controller(row[3]))
-        dump(os.path.join(TEMPLATES, row[0] + ".json"), boss(*row))
-    dump(os.path.join(ROOT, "assets", "scenes", "enemy_gallery.json"), gallery())
+    dump(os.path.join(SCENES, "enemy_gallery.json"), gallery())
 
 
 if __name__ == "__main__":

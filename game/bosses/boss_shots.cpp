@@ -1,0 +1,53 @@
+#include "game/bosses/boss_shots.h"
+
+#include <cmath>
+
+#include "engine/object/object.h"
+#include "engine/physics/contact.h"
+#include "engine/scene/world.h"
+#include "game/player/hurt_zones.h"
+
+void BuletsLatBoss::on_init() {
+  player = world().find_tagged("Player");
+  engine::Object* p = player.get();
+  target = (p ? p->position() : object().position()).xy();
+  world().remove(&object(), kLifetime);
+}
+
+void BuletsLatBoss::on_frame() {
+  if (!world().find_tagged("Player"))
+    if (engine::Object* p = player.get()) p->set_active(true);
+  const engine::Vec2 here = object().position().xy();
+  const engine::Vec2 d = target - here;
+  const float dist = std::sqrt(d.x * d.x + d.y * d.y);
+  const float step = moveSpeed * world().clock().delta();
+  const engine::Vec2 next = dist <= step || dist == 0 ? target : here + d * (step / dist);
+  object().set_position({next.x, next.y, 0});
+  if (next.x == target.x && next.y == target.y) DestroyProjectiles();
+}
+
+void BuletsLatBoss::DestroyProjectiles() {
+  world().copy(impact, object().position(), object().rotation());
+  world().remove(&object());
+}
+
+void BuletsLatBoss::on_trigger_enter(const engine::Contact& contact) {
+  if (!contact.other_object || contact.other_object->tag() != "Player") return;
+  world().remove(&object());
+  hit_player(contact.other_object, object(), damageToGive, impactEfect);
+}
+
+void BuletsLatBoss::describe(engine::ClassBuilder<BuletsLatBoss>& c) {
+  c.field("damageToGive", &BuletsLatBoss::damageToGive)
+      .field("moveSpeed", &BuletsLatBoss::moveSpeed)
+      .field("impact", &BuletsLatBoss::impact)
+      .field("impactEfect", &BuletsLatBoss::impactEfect)
+      .field("player", &BuletsLatBoss::player)
+      .field("target", &BuletsLatBoss::target)
+      .method("DestroyProjectiles", &BuletsLatBoss::DestroyProjectiles);
+}
+
+void SpiderBulets::describe(engine::ClassBuilder<SpiderBulets>& c) {
+  c.field("movespeed", &SpiderBulets::movespeed)
+      .field("moveDirection", &SpiderBulets::moveDirection);
+}

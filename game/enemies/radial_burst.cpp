@@ -1,0 +1,58 @@
+#include "game/enemies/radial_burst.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "engine/object/object.h"
+#include "engine/scene/world.h"
+#include "game/core/sound_managers.h"
+#include "game/enemies/splash_shot.h"
+
+engine::Vec2 RadialBurst::direction_of(float degrees) {
+  const float a = degrees * 3.1415927f / 180;
+  const float x = std::sin(a), y = std::cos(a);
+  const float n = std::sqrt(x * x + y * y);
+  return {x / n, y / n};
+}
+
+void RadialBurst::on_init() {
+  if (row_.self_started) schedule("Fire", kFirstBurst);
+}
+
+void RadialBurst::Fire() {
+  schedule("Fire", world().random().range(min, max));
+  SoundManagers::PlaySound(row_.sound);
+  if (bulletsAmount < 0) return;
+  ProjectilePool* pool = ProjectilePool::instance(row_.pool);
+  if (!pool) return;
+  const float step = (endAngle - startAngels) / static_cast<float>(bulletsAmount);
+  float angle = startAngels;
+  const engine::Vec3 at = object().position();
+  const engine::Quat turn = object().rotation();
+  for (int32_t i = 0; i <= bulletsAmount; ++i) {
+    const engine::Vec2 dir = direction_of(angle);
+    if (engine::Object* shot = pool->GetBullet()) {
+      shot->set_position(at);
+      shot->set_rotation(turn);
+      shot->set_active(true);
+      if (SplashShot* s = shot->get<SplashShot>()) s->moveDirection = dir;
+    }
+    angle += step;
+  }
+}
+
+void RadialBurst::register_rows(engine::Registry& registry) {
+  for (const BurstRow& row : kBurstRows) {
+    engine::ClassInfo& info = registry.add<RadialBurst>(
+        std::string(row.class_name), [&row] { return std::make_unique<RadialBurst>(row); });
+    engine::ClassBuilder<RadialBurst>(info)
+        .field("bulletsAmount", &RadialBurst::bulletsAmount)
+        .field("startAngels", &RadialBurst::startAngels)
+        .field("endAngle", &RadialBurst::endAngle)
+        .field("bulletMoveDirection", &RadialBurst::bulletMoveDirection)
+        .field("min", &RadialBurst::min)
+        .field("max", &RadialBurst::max)
+        .method("Fire", &RadialBurst::Fire);
+  }
+}

@@ -1,0 +1,50 @@
+#include "game/enemies/splash_shot.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/object/object.h"
+#include "engine/physics/contact.h"
+#include "engine/scene/world.h"
+#include "game/player/hurt_zones.h"
+
+void SplashShot::Destroy() {
+  object().set_active(false);
+}
+
+void SplashShot::on_activate() {
+  schedule("Destroy", row_.lifetime);
+}
+
+void SplashShot::on_deactivate() {
+  cancel_scheduled();
+}
+
+void SplashShot::on_init() {
+  moveSpeed = row_.speed;
+}
+
+void SplashShot::on_frame() {
+  const float d = moveSpeed * world().clock().delta();
+  const engine::Vec3 step = object().rotation().rotate({moveDirection.x, moveDirection.y, 0});
+  object().set_position(object().position() + step * d);
+}
+
+void SplashShot::on_trigger_enter(const engine::Contact& contact) {
+  if (!contact.other_object || contact.other_object->tag() != "Player") return;
+  hit_player(contact.other_object, object(), damageToGive, impactEfect);
+}
+
+void SplashShot::register_rows(engine::Registry& registry) {
+  for (const SplashRow& row : kSplashRows) {
+    engine::ClassInfo& info = registry.add<SplashShot>(
+        std::string(row.class_name), [&row] { return std::make_unique<SplashShot>(row); });
+    engine::ClassBuilder<SplashShot>(info)
+        .field("damageToGive", &SplashShot::damageToGive)
+        .field("impactEfect", &SplashShot::impactEfect)
+        .field("player", &SplashShot::player)
+        .field("moveDirection", &SplashShot::moveDirection)
+        .field("moveSpeed", &SplashShot::moveSpeed)
+        .method("Destroy", &SplashShot::Destroy);
+  }
+}
