@@ -60,8 +60,10 @@ void PlatformMove::describe(engine::ClassBuilder<PlatformMove>& c) {
 }
 
 void platformCircle::on_frame() {
+  // Without its centre the platform has nothing to circle: it stays where it is.
   const engine::Object* c = center.get();
-  const engine::Vec3 middle = c ? c->position() : engine::Vec3{};
+  if (!c) return;
+  const engine::Vec3 middle = c->position();
   positionX = middle.x + std::cos(angle) * radius;
   positionY = middle.y + std::sin(angle) * radius;
   object().set_position({positionX, positionY, 0});

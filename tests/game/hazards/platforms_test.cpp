@@ -108,7 +108,8 @@ TEST(platformCircle, GoesRoundItsCentreFromTheRightAtZeroDepth) {
   test::GameWorld t;
   t.load(R"({"objects": [{"name": "centre", "position": [5, 1]},
     {"name": "p", "position": [0, 0, 3], "components": [
-      {"class": "platformCircle", "center": "centre"}]}]})");
+      {"class": "platformCircle", "center": "centre"}]},
+    {"name": "lone", "position": [3, 4, 1], "components": [{"class": "platformCircle"}]}]})");
   auto& c = t.component<platformCircle>("p");
   t.step();
   EXPECT_NEAR(t.object("p").position().x, 7, 1e-5);
@@ -128,6 +129,7 @@ TEST(platformCircle, GoesRoundItsCentreFromTheRightAtZeroDepth) {
   t.object("centre").set_position({-3, 0, 0});
   t.step();
   EXPECT_NEAR(std::hypot(t.object("p").position().x + 3, t.object("p").position().y), 2, 1e-4);
+  EXPECT_EQ(t.object("lone").position(), (engine::Vec3{3, 4, 1})) << "no centre: it stays put";
 }
 
 TEST(platformCircle, TheCharacterRidesItRoundAFullTurn) {
