@@ -15,12 +15,14 @@
 
 void StartMenu::on_frame() {
   engine::Input& in = world().input();
-  if (in.pressed("Start")) {
-    if (engine::Object* o = openmenu.get()) o->set_active(true);
-    if (engine::Object* o = startmenu.get()) o->set_active(false);
-    SoundManagers::PlaySound("presstart");
-  }
+  if (in.pressed("Start")) OpenMenu();
   if (in.pressed("Cancel")) world().request_quit();
+}
+
+void StartMenu::OpenMenu() {
+  if (engine::Object* o = openmenu.get()) o->set_active(true);
+  if (engine::Object* o = startmenu.get()) o->set_active(false);
+  SoundManagers::PlaySound("presstart");
 }
 
 void StartMenu::LoadLevel(float sceneIndex) {
@@ -41,6 +43,7 @@ void StartMenu::describe(engine::ClassBuilder<StartMenu>& c) {
       .field("animator", &StartMenu::animator)
       .field("openmenu", &StartMenu::openmenu)
       .field("startmenu", &StartMenu::startmenu)
+      .method("OpenMenu", &StartMenu::OpenMenu)
       .method("LoadLevel", &StartMenu::LoadLevel)
       .method("LoadLevelAsync", &StartMenu::LoadLevelAsync);
 }

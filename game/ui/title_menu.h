@@ -2,9 +2,10 @@
 // The title screens.
 //
 // StartMenu: on the first panel. "Start" going down shows the main menu (openmenu), hides the
-// first panel (startmenu) and plays "presstart"; "Cancel" quits at once. LoadLevel(sceneIndex)
-// starts a background load of that build index (as loadlevel does); LoadLevelAsync loads
-// "Game-Menu" in the background (nothing starts it but the scene data).
+// first panel (startmenu) and plays "presstart" (OpenMenu, which the panel's full-screen button
+// calls too: the focus hands the Start press to that button); "Cancel" quits at once.
+// LoadLevel(sceneIndex) starts a background load of that build index (as loadlevel does);
+// LoadLevelAsync loads "Game-Menu" in the background (nothing starts it but the scene data).
 // GaMEsTART: new game and quit. PlayGame (or "Start" going down while it runs) plays
 // "presstart", shows loadingScreen and starts Fading: the fade starts, click is hidden, and
 // 0.2 s later "Level-Select" is requested and the new game's values written (cursor 0,
@@ -28,6 +29,8 @@ class Image;
 
 class StartMenu : public engine::Script {
  public:
+  // What "Start" does on the first panel: the main menu replaces it, with the press sound.
+  void OpenMenu();
   // sceneIndex: a build index (a float only because buttons pass numbers that way).
   void LoadLevel(float sceneIndex);
   engine::Sequence LoadAsynchronosly(int sceneIndex);

@@ -41,6 +41,11 @@ void expect_new_game(const nlohmann::json& dump) {
   EXPECT_EQ(store["PlayerMaxHealth"], 3);
   EXPECT_EQ(store["CurrentPlayerScore"], 0);
   EXPECT_EQ(store["PlayerLevelSelectPosition"], 0);
+  // Leaving the first panel and starting the new game each sound the press.
+  int presses = 0;
+  for (const nlohmann::json& sound : dump["sounds"])
+    if (sound["clip"] == "presstart") ++presses;
+  EXPECT_EQ(presses, 2);
 }
 
 TEST(GameFlow, TheFirstSceneOfTheListIsTheTitle) {
