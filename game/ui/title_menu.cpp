@@ -53,7 +53,12 @@ void StartMenu::describe(engine::ClassBuilder<StartMenu>& c) {
 void GaMEsTART::on_frame() {
   engine::Input& in = world().input();
   if (in.pressed("VerticalP")) SoundManagers::PlaySound("select");
-  if (in.pressed("Start")) PlayGame();
+  if (in.pressed("Start")) {
+    // The button's order differs: here the loading screen shows before the fade hides click.
+    SoundManagers::PlaySound("presstart");
+    if (engine::Object* o = loadingScreen.get()) o->set_active(true);
+    start(Fading());
+  }
 }
 
 void GaMEsTART::PlayGame() {
