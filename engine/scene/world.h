@@ -72,8 +72,10 @@ class World : public ObjectHost {
   bool request_scene(std::string_view name);
   bool request_scene(int build_index);
   // Loads in the background: progress 0.9 once read, then the switch at the end of a frame.
-  const LoadOperation* request_scene_async(std::string_view name);
-  const LoadOperation* request_scene_async(int build_index);
+  // The caller shares the operation, so it stays readable after the switch or after a later
+  // request takes the load over (that one is then never done).
+  std::shared_ptr<const LoadOperation> request_scene_async(std::string_view name);
+  std::shared_ptr<const LoadOperation> request_scene_async(int build_index);
   const SceneInfo& scene() const { return scene_; }
 
   // --- templates and copies ---
@@ -177,7 +179,7 @@ class World : public ObjectHost {
     bool by_index = false;
     std::string name;
     int index = -1;
-    std::unique_ptr<LoadOperation> operation;
+    std::shared_ptr<LoadOperation> operation;
     bool async = false;
     int frames_waited = 0;
   };
@@ -206,7 +208,6 @@ class World : public ObjectHost {
   ScheduledCalls calls_;
   std::vector<std::unique_ptr<System>> systems_;
   std::unique_ptr<PendingScene> pending_scene_;
-  std::unique_ptr<LoadOperation> finished_operation_;
   bool quit_requested_ = false;
   bool in_frame_ = false;
 };

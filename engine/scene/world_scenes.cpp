@@ -92,18 +92,18 @@ bool World::request_scene(int build_index) {
   return true;
 }
 
-const LoadOperation* World::request_scene_async(std::string_view name) {
+std::shared_ptr<const LoadOperation> World::request_scene_async(std::string_view name) {
   if (!request_scene(name)) return nullptr;
   pending_scene_->async = true;
-  pending_scene_->operation = std::make_unique<LoadOperation>();
-  return pending_scene_->operation.get();
+  pending_scene_->operation = std::make_shared<LoadOperation>();
+  return pending_scene_->operation;
 }
 
-const LoadOperation* World::request_scene_async(int build_index) {
+std::shared_ptr<const LoadOperation> World::request_scene_async(int build_index) {
   if (!request_scene(build_index)) return nullptr;
   pending_scene_->async = true;
-  pending_scene_->operation = std::make_unique<LoadOperation>();
-  return pending_scene_->operation.get();
+  pending_scene_->operation = std::make_shared<LoadOperation>();
+  return pending_scene_->operation;
 }
 
 void World::switch_to_pending_scene() {
@@ -128,7 +128,6 @@ void World::switch_to_pending_scene() {
   if (pending->operation) {
     pending->operation->progress_ = 1.0f;
     pending->operation->done_ = true;
-    finished_operation_ = std::move(pending->operation);
   }
 }
 

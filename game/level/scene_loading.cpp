@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "engine/audio/sound_source.h"
@@ -18,7 +19,7 @@ float shown_load_progress(float progress) {
 }
 
 engine::Sequence load_in_background(engine::World& world, int build_index) {
-  const engine::LoadOperation* op = world.request_scene_async(build_index);
+  const std::shared_ptr<const engine::LoadOperation> op = world.request_scene_async(build_index);
   while (op && !op->done()) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%g", shown_load_progress(op->progress()));

@@ -1,5 +1,7 @@
 #include "game/ui/title_menu.h"
 
+#include <memory>
+
 #include "engine/anim/animator.h"
 #include "engine/object/object.h"
 #include "engine/scene/world.h"
@@ -34,7 +36,7 @@ engine::Sequence StartMenu::LoadAsynchronosly(int sceneIndex) {
 }
 
 engine::Sequence StartMenu::LoadLevelAsync() {
-  const engine::LoadOperation* op = world().request_scene_async("Game-Menu");
+  const std::shared_ptr<const engine::LoadOperation> op = world().request_scene_async("Game-Menu");
   while (op && !op->done()) co_await engine::next_frame();
 }
 

@@ -129,7 +129,7 @@ TEST_F(FrameOrder, UnknownSceneRequestIsIgnored) {
 
 TEST_F(FrameOrder, BackgroundLoadReachesNineTenthsBeforeTheSwitch) {
   world->load_scene_now("one");
-  const engine::LoadOperation* op = world->request_scene_async("two");
+  const auto op = world->request_scene_async("two");
   ASSERT_NE(op, nullptr);
   EXPECT_LT(op->progress(), 0.9f);
   world->step(0.01f);

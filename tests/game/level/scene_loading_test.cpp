@@ -21,12 +21,14 @@ TEST(loadlevel, TheLoggedProgressIsTheLoadersDividedByNineTenthsWithinZeroAndOne
     EXPECT_FLOAT_EQ(shown_load_progress(c.loader), c.shown) << c.loader;
 }
 
+constexpr const char* kMapButton = R"({"objects": [
+  {"name": "loader", "components": [{"class": "loadlevel"}]},
+  {"name": "button", "components": [{"class": "Button", "target": "loader",
+                                     "method": "LoadLevel", "argument": 2}]}]})";
+
 TEST(loadlevel, AButtonWithABuildIndexLoadsThatSceneInTheBackgroundLoggingItsProgress) {
   test::GameWorld t;
-  t.load(R"({"objects": [
-    {"name": "loader", "components": [{"class": "loadlevel"}]},
-    {"name": "button", "components": [{"class": "Button", "target": "loader",
-                                       "method": "LoadLevel", "argument": 2}]}]})");
+  t.load(kMapButton);
   t.step();
   const size_t before = t.log().size();
   t.component<engine::Button>("button").click();
@@ -35,6 +37,20 @@ TEST(loadlevel, AButtonWithABuildIndexLoadsThatSceneInTheBackgroundLoggingItsPro
   ASSERT_FALSE(logged.empty());
   EXPECT_EQ(logged.front(), "0");
   EXPECT_EQ(t->scene_list().name_at(2), "Level-Select");
+}
+
+TEST(loadlevel, ATapAgainWhileTheFirstLoadRunsStartsAnotherAndBothEndWithTheMap) {
+  test::GameWorld t;
+  t.load(kMapButton);
+  t.step();
+  auto& button = t.component<engine::Button>("button");
+  button.click();
+  t.step();  // the first load is under way, its sequence waiting on it
+  button.click();
+  const size_t before = t.log().size();
+  EXPECT_TRUE(t.step_until([&] { return t->scene().name == "Level-Select"; }, 10));
+  // Both sequences log while they wait; the first one's load was taken over by the second.
+  EXPECT_GE(t.log().size() - before, 2u);
 }
 
 std::string zone_scene() {
