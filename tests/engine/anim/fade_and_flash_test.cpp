@@ -12,31 +12,37 @@ namespace {
 using anim_test::AnimWorld;
 
 TEST(Fade, ReachesExactlyFullOpacityAndStaysThere) {
-  // Also with game time stopped: a fade must never leave the screen half dark.
-  for (float scale : {1.0f, 0.0f}) {
-    SCOPED_TRACE(scale);
-    AnimWorld w(true);
-    w.load(R"({"objects": [{"name": "black", "components": [
-      {"class": "Image", "color": [0, 0, 0, 1]}, {"class": "Animator", "controller": "fade"}]}]})");
-    w.world().clock().set_time_scale(scale);
-    auto& image = w.get<engine::Image>("black");
-    auto& animator = w.get<engine::Animator>("black");
-    w.step(30);
-    EXPECT_EQ(image.opacity(), 0.0f);  // clear until asked
+  AnimWorld w(true);
+  w.load(R"({"objects": [{"name": "black", "components": [
+    {"class": "Image", "color": [0, 0, 0, 1]}, {"class": "Animator", "controller": "fade"}]}]})");
+  auto& image = w.get<engine::Image>("black");
+  auto& animator = w.get<engine::Animator>("black");
+  w.step(30);
+  EXPECT_EQ(image.opacity(), 0.0f);  // clear until asked
 
-    animator.set_bool("Fade", true);
-    int frames = 0;
-    while (image.opacity() != 1.0f && frames < 600) {
-      w.step();
-      ++frames;
-      EXPECT_LE(image.opacity(), 1.0f);
-    }
-    EXPECT_EQ(image.opacity(), 1.0f);
-    EXPECT_GT(frames, 10);  // a fade, not a cut
-    w.step(120);
-    EXPECT_EQ(image.opacity(), 1.0f);
-    EXPECT_EQ(image.color().r, 0.0f);  // only the opacity is animated
+  animator.set_bool("Fade", true);
+  w.step(10);
+  // Game time drives it: a pause or the shop opened mid-fade holds it, so what waits for full
+  // black (a door's scene change) does not go on while the game stands still.
+  const float part = image.opacity();
+  EXPECT_GT(part, 0.0f);
+  EXPECT_LT(part, 1.0f);
+  w.world().clock().set_time_scale(0);
+  w.step(120);
+  EXPECT_EQ(image.opacity(), part);
+  w.world().clock().set_time_scale(1);
+
+  int frames = 10;
+  while (image.opacity() != 1.0f && frames < 600) {
+    w.step();
+    ++frames;
+    EXPECT_LE(image.opacity(), 1.0f);
   }
+  EXPECT_EQ(image.opacity(), 1.0f);
+  EXPECT_GT(frames, 10);  // a fade, not a cut
+  w.step(120);
+  EXPECT_EQ(image.opacity(), 1.0f);
+  EXPECT_EQ(image.color().r, 0.0f);  // only the opacity is animated
 }
 
 class FlashTest : public ::testing::Test {

@@ -139,6 +139,20 @@ TEST(ExitDoor, PressingInTheStepOfEntryShowsThePromptAndStartsTheFadeAtOnce) {
   EXPECT_TRUE(t.step_until([&] { return t->scene().name == "Level_Screen_1-2"; }, 90));
 }
 
+TEST(ExitDoor, APauseDuringTheFadeHoldsItSoTheNextSceneIsNotEnteredFrozen) {
+  test::GameWorld t;
+  t.load(door_scene("door", true));
+  t.step();
+  move_to(t, "player", 5);
+  press_fire2(t);
+  t.step(20);
+  t->clock().set_time_scale(0);  // the pause menu or the shop opened during the fade
+  t.step(180);
+  EXPECT_EQ(t->scene().name, "fixture");
+  t->clock().set_time_scale(1);
+  EXPECT_TRUE(t.step_until([&] { return t->scene().name == "Level_Screen_1-2"; }, 90));
+}
+
 TEST(ExitDoor, MapReturnDoorsWriteTheirUnlockValueInTheFrameTheyRequestTheMap) {
   for (auto [cls, value] :
        {std::pair{"BossDoor", 2}, std::pair{"boosDoor2", 3}, std::pair{"door8", 4}}) {
