@@ -1,5 +1,7 @@
 #include "engine/input/key_bindings.h"
 
+#include <SDL_keyboard.h>
+
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -56,7 +58,12 @@ class Parser {
     for (size_t i = 0; i < j.size(); ++i) {
       std::string w = where + "[" + std::to_string(i) + "]";
       if (!j[i].is_string() || j[i].get<std::string>().empty()) fail(w, "expected a key name");
-      out.push_back({j[i].get<std::string>(), input, value, w});
+      // Checked here, where every run reads the file, not where a window's keyboard first
+      // needs the key: the same file gets the same answer with or without a window.
+      const std::string key = j[i].get<std::string>();
+      if (SDL_GetKeyFromName(key.c_str()) == SDLK_UNKNOWN)
+        fail(w, "unknown key name \"" + key + "\"");
+      out.push_back({key, input, value, w});
     }
   }
 

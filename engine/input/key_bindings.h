@@ -41,7 +41,8 @@ struct InputSettings {
 
 // Arrows or WASD for the two axes, Space, X, Z, C, Return and Escape for the buttons.
 InputSettings default_input_settings();
-// Parses the file's text; throws DataError naming the file and the entry.
+// Parses the file's text; throws DataError naming the file and the entry (an unknown input or
+// key name among them).
 InputSettings parse_input_settings(std::string_view json_text, const std::string& file);
 // Reads the file; a missing file gives the defaults. Throws DataError.
 InputSettings load_input_settings(const std::filesystem::path& file);

@@ -17,8 +17,8 @@ class Input;
 
 class KeyboardSource {
  public:
-  // Resolves the key names; throws DataError naming the settings file and the entry for a name
-  // the keyboard does not know.
+  // Resolves the key names (a file's were checked when it was read); throws DataError naming
+  // the settings file and the entry for a name the keyboard does not know.
   explicit KeyboardSource(const InputSettings& settings);
 
   // Takes key presses and releases (repeats are ignored); other events are left alone.

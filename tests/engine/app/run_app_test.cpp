@@ -109,6 +109,9 @@ TEST_P(RunAppFailure, ExitsWithOneClearLine) {
   dir.write("damaged.store", std::string(64, '\0'));
   dir.write("damaged.store.bak", "garbage\n");
   ::mkfifo((dir / "fifo.store").c_str(), 0644);
+  dir.write("keys/scenes/scene_list.json", R"({"scenes": ["present"]})");
+  dir.write("keys/scenes/present.json", R"({"objects": []})");
+  dir.write("keys/settings/input.json", R"({"keyboard": {"Jump": ["Spcae"]}})");
   std::vector<std::string> args = c.args;
   for (std::string& a : args)
     if (a.rfind("@", 0) == 0) a = (dir / a.substr(1)).string();
@@ -158,6 +161,9 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{{"--headless", "--scene", "present", "--log", "@no/such/folder/log"},
                 1,
                 "cannot open the log file"},
+        Failure{{"--datadir", "@keys", "--headless", "--scene", "present"},
+                1,
+                "input.json: keyboard.Jump[0]: unknown key name \"Spcae\""},
         Failure{{"--datadir", "@nothing-here", "--headless", "--scene", "present"},
                 1,
                 "no game data here"},

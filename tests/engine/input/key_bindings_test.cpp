@@ -74,11 +74,10 @@ TEST(KeyBindings, BadEntriesAreErrorsNamingTheFileAndTheEntry) {
   }
 }
 
+// Found when the file is read, which every run does, window or not.
 TEST(KeyBindings, AnUnknownKeyNameIsAnErrorNamingTheEntry) {
-  engine::InputSettings s =
-      engine::parse_input_settings(R"({"keyboard": {"Jump": ["Space", "Spcae"]}})", "input.json");
   try {
-    engine::KeyboardSource keyboard(s);
+    engine::parse_input_settings(R"({"keyboard": {"Jump": ["Space", "Spcae"]}})", "input.json");
     ADD_FAILURE() << "no error";
   } catch (const engine::DataError& e) {
     EXPECT_STREQ(e.what(), "input.json: keyboard.Jump[1]: unknown key name \"Spcae\"");
