@@ -10,6 +10,7 @@
 #include "engine/app/data_dir.h"
 #include "engine/app/headless_run.h"
 #include "engine/app/modules.h"
+#include "engine/app/output_file.h"
 #include "engine/app/store_setup.h"
 #include "engine/app/window_loop.h"
 #include "engine/base/error.h"
@@ -67,6 +68,8 @@ int run(RunOptions o, const GameHooks& hooks, const char* argv0) {
                       "the scene list is empty");
     o.scene = *first;
   }
+  // Found now, not when the window closes at the end of a session.
+  if (!o.record.empty()) check_output_file(o.record, "the recorded input");
   world.load_scene_now(o.scene);
   return run_window_loop(world, o);
 }
