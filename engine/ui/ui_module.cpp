@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/on_screen_controls.h"
 #include "engine/ui/panel.h"
+#include "engine/ui/save_notice.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_focus.h"
 
@@ -31,6 +32,7 @@ void install_ui(World& world, const TouchSettings& touch) {
   world.add_system(std::make_unique<UiFocus>());
   world.add_system(std::make_unique<InterfaceLayer>());
   world.add_system(std::make_unique<OnScreenControls>(world, touch));
+  world.add_system(std::make_unique<SaveNotice>());
 }
 
 }  // namespace engine
