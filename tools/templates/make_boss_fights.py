@@ -12,6 +12,7 @@ import os
 from template_kit import ANIM, HURT_LAYER, PPU, SCENES, TEMPLATES, dump, hurt_zone, r
 
 PROBE = 0.15  # units, the bosses' probe radius
+SHOT_LAYER = "Enemy2"  # projectiles: no contacts with each other (assets/settings/physics.json)
 
 
 def probes_ahead(w, bottom):
@@ -166,9 +167,10 @@ def effect(name, *bursts):
 
 
 def shot(name, sprite, radius, script, extra_children=()):
-    """A boss projectile: on the enemy layer (it meets the character, except while the
-    character flashes, and the ground), moved by its script, no gravity."""
-    return {"name": name, "tag": "RockBulets", "layer": 8, "components": [
+    """A boss projectile, moved by its script, no gravity: on the second enemy layer, which
+    meets the character (except while it flashes) and the ground but not itself, so a fan of
+    projectiles leaving from one point costs no contacts among them."""
+    return {"name": name, "tag": "RockBulets", "layer": SHOT_LAYER, "components": [
         {"class": "Body", "gravityScale": 0, "fixedRotation": True},
         {"class": "CircleCollider", "radius": radius, "isTrigger": True},
         {"class": "SpriteRenderer", "sprite": "bosses/" + sprite, "pixelsPerUnit": PPU,
