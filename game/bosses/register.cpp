@@ -9,7 +9,6 @@
 void register_bosses_classes(engine::Registry& registry) {
   BossHealth::register_kinds(registry);
   registry.add<Boss_potrol>("Boss_potrol");
-  registry.add<ScullBossPatrol>("ScullBossPatrol");
   registry.add<BossEnd>("BossEnd");
   BossStateScript::register_rows(registry);
   registry.add<bosssPAWN>("bosssPAWN");

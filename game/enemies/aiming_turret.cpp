@@ -14,7 +14,9 @@ void AimingTurret::on_init() {
   schedule_repeating("FireEnemyBullets", spawnTime, spawnTime);
 }
 
+// A turret switched off (its object inactive) keeps its schedule but does not shoot.
 void AimingTurret::FireEnemyBullets() {
+  if (!object().active()) return;
   engine::Object* target = world().find_object("player");
   if (!target) return;
   SoundManagers::PlaySound("spider");

@@ -20,8 +20,10 @@ void RadialBurst::on_init() {
   if (row_.self_started) schedule("Fire", kFirstBurst);
 }
 
+// A burst switched off (its object inactive) keeps its schedule but sends nothing.
 void RadialBurst::Fire() {
   schedule("Fire", world().random().range(min, max));
+  if (!object().active()) return;
   SoundManagers::PlaySound(row_.sound);
   if (bulletsAmount < 0) return;
   ProjectilePool* pool = ProjectilePool::instance(row_.pool);

@@ -3,14 +3,19 @@
 #include "engine/object/registry.h"
 #include "game/enemies/aimed_shot.h"
 #include "game/enemies/aiming_turret.h"
+#include "game/enemies/arrows.h"
 #include "game/enemies/enemy_health.h"
 #include "game/enemies/enemy_spawner.h"
+#include "game/enemies/flyers.h"
 #include "game/enemies/ground_patrol.h"
 #include "game/enemies/hopper.h"
+#include "game/enemies/icicle.h"
 #include "game/enemies/platform_kill.h"
 #include "game/enemies/projectile_pool.h"
 #include "game/enemies/radial_burst.h"
+#include "game/enemies/rock_thrower.h"
 #include "game/enemies/shooter_switch.h"
+#include "game/enemies/sine_patrol.h"
 #include "game/enemies/splash_shot.h"
 #include "game/enemies/waypoint_crawler.h"
 #include "game/game_classes.h"
@@ -35,4 +40,14 @@ void register_enemies_classes(engine::Registry& registry) {
   AimedShot::register_rows(registry);
   AimingTurret::register_rows(registry);
   registry.add<rockTriger>("rockTriger");
+  SinePatrol::register_rows(registry);
+  registry.add<EnemyFLy>("EnemyFLy");
+  registry.add<EagleFly>("EagleFly");
+  ArrowShooter::register_rows(registry);
+  registry.add<ArrowRange>("ArrowRange");
+  registry.add<EnemyArowDestroj>("EnemyArowDestroj");
+  registry.add<enemyArrowRight>("enemyArrowRight");
+  registry.add<iceice>("iceice");
+  RockThrower::register_rows(registry);
+  registry.add<rockhurt>("rockhurt");
 }

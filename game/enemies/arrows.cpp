@@ -1,0 +1,119 @@
+#include "game/enemies/arrows.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/object/object.h"
+#include "engine/physics/body.h"
+#include "engine/physics/contact.h"
+#include "engine/scene/world.h"
+#include "game/core/sound_managers.h"
+#include "game/player/hurt_zones.h"
+#include "game/player/player_health.h"
+#include "game/player/player_move.h"
+
+namespace {
+
+bool by_character(const engine::Contact& contact) {
+  return contact.other_object && contact.other_object->tag() == "Player";
+}
+
+}  // namespace
+
+void ArrowShooter::on_init() {
+  if (row_.forgets_the_dead) {
+    shoot = false;
+    dead = world().find<HealthPlayer>();
+  }
+  dir2 = {arrowspeed, 0};
+}
+
+void ArrowShooter::on_frame() {
+  const auto now = static_cast<float>(world().clock().time());
+  if (shoot && time < now) {
+    engine::Object* arrow = world().copy(arrowPrefab, object().position(), object().rotation());
+    if (arrow)
+      if (auto* flight = arrow->get<ArrowRange>()) flight->dir = dir2;
+    SoundManagers::PlaySound("arrow");
+    if (arrow)
+      arrow->set_rotation(
+          engine::Quat::about_z(fromLeft ? row_.turn_from_left : row_.turn_otherwise));
+    time = now + arrowDealy;
+  }
+  if (row_.forgets_the_dead)
+    if (HealthPlayer* h = dead.get(); h && h->isDead) shoot = false;
+}
+
+void ArrowShooter::on_trigger_enter(const engine::Contact& contact) {
+  if (by_character(contact)) shoot = true;
+}
+
+void ArrowShooter::on_trigger_exit(const engine::Contact& contact) {
+  if (by_character(contact)) shoot = false;
+}
+
+void ArrowShooter::register_rows(engine::Registry& registry) {
+  for (const ArrowShooterRow& row : kArrowShooterRows) {
+    engine::ClassInfo& info = registry.add<ArrowShooter>(
+        std::string(row.class_name), [&row] { return std::make_unique<ArrowShooter>(row); });
+    engine::ClassBuilder<ArrowShooter> c(info);
+    c.field("arrowPrefab", &ArrowShooter::arrowPrefab)
+        .field("arrowspeed", &ArrowShooter::arrowspeed)
+        .field("time", &ArrowShooter::time)
+        .field("arrowDealy", &ArrowShooter::arrowDealy)
+        .field("fromLeft", &ArrowShooter::fromLeft)
+        .field("shoot", &ArrowShooter::shoot)
+        .field("dir2", &ArrowShooter::dir2);
+    if (row.forgets_the_dead) c.field("dead", &ArrowShooter::dead);
+  }
+}
+
+void ArrowRange::on_init() {
+  rb = object().get<engine::Body>();
+}
+
+void ArrowRange::on_physics_step() {
+  if (engine::Body* body = rb.get()) body->set_velocity(dir);
+}
+
+void ArrowRange::describe(engine::ClassBuilder<ArrowRange>& c) {
+  c.field("rb", &ArrowRange::rb).field("dir", &ArrowRange::dir);
+}
+
+// The knockback comes last, after the arrow's removal is asked for.
+void EnemyArowDestroj::on_trigger_enter(const engine::Contact& contact) {
+  if (!by_character(contact)) return;
+  HealthPlayer::HurtPlayer(damageToGive);
+  SoundManagers::PlaySound("hIT");
+  world().copy(playerEfect, object().position(), object().rotation());
+  world().remove(&object());
+  knock_back_player(contact.other_object, object());
+}
+
+void EnemyArowDestroj::describe(engine::ClassBuilder<EnemyArowDestroj>& c) {
+  c.field("damageToGive", &EnemyArowDestroj::damageToGive)
+      .field("playerEfect", &EnemyArowDestroj::playerEfect);
+}
+
+void enemyArrowRight::on_init() {
+  rb = object().get<engine::Body>();
+  player = world().find<player_move>();
+  if (player_move* p = player.get(); p && p->object().position().x < object().position().x)
+    speed = -speed;
+}
+
+void enemyArrowRight::on_frame() {
+  if (engine::Body* body = rb.get()) body->set_velocity({speed, body->velocity().y});
+}
+
+void enemyArrowRight::on_trigger_enter(const engine::Contact&) {
+  world().copy(impactEfect, object().position(), object().rotation());
+  world().remove(&object());
+}
+
+void enemyArrowRight::describe(engine::ClassBuilder<enemyArrowRight>& c) {
+  c.field("rb", &enemyArrowRight::rb)
+      .field("speed", &enemyArrowRight::speed)
+      .field("player", &enemyArrowRight::player)
+      .field("impactEfect", &enemyArrowRight::impactEfect);
+}

@@ -1,0 +1,57 @@
+#include "game/enemies/flyers.h"
+
+#include <cmath>
+
+#include "engine/object/object.h"
+#include "engine/physics/body.h"
+#include "engine/physics/queries.h"
+#include "engine/scene/world.h"
+#include "game/player/player_move.h"
+
+void EnemyFLy::on_init() {
+  player = world().find<player_move>();
+}
+
+void EnemyFLy::on_frame() {
+  const engine::Vec3 here = object().position();
+  playerinRange = engine::overlap_circle(world(), here.xy(), playerRange, playerLayer);
+  player_move* p = player.get();
+  if (!p) return;
+  const engine::Vec3 target = p->object().position();
+  if (playerinRange) {
+    const engine::Vec3 d = target - here;
+    const float dist = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    const float step = Speed * world().clock().delta();
+    object().set_position(dist <= step || dist == 0 ? target : here + d * (step / dist));
+  }
+  const engine::Vec3 facing{target.x < object().position().x ? 1.0f : -1.0f, 1, 1};
+  if (object().local_scale() != facing) object().set_local_scale(facing);
+}
+
+void EnemyFLy::describe(engine::ClassBuilder<EnemyFLy>& c) {
+  c.field("player", &EnemyFLy::player)
+      .field("playerRange", &EnemyFLy::playerRange)
+      .field("Speed", &EnemyFLy::Speed)
+      .field("playerLayer", &EnemyFLy::playerLayer)
+      .field("playerinRange", &EnemyFLy::playerinRange)
+      .field("rb", &EnemyFLy::rb);
+}
+
+void EagleFly::on_init() {
+  startPosition = tempPosition = object().position();
+}
+
+void EagleFly::on_physics_step() {
+  tempPosition.x += horizonalSpeed;
+  const auto t = static_cast<float>(world().clock().real_time());
+  tempPosition.y = std::sin(t * verticalSpeed) * aplitude + startPosition.y;
+  object().set_position({tempPosition.x, tempPosition.y, object().position().z});
+}
+
+void EagleFly::describe(engine::ClassBuilder<EagleFly>& c) {
+  c.field("horizonalSpeed", &EagleFly::horizonalSpeed)
+      .field("verticalSpeed", &EagleFly::verticalSpeed)
+      .field("aplitude", &EagleFly::aplitude)
+      .field("startPosition", &EagleFly::startPosition)
+      .field("tempPosition", &EagleFly::tempPosition);
+}

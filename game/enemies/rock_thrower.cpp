@@ -1,0 +1,82 @@
+#include "game/enemies/rock_thrower.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/anim/animator.h"
+#include "engine/object/object.h"
+#include "engine/physics/contact.h"
+#include "engine/scene/world.h"
+#include "game/core/sound_managers.h"
+#include "game/enemies/ground_patrol.h"
+#include "game/enemies/radial_burst.h"
+#include "game/player/hurt_zones.h"
+#include "game/player/player_health.h"
+
+namespace {
+
+bool by_character(const engine::Contact& contact) {
+  return contact.other_object && contact.other_object->tag() == "Player";
+}
+
+}  // namespace
+
+void RockThrower::on_init() {
+  burst = world().find<RadialBurst>(row_.burst_class);
+  walker = world().find<GroundWalker>(row_.walker_class);
+  anim = object().get<engine::Animator>();
+}
+
+void RockThrower::on_trigger_enter(const engine::Contact& contact) {
+  if (!by_character(contact)) return;
+  if (RadialBurst* b = burst.get()) b->Fire();
+  show_throw(true);
+  stop_walking();
+}
+
+void RockThrower::on_trigger_stay(const engine::Contact& contact) {
+  if (!by_character(contact)) return;
+  show_throw(true);
+  stop_walking();
+}
+
+// A restart: the walker's old repeating call goes first, so that leaving twice never doubles it.
+void RockThrower::on_trigger_exit(const engine::Contact& contact) {
+  if (by_character(contact))
+    if (RadialBurst* b = burst.get()) b->cancel_scheduled();
+  show_throw(false);
+  if (GroundWalker* w = walker.get()) {
+    w->cancel_scheduled();
+    w->schedule_repeating("Wallking", GroundWalker::kWallkingPeriod, GroundWalker::kWallkingPeriod);
+  }
+}
+
+void RockThrower::show_throw(bool on) {
+  if (engine::Animator* a = anim.get()) a->set_bool(row_.shoot_parameter, on);
+}
+
+void RockThrower::stop_walking() {
+  if (GroundWalker* w = walker.get()) w->cancel_scheduled();
+}
+
+void RockThrower::register_rows(engine::Registry& registry) {
+  for (const RockThrowerRow& row : kRockThrowerRows) {
+    engine::ClassInfo& info = registry.add<RockThrower>(
+        std::string(row.class_name), [&row] { return std::make_unique<RockThrower>(row); });
+    engine::ClassBuilder<RockThrower>(info)
+        .field(std::string(row.burst_field), &RockThrower::burst)
+        .field(std::string(row.walker_field), &RockThrower::walker)
+        .field("anim", &RockThrower::anim);
+  }
+}
+
+void rockhurt::on_trigger_enter(const engine::Contact& contact) {
+  if (!by_character(contact)) return;
+  HealthPlayer::HurtPlayer(damageToGive);
+  SoundManagers::PlaySound("hIT");
+  knock_back_player(contact.other_object, object());
+}
+
+void rockhurt::describe(engine::ClassBuilder<rockhurt>& c) {
+  c.field("damageToGive", &rockhurt::damageToGive);
+}

@@ -1,0 +1,61 @@
+#include "game/enemies/sine_patrol.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "engine/object/object.h"
+#include "engine/scene/world.h"
+
+void SinePatrol::on_init() {
+  pos = object().position();
+  localScale = object().local_scale();
+}
+
+void SinePatrol::on_frame() {
+  CheckWhereToFace();
+  if (facingRight)
+    MoveRight();
+  else
+    MoveLeft();
+}
+
+void SinePatrol::CheckWhereToFace() {
+  if (pos.x < row_.left_turn)
+    facingRight = true;
+  else if (pos.x > row_.right_turn)
+    facingRight = false;
+  if ((localScale.x < 0) == facingRight) localScale.x = -localScale.x;
+  object().set_local_scale(localScale);
+}
+
+void SinePatrol::MoveRight() {
+  move(1);
+}
+
+void SinePatrol::MoveLeft() {
+  move(-1);
+}
+
+void SinePatrol::move(float sign) {
+  pos = pos + object().right() * (sign * moveSpeed * world().clock().delta());
+  const float bob = std::sin(static_cast<float>(world().clock().time()) * frequency) * magnitude;
+  object().set_position(pos + object().up() * bob);
+}
+
+void SinePatrol::register_rows(engine::Registry& registry) {
+  for (const SinePatrolRow& row : kSinePatrolRows) {
+    engine::ClassInfo& info = registry.add<SinePatrol>(
+        std::string(row.class_name), [&row] { return std::make_unique<SinePatrol>(row); });
+    engine::ClassBuilder<SinePatrol>(info)
+        .field("moveSpeed", &SinePatrol::moveSpeed)
+        .field("frequency", &SinePatrol::frequency)
+        .field("magnitude", &SinePatrol::magnitude)
+        .field("facingRight", &SinePatrol::facingRight)
+        .field("pos", &SinePatrol::pos)
+        .field("localScale", &SinePatrol::localScale)
+        .method("CheckWhereToFace", &SinePatrol::CheckWhereToFace)
+        .method("MoveRight", &SinePatrol::MoveRight)
+        .method("MoveLeft", &SinePatrol::MoveLeft);
+  }
+}
