@@ -17,6 +17,7 @@ differ in their rows only.
 import os
 
 from make_boss_fights import BOSSES, still
+from make_shooter_templates import cast
 from template_kit import ANIM, PPU, SCENES, TEMPLATES, dump, hurt_zone, r
 
 # creature: art size in pixels (the sprites' own), body half width and height in units, and
@@ -38,7 +39,9 @@ CREATURES = {
     "boar": (18, 12, 0.5, 0.65, "walk"),
 }
 
-# name, creature, movement script, speed (units/s; hoppers: body mass), hit points, tint
+# name, creature, movement script, speed (units/s; hoppers: body mass), hit points, tint. The
+# slower-reacting walkers (rockwalk, rockwalk2) are the rock throwers' own: a thrower takes the
+# first of its walker class in the scene, so ordinary enemies never use them.
 ENEMIES = [
     ("slimeenemy", "slime", "EnemyPatrol", 1.0, 1, [1, 1, 1]),
     ("slimeenemyIdle", "slime", "frogmove", 2.5, 1, [0.55, 0.8, 1]),
@@ -52,22 +55,22 @@ ENEMIES = [
     ("scorpionfive", "scorpion", "EnemyPatrol", 2.3, 3, [0.85, 0.65, 1]),
     ("scorpionsix", "scorpion", "EnemyPatrol", 2.5, 4, [0.45, 0.42, 0.48]),
     ("scorpionseven", "scorpion", "EnemyPatrol", 2.8, 4, [0.6, 0.8, 1]),
-    ("minotaurus", "minotaur", "rockwalk", 1.2, 3, [1, 1, 1]),
-    ("minotaurus2", "minotaur", "rockwalk", 1.3, 3, [0.75, 0.75, 0.8]),
-    ("minotaurus3", "minotaur", "rockwalk", 1.4, 4, [1, 0.7, 0.6]),
-    ("minotaurus4", "minotaur", "rockwalk", 1.5, 4, [0.6, 0.6, 0.65]),
-    ("minotaurus5", "minotaur", "rockwalk", 1.6, 4, [1, 0.9, 0.7]),
-    ("minotaurus6", "minotaur", "rockwalk", 1.7, 5, [0.8, 0.6, 0.9]),
-    ("minotaurus7", "minotaur", "rockwalk", 1.8, 5, [0.5, 0.45, 0.45]),
-    ("ratenemy_0", "rat", "rockwalk2", 2.5, 1, [1, 1, 1]),
-    ("ratenemy1", "rat", "rockwalk2", 2.6, 1, [0.75, 0.65, 0.55]),
-    ("ratenemy2", "rat", "rockwalk2", 2.7, 1, [0.6, 0.6, 0.7]),
-    ("ratenemy4", "rat", "rockwalk2", 2.8, 2, [1, 0.85, 0.85]),
-    ("ratenemy5", "rat", "rockwalk2", 2.9, 2, [0.8, 0.9, 1]),
-    ("ratenemy6", "rat", "rockwalk2", 3.0, 2, [0.5, 0.5, 0.55]),
-    ("ratenemy7", "rat", "rockwalk2", 3.1, 2, [0.9, 1, 0.8]),
-    ("ratenemy8", "rat", "rockwalk2", 3.2, 2, [1, 0.75, 0.55]),
-    ("ratenemy9", "rat", "rockwalk2", 3.4, 3, [0.45, 0.4, 0.45]),
+    ("minotaurus", "minotaur", "EnemyPatrol", 1.2, 3, [1, 1, 1]),
+    ("minotaurus2", "minotaur", "EnemyPatrol", 1.3, 3, [0.75, 0.75, 0.8]),
+    ("minotaurus3", "minotaur", "EnemyPatrol", 1.4, 4, [1, 0.7, 0.6]),
+    ("minotaurus4", "minotaur", "EnemyPatrol", 1.5, 4, [0.6, 0.6, 0.65]),
+    ("minotaurus5", "minotaur", "EnemyPatrol", 1.6, 4, [1, 0.9, 0.7]),
+    ("minotaurus6", "minotaur", "EnemyPatrol", 1.7, 5, [0.8, 0.6, 0.9]),
+    ("minotaurus7", "minotaur", "EnemyPatrol", 1.8, 5, [0.5, 0.45, 0.45]),
+    ("ratenemy_0", "rat", "EnemyPatrol", 2.5, 1, [1, 1, 1]),
+    ("ratenemy1", "rat", "EnemyPatrol", 2.6, 1, [0.75, 0.65, 0.55]),
+    ("ratenemy2", "rat", "EnemyPatrol", 2.7, 1, [0.6, 0.6, 0.7]),
+    ("ratenemy4", "rat", "EnemyPatrol", 2.8, 2, [1, 0.85, 0.85]),
+    ("ratenemy5", "rat", "EnemyPatrol", 2.9, 2, [0.8, 0.9, 1]),
+    ("ratenemy6", "rat", "EnemyPatrol", 3.0, 2, [0.5, 0.5, 0.55]),
+    ("ratenemy7", "rat", "EnemyPatrol", 3.1, 2, [0.9, 1, 0.8]),
+    ("ratenemy8", "rat", "EnemyPatrol", 3.2, 2, [1, 0.75, 0.55]),
+    ("ratenemy9", "rat", "EnemyPatrol", 3.4, 3, [0.45, 0.4, 0.45]),
     ("EnemyIce", "ice", "EnemyPatrol", 1.2, 2, [1, 1, 1]),
     ("EnemyIc", "ice", "EnemyPatrol", 1.3, 2, [0.75, 0.9, 1]),
     ("EnemyI", "ice", "EnemyPatrol", 1.4, 2, [0.85, 0.8, 1]),
@@ -77,11 +80,11 @@ ENEMIES = [
     ("EnemyIcee", "ice", "EnemyPatrol", 1.8, 4, [0.8, 0.8, 0.85]),
     ("Enemy", "mushroom", "EnemyPatrol", 1.0, 1, [1, 1, 1]),
     ("Enemyy", "beetle", "EnemyPatrol", 2.2, 1, [1, 1, 1]),
-    ("Enemyman", "goblin", "rockwalk", 1.4, 2, [1, 1, 1]),
+    ("Enemyman", "goblin", "EnemyPatrol", 1.4, 2, [1, 1, 1]),
     ("Enemy (1)", "hedgehog", "EnemyPatrol", 1.3, 2, [1, 1, 1]),
     ("Enemysix", "snail", "EnemyScool", 0.8, 2, [1, 1, 1]),
     ("Enemyseven", "bunny", "frogmove", 1.3, 1, [1, 1, 1]),
-    ("enemynine", "boar", "rockwalk2", 2.6, 3, [1, 1, 1]),
+    ("enemynine", "boar", "EnemyPatrol", 2.6, 3, [1, 1, 1]),
 ]
 
 PROBE_RADIUS = 0.1  # units
@@ -191,10 +194,12 @@ GALLERY_ROWS = [
     ["EnemyIce", "EnemyIc", "EnemyI", "EnemyIcc", "EnemyIcce", "EnemyIccee", "EnemyIcee",
      "ratenemy_0", "ratenemy1", "ratenemy2", "ratenemy4", "ratenemy5", "ratenemy6", "ratenemy7",
      "ratenemy8", "ratenemy9"],
+    [c[0] for c in cast()[0]],
+    [c[0] for c in cast()[1]],
     ["BossSlime", "BossSpider", "BossScull", "LastBoss"],
 ]
-GALLERY_WIDTH = 24.0  # units of floor for each row
-GALLERY_GAP = [3.0, 3.0, 3.4, 0]  # units from one row's floor to the next one's, top first
+GALLERY_WIDTH = 30.0  # units of floor for each row
+GALLERY_GAP = [2.8, 2.8, 2.4, 2.2, 2.6, 0]  # units from one row's floor to the next, top first
 
 
 def art_of(name):
@@ -211,17 +216,20 @@ def art_of(name):
     for row in BOSSES:
         if row["name"] == name:
             return row["art_px"][0] / PPU, row["art_px"][1] / PPU, still(row)
+    for entry in cast()[0] + cast()[1]:
+        if entry[0] == name:
+            return entry[1], entry[2], entry[3]
     raise SystemExit("no template " + name)
 
 
 def gallery():
     """Every enemy and boss standing still on its row's floor, for a picture of the cast."""
     objects = [
-        {"name": "camera", "position": [0, 0.75, -10],
-         "components": [{"class": "Camera", "size": 7, "background": [0.45, 0.7, 0.95]}]},
+        {"name": "camera", "position": [0, 0.9, -10],
+         "components": [{"class": "Camera", "size": 8.8, "background": [0.45, 0.7, 0.95]}]},
         {"name": "sounds", "components": [{"class": "SoundSource"}, {"class": "SoundManagers"}]},
     ]
-    floor_y = 5.0
+    floor_y = 7.2
     for i, row in enumerate(GALLERY_ROWS):
         objects.append({"name": "floor%d" % i, "tag": "Ground", "layer": 9,
                         "position": [0, r(floor_y - 0.25)], "components": [
