@@ -7,11 +7,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -21,64 +19,7 @@
 #include "engine/object/registry.h"
 #include "engine/scene/world.h"
 
-// --- counting allocations: every operator new of the program goes through here ---
-
-namespace {
-size_t g_allocations = 0;
-// Out of line, so the compiler does not see malloc and free meet new and delete (it would warn).
-__attribute__((noinline)) void release(void* p) noexcept {
-  std::free(p);
-}
-}  // namespace
-
-void* operator new(size_t n) {
-  ++g_allocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](size_t n) {
-  return operator new(n);
-}
-void* operator new(size_t n, const std::nothrow_t&) noexcept {
-  ++g_allocations;
-  return std::malloc(n ? n : 1);
-}
-void* operator new[](size_t n, const std::nothrow_t&) noexcept {
-  return operator new(n, std::nothrow);
-}
-void* operator new(size_t n, std::align_val_t a) {
-  ++g_allocations;
-  size_t align = static_cast<size_t>(a);
-  if (void* p = std::aligned_alloc(align, (n + align - 1) / align * align)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](size_t n, std::align_val_t a) {
-  return operator new(n, a);
-}
-void operator delete(void* p) noexcept {
-  release(p);
-}
-void operator delete[](void* p) noexcept {
-  release(p);
-}
-void operator delete(void* p, size_t) noexcept {
-  release(p);
-}
-void operator delete[](void* p, size_t) noexcept {
-  release(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-  release(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept {
-  release(p);
-}
-void operator delete(void* p, size_t, std::align_val_t) noexcept {
-  release(p);
-}
-void operator delete[](void* p, size_t, std::align_val_t) noexcept {
-  release(p);
-}
+#include "count_allocations.h"
 
 namespace {
 
