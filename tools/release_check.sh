@@ -25,9 +25,9 @@ for f in bin/orbit-hop share/orbit-hop/scenes/scene_list.json \
 done
 
 # From /, with no data folder named: the game finds the data installed beside it.
-(cd / && env -u ORBIT_HOP_DATA_DIR "$prefix/bin/orbit-hop" --headless --scene sandbox \
+(cd / && env -u ORBIT_HOP_DATA_DIR "$prefix/bin/orbit-hop" --headless --scene Menu \
   --frames 120 --dump "$prefix/dump.json")
-grep -q '"scene": *"sandbox"' "$prefix/dump.json" || { echo "install: no dump" >&2; exit 1; }
+grep -q '"scene": *"Menu"' "$prefix/dump.json" || { echo "install: no dump" >&2; exit 1; }
 
 desktop-file-validate "$prefix/share/applications/$app.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml"
