@@ -5,6 +5,7 @@
 #include "engine/app/window_loop.h"
 #include "engine/audio/audio_module.h"
 #include "engine/input/key_bindings.h"
+#include "engine/map/map_module.h"
 #include "engine/physics/physics_module.h"
 #include "engine/render/presentation_module.h"
 #include "engine/scene/world.h"
@@ -36,6 +37,7 @@ void install_systems(World& world, const WorldSetup& setup) {
   install_presentation(world);
   install_ui(world, input.touch);
   install_ads(world);
+  install_maps(world);
 }
 
 }  // namespace engine

@@ -104,33 +104,9 @@ void TileMap::prepare_shape() {
   kinds_ = std::move(layout.kinds);
   solid_kind_ = std::move(layout.solid_kind);
   cells_ = std::move(layout.cells);
-  rects_.clear();
-  merge();
-}
-
-void TileMap::merge() {
-  // Greedy: the widest run from the first free solid cell, then as many rows down as the
-  // whole run stays solid. Long top surfaces keep characters from catching on seams.
-  int rows = row_count();
-  std::vector<bool> used(cells_.size(), false);
-  auto free_solid = [&](int c, int r) {
-    return solid_at(c, r) && !used[static_cast<size_t>(r * columns_ + c)];
-  };
-  for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < columns_; ++c) {
-      if (!free_solid(c, r)) continue;
-      int w = 1;
-      while (c + w < columns_ && free_solid(c + w, r)) ++w;
-      int h = 1;
-      for (; r + h < rows; ++h) {
-        bool full = true;
-        for (int x = c; x < c + w && full; ++x) full = free_solid(x, r + h);
-        if (!full) break;
-      }
-      for (int y = r; y < r + h; ++y)
-        for (int x = c; x < c + w; ++x) used[static_cast<size_t>(y * columns_ + x)] = true;
-      rects_.push_back({c, r, w, h});
-    }
+  std::vector<bool> solid(cells_.size());
+  for (size_t i = 0; i < cells_.size(); ++i) solid[i] = kind_is_solid(cells_[i]);
+  rects_ = merge_solid_cells(solid, columns_);
 }
 
 void TileMap::build_shapes(ShapeSink& sink) const {

@@ -8,8 +8,8 @@
 // A legend entry is "<char>=<kind>" for a tile that is only drawn, or "<char>=solid:<kind>" for
 // one that collides. Spaces and '.' are empty unless the legend names them; any other character
 // must be in the legend. Row 0 is the top; the map's bottom-left corner lies at the object's
-// position (plus offset). Solid tiles are merged into few rectangles (greedily, rows first), one
-// box each, on the object's layer.
+// position (plus offset). Solid tiles are merged into few rectangles (merge_solid_cells), one box
+// each, on the object's layer.
 //
 // The drawing side reads the cells and kinds through the accessors below.
 
@@ -17,13 +17,9 @@
 #include <vector>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/tile_merge.h"
 
 namespace engine {
-
-// A rectangle of cells: the top-left cell and the size, in cells.
-struct TileRect {
-  int column = 0, row = 0, columns = 0, rows = 0;
-};
 
 class TileMap : public Collider {
  public:
@@ -60,7 +56,6 @@ class TileMap : public Collider {
   // Reads the legend and the rows, noting every fault; what cannot be read is left out.
   Layout read_layout(FieldCheck& check) const;
   void read_legend(FieldCheck& check, Layout& layout, std::vector<int>& kind_of_char) const;
-  void merge();
 
   std::vector<std::string> rows_;
   float tile_size_ = 1;

@@ -12,6 +12,7 @@
 #include "engine/render/screen_layer.h"
 #include "engine/render/sprite_pieces.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/tile_layer.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -92,10 +93,11 @@ void Painter::draw_world(World& world, const Camera& camera, const ScreenRect& v
   for (Component* c : world.components()) {
     if (auto* s = dynamic_cast<SpriteRenderer*>(c)) {
       if (s->active_and_enabled() && !s->sprite().empty())
-        items_.push_back({s->sorting_order(), c, false});
+        items_.push_back({s->sorting_order(), c,
+                          dynamic_cast<TileLayer*>(s) ? ItemKind::Tiles : ItemKind::Sprite});
     } else if (auto* p = dynamic_cast<ParticleEffect*>(c)) {
       if (p->active_and_enabled() && p->is_playing())
-        items_.push_back({p->sorting_order(), c, true});
+        items_.push_back({p->sorting_order(), c, ItemKind::Particles});
     }
   }
   // Sorting order first; creation order (the list's order) among equals.
@@ -105,10 +107,65 @@ void Painter::draw_world(World& world, const Camera& camera, const ScreenRect& v
   float kx = view.w / r.width(), ky = view.h / r.height();
   Mapping m{view.x - r.min.x * kx, view.y + r.max.y * ky, kx, ky};
   for (const Item& it : items_) {
-    if (it.particles)
-      draw_particles(it.component, m);
-    else
-      draw_sprite(it.component, m, view);
+    switch (it.kind) {
+      case ItemKind::Sprite:
+        draw_sprite(it.component, m, view);
+        break;
+      case ItemKind::Particles:
+        draw_particles(it.component, m);
+        break;
+      case ItemKind::Tiles:
+        draw_tiles(it.component, m, r);
+        break;
+    }
+  }
+}
+
+void Painter::draw_tiles(Component* c, const Mapping& m, const WorldRect& seen) {
+  auto* layer = static_cast<TileLayer*>(c);
+  const Art* art = layer->art();
+  if (!art || layer->columns() <= 0) return;
+  Color col = times(layer->color(), layer->material_color());
+  if (col.a <= 0) return;
+  SDL_Texture* tex = texture(*art);
+  if (!tex) return;
+  SDL_SetTextureColorMod(tex, byte(col.r), byte(col.g), byte(col.b));
+  SDL_SetTextureAlphaMod(tex, byte(col.a));
+  const int px = layer->tile_pixels();
+  const int per_row = art->width / px;
+  const int count = per_row * (art->height / px);
+  const Vec2 size = layer->size();
+  const Vec3 origin = layer->object().position();
+  const int rows = layer->rows();
+  // Only the cells under the view: columns left to right, rows counted from the top.
+  auto clamp_to = [](float v, int hi) { return std::clamp(int(std::floor(v)), 0, hi); };
+  int c0 = clamp_to((seen.min.x - origin.x) / size.x, layer->columns());
+  int c1 = clamp_to((seen.max.x - origin.x) / size.x + 1, layer->columns());
+  int r0 = clamp_to(rows - (seen.max.y - origin.y) / size.y, rows);
+  int r1 = clamp_to(rows - (seen.min.y - origin.y) / size.y + 1, rows);
+  // Edges rounded once per line, so that neighbours meet without gaps or overlaps.
+  auto edge_x = [&](int col_edge) {
+    return int(std::lround(m.x0 + (origin.x + col_edge * size.x) * m.kx));
+  };
+  auto edge_y = [&](int row_edge) {
+    return int(std::lround(m.y0 - (origin.y + (rows - row_edge) * size.y) * m.ky));
+  };
+  for (int row = r0; row < r1; ++row) {
+    int y0 = edge_y(row), y1 = edge_y(row + 1);
+    for (int col_i = c0; col_i < c1; ++col_i) {
+      int32_t code = layer->cell(col_i, row);
+      int index = (code & kTileIndexMask) - 1;
+      if (index < 0 || index >= count) continue;
+      int x0 = edge_x(col_i), x1 = edge_x(col_i + 1);
+      SDL_Rect src{(index % per_row) * px, (index / per_row) * px, px, px};
+      SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+      int flip = ((code & kTileFlipX) ? SDL_FLIP_HORIZONTAL : 0) |
+                 ((code & kTileFlipY) ? SDL_FLIP_VERTICAL : 0);
+      if (flip == 0)
+        SDL_RenderCopy(renderer_, tex, &src, &dst);
+      else
+        SDL_RenderCopyEx(renderer_, tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+    }
   }
 }
 

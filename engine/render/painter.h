@@ -21,6 +21,7 @@ namespace engine {
 struct Art;
 class ArtLibrary;
 class Camera;
+struct WorldRect;
 class Component;
 class Presentation;
 class World;
@@ -54,10 +55,11 @@ class Painter {
                  int pixel_size, const ScreenRect& r, Color c);
 
  private:
+  enum class ItemKind { Sprite, Particles, Tiles };
   struct Item {
     int order;
     Component* component;
-    bool particles;
+    ItemKind kind;
   };
   struct Mapping {  // world units to screen pixels
     float x0, y0, kx, ky;
@@ -69,6 +71,7 @@ class Painter {
   void draw_world(World& world, const Camera& camera, const ScreenRect& view);
   void draw_sprite(Component* sprite, const Mapping& m, const ScreenRect& view);
   void draw_particles(Component* effect, const Mapping& m);
+  void draw_tiles(Component* layer, const Mapping& m, const WorldRect& seen);
   void draw_layers(World& world, int width, int height);
 
   SDL_Renderer* renderer_;

@@ -10,6 +10,7 @@
 #include "engine/render/particle_effect.h"
 #include "engine/render/presentation_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/tile_layer.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ void register_presentation_classes(Registry& registry) {
   registry.add<Camera>("Camera");
   registry.add<SpriteRenderer>("SpriteRenderer");
   registry.add<ParticleEffect>("ParticleEffect");
+  registry.add<TileLayer>("TileLayer");
 }
 
 void install_presentation(World& world) {

@@ -54,11 +54,16 @@ void SceneBuilder::apply(Component& c, const FieldInfo& f, const Value& v, void*
 Object* SceneBuilder::resolve(const PathRef& r, Scope* scope) const {
   if (r.path.empty() || !scope) return nullptr;
   Object* cur = nullptr;
-  for (const auto& [name, o] : scope->roots)
-    if (name == r.path[0]) {
-      cur = o;
-      break;
-    }
+  if (r.root >= 0) {
+    if (static_cast<size_t>(r.root) < scope->roots.size())
+      cur = scope->roots[static_cast<size_t>(r.root)].second;
+  } else {
+    for (const auto& [name, o] : scope->roots)
+      if (name == r.path[0]) {
+        cur = o;
+        break;
+      }
+  }
   for (size_t i = 1; cur && i < r.path.size(); ++i) cur = cur->child(r.path[i]);
   return cur;
 }

@@ -25,6 +25,10 @@ struct PathRef {
   // Written in the file that placed the template this ref ended up in (an override), so it is
   // resolved one scope further out.
   bool outer_scope = false;
+  // Above -1: the path starts at the root object of this index in the scene's list of roots
+  // (path[0] is then only its name, for messages). Maps refer to objects this way, since
+  // their names need not be unique.
+  int root = -1;
 };
 
 struct Value;

@@ -125,16 +125,7 @@ void Parser::read_component(ObjectDesc& d, const json& j, const std::string& whe
 }
 
 void Parser::check_fields(const ComponentDesc& c, const std::string& where) {
-  if (!c.cls->check) return;
-  // A throwaway instance with the plain values set; nothing of the world is touched.
-  std::unique_ptr<Component> probe = c.cls->make();
-  for (const FieldValue& fv : c.values)
-    write_field_value(*fv.field, fv.value, fv.field->access(*probe), [](const PathRef&, void*) {});
-  FieldCheck check(data_dir_);
-  c.cls->check(*probe, check);
-  if (check.errors().empty()) return;
-  const auto& [field, message] = check.errors().front();
-  fail(field.empty() ? where : where + "." + field, message);
+  check_component(c, file_, where, data_dir_);
 }
 
 void Parser::read_override(ObjectDesc& copy, const json& j, const std::string& where) {
@@ -262,14 +253,8 @@ std::unique_ptr<ObjectDesc> Parser::object(const json& j, const std::string& par
   return d;
 }
 
-const ObjectDesc* walk(const std::vector<std::pair<std::string, const ObjectDesc*>>& roots,
-                       const std::vector<std::string>& path) {
-  const ObjectDesc* cur = nullptr;
-  for (const auto& [name, r] : roots)
-    if (name == path[0]) {
-      cur = r;
-      break;
-    }
+// Down from the root that path[0] names, through path[1...].
+const ObjectDesc* walk_from(const ObjectDesc* cur, const std::vector<std::string>& path) {
   for (size_t i = 1; cur && i < path.size(); ++i) {
     const ObjectDesc* next = nullptr;
     for (auto& c : cur->children)
@@ -282,6 +267,17 @@ const ObjectDesc* walk(const std::vector<std::pair<std::string, const ObjectDesc
   return cur;
 }
 
+const ObjectDesc* walk(const std::vector<std::pair<std::string, const ObjectDesc*>>& roots,
+                       const std::vector<std::string>& path) {
+  const ObjectDesc* cur = nullptr;
+  for (const auto& [name, r] : roots)
+    if (name == path[0]) {
+      cur = r;
+      break;
+    }
+  return walk_from(cur, path);
+}
+
 void Parser::check_value(const Value& v, const FieldInfo& f, const Roots& roots, const Roots& outer,
                          const std::string& where) {
   if (auto* list = std::get_if<ValueList>(&v.v)) {
@@ -291,7 +287,14 @@ void Parser::check_value(const Value& v, const FieldInfo& f, const Roots& roots,
   }
   auto* r = std::get_if<PathRef>(&v.v);
   if (!r || r->path.empty()) return;
-  const ObjectDesc* target = walk(r->outer_scope ? outer : roots, r->path);
+  const Roots& scope = r->outer_scope ? outer : roots;
+  const ObjectDesc* target = nullptr;
+  if (r->root >= 0) {
+    if (static_cast<size_t>(r->root) < scope.size())
+      target = walk_from(scope[static_cast<size_t>(r->root)].second, r->path);
+  } else {
+    target = walk(scope, r->path);
+  }
   if (!target) fail(where, "no object at \"" + r->text + "\"");
   if (f.kind != FieldKind::Component) return;
   int matches = 0;
@@ -345,18 +348,40 @@ std::unique_ptr<ObjectDesc> clone_desc(const ObjectDesc& d) {
   return c;
 }
 
+void check_component(const ComponentDesc& c, const std::string& file, const std::string& where,
+                     const std::filesystem::path& data_dir) {
+  if (!c.cls->check) return;
+  // A throwaway instance with the plain values set; nothing of the world is touched.
+  std::unique_ptr<Component> probe = c.cls->make();
+  for (const FieldValue& fv : c.values)
+    write_field_value(*fv.field, fv.value, fv.field->access(*probe), [](const PathRef&, void*) {});
+  FieldCheck check(data_dir);
+  c.cls->check(*probe, check);
+  if (check.errors().empty()) return;
+  const auto& [field, message] = check.errors().front();
+  throw DataError(file, field.empty() ? where : where + "." + field, message);
+}
+
 std::unique_ptr<SceneDesc> parse_scene(std::string_view text, const std::string& file,
                                        const TemplateLookup& templates,
-                                       const std::filesystem::path& data_dir) {
+                                       const std::filesystem::path& data_dir,
+                                       const MapReader* maps) {
   json j = parse_json_text(text, file);
   if (!j.is_object()) throw DataError(file, "", "a scene must be a JSON object with \"objects\"");
   for (auto it = j.begin(); it != j.end(); ++it)
-    if (it.key() != "objects") throw DataError(file, "", "unknown key \"" + it.key() + "\"");
+    if (it.key() != "objects" && it.key() != "map")
+      throw DataError(file, "", "unknown key \"" + it.key() + "\"");
   auto objs = j.find("objects");
   if (objs == j.end() || !objs->is_array()) throw DataError(file, "", "\"objects\" must be a list");
   Parser p(file, templates, data_dir);
   auto scene = std::make_unique<SceneDesc>();
   scene->file = file;
+  if (auto m = j.find("map"); m != j.end()) {
+    if (!m->is_string() || m->get<std::string>().empty())
+      throw DataError(file, "map", "expected the name of a map under maps/");
+    if (!maps || !*maps) throw DataError(file, "map", "this world reads no maps");
+    (*maps)(MapRequest{m->get<std::string>(), file, templates, data_dir}, scene->roots);
+  }
   for (const json& o : *objs) scene->roots.push_back(p.object(o, "", 0));
   p.check_refs(scene->roots);
   return scene;

@@ -9,26 +9,29 @@
 #include <string>
 #include <string_view>
 
+#include "engine/scene/map_reader.h"
 #include "engine/scene/scene_desc.h"
+#include "engine/scene/template_lookup.h"
 
 namespace engine {
 
-class Template;
-
-// Finds (loading on first use) the template of a name; throws DataError when it is missing.
-// placing: its content is needed now (a placement), not only a reference to it.
-using TemplateLookup = std::function<const Template&(std::string_view name, bool placing)>;
-
 // Parses a scene file's text. file names it in messages.
 // data_dir is handed to the classes' own field checks (art and sounds they name must exist).
+// maps reads the map the scene may name; without one, a scene naming a map is an error.
 std::unique_ptr<SceneDesc> parse_scene(std::string_view text, const std::string& file,
                                        const TemplateLookup& templates,
-                                       const std::filesystem::path& data_dir = {});
+                                       const std::filesystem::path& data_dir = {},
+                                       const MapReader* maps = nullptr);
 // Parses a template file's text into its root object (named after the template).
 std::unique_ptr<ObjectDesc> parse_template(std::string_view text, const std::string& file,
                                            const std::string& template_name,
                                            const TemplateLookup& templates,
                                            const std::filesystem::path& data_dir = {});
+
+// Runs a component's own check of its values (the class's check_fields) on a throwaway
+// instance; the first complaint throws DataError(file, where + "." + field, ...).
+void check_component(const ComponentDesc& c, const std::string& file, const std::string& where,
+                     const std::filesystem::path& data_dir);
 
 // Deepest nesting of objects in a scene (children of children ..., through placed templates).
 constexpr int kMaxObjectDepth = 64;

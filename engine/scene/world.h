@@ -22,6 +22,7 @@
 #include "engine/object/object.h"
 #include "engine/object/object_host.h"
 #include "engine/object/registry.h"
+#include "engine/scene/map_reader.h"
 #include "engine/scene/scene_list.h"
 #include "engine/scene/system.h"
 #include "engine/scene/template.h"
@@ -77,6 +78,8 @@ class World : public ObjectHost {
   std::shared_ptr<const LoadOperation> request_scene_async(std::string_view name);
   std::shared_ptr<const LoadOperation> request_scene_async(int build_index);
   const SceneInfo& scene() const { return scene_; }
+  // Reads the maps that scene files name; installed by the room that reads maps.
+  void set_map_reader(MapReader reader) { map_reader_ = std::move(reader); }
 
   // --- templates and copies ---
   // The template of that name, loaded on first use. Throws DataError.
@@ -190,6 +193,7 @@ class World : public ObjectHost {
       templates_;
   int templates_loading_ = 0;  // templates being read inside one another just now
   SceneInfo scene_;
+  MapReader map_reader_;
 
   std::vector<Object*> objects_;
   std::vector<Component*> components_;

@@ -48,14 +48,16 @@ void World::load_scene_now(int build_index) {
   std::string text = read_scene_file(file);
   auto desc = parse_scene(
       text, file.string(),
-      [this](std::string_view n, bool) -> const Template& { return get_template(n); }, data_dir_);
+      [this](std::string_view n, bool) -> const Template& { return get_template(n); }, data_dir_,
+      &map_reader_);
   build_scene(*desc, {*name, build_index});
 }
 
 void World::load_scene_text(std::string_view json_text, const std::string& scene_name) {
   auto desc = parse_scene(
       json_text, scene_name,
-      [this](std::string_view n, bool) -> const Template& { return get_template(n); }, data_dir_);
+      [this](std::string_view n, bool) -> const Template& { return get_template(n); }, data_dir_,
+      &map_reader_);
   build_scene(*desc, {scene_name, -1});
 }
 
@@ -120,7 +122,8 @@ void World::switch_to_pending_scene() {
     std::string text = read_scene_file(file);
     auto desc = parse_scene(
         text, file.string(),
-        [this](std::string_view n, bool) -> const Template& { return get_template(n); }, data_dir_);
+        [this](std::string_view n, bool) -> const Template& { return get_template(n); }, data_dir_,
+        &map_reader_);
     build_scene(*desc, {pending->name, pending->index});
   } catch (const DataError& e) {
     log_line(std::string("scene not loaded: ") + e.what());
