@@ -71,6 +71,10 @@ class Builder {
   std::unique_ptr<ObjectDesc> marker(const TiledObject& o);
   void place(const TiledObject& o, ObjectDesc& d) const;
   void apply_properties(ObjectDesc& copy, const TiledObject& o, const std::string& where);
+  ObjectDesc* find_child(ObjectDesc& copy, const std::string& path, const std::string& where) const;
+  // Where a "child/position" property puts the child, in the copy's frame.
+  Vec3 child_position(const TiledProperty& p, const ObjectDesc& copy,
+                      const std::string& where) const;
   PropertyTarget target_of(const std::string& name, const std::string& where) const;
   Value read_property(const TiledProperty& p, const FieldInfo& f, bool element,
                       const std::string& where) const;
@@ -328,6 +332,46 @@ Value Builder::read_property(const TiledProperty& p, const FieldInfo& f, bool el
   return fields_.value(j, f, element, where, true);
 }
 
+ObjectDesc* Builder::find_child(ObjectDesc& copy, const std::string& path,
+                                const std::string& where) const {
+  ObjectDesc* target = &copy;
+  size_t start = 0;
+  while (!path.empty() && start <= path.size()) {
+    size_t slash = path.find('/', start);
+    std::string seg =
+        path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    ObjectDesc* next = nullptr;
+    for (auto& ch : target->children)
+      if (ch->name == seg) next = ch.get();
+    if (!next) fail(where, "the template has no object \"" + path + "\"");
+    target = next;
+    if (slash == std::string::npos) break;
+    start = slash + 1;
+  }
+  return target;
+}
+
+Vec3 Builder::child_position(const TiledProperty& p, const ObjectDesc& copy,
+                             const std::string& where) const {
+  if (p.type == "object") {
+    auto it = by_id_.find(p.value.get<int>());
+    if (it == by_id_.end())
+      fail(where, "no object with id " + std::to_string(p.value.get<int>()) + " in the map");
+    ObjectDesc at;
+    place(*it->second.object, at);
+    return at.position - copy.position;
+  }
+  if (p.type != "string")
+    fail(where, "expected an object of the map, or a local position written \"[x, y]\"");
+  json j;
+  try {
+    j = parse_json_text(p.value.get<std::string>(), file_);
+  } catch (const DataError&) {
+    fail(where, "expected a local position written \"[x, y]\"");
+  }
+  return fields_.vec(j, where, true, true);
+}
+
 void Builder::apply_properties(ObjectDesc& copy, const TiledObject& o, const std::string& where) {
   std::vector<ComponentDesc*> touched;
   struct Elements {
@@ -343,6 +387,14 @@ void Builder::apply_properties(ObjectDesc& copy, const TiledObject& o, const std
   for (const TiledProperty& p : o.properties) {
     std::string pw = where + ": " + p.name;
     if (p.name.find('.') == std::string::npos) {
+      const std::string kPosition = "/position";
+      if (p.name.size() > kPosition.size() &&
+          p.name.compare(p.name.size() - kPosition.size(), kPosition.size(), kPosition) == 0) {
+        ObjectDesc* child =
+            find_child(copy, p.name.substr(0, p.name.size() - kPosition.size()), pw);
+        child->position = child_position(p, copy, pw);
+        continue;
+      }
       if (p.name == "tag" && p.type == "string") {
         copy.tag = p.value.get<std::string>();
       } else if (p.name == "layer" && (p.type == "string" || p.type == "int")) {
@@ -352,27 +404,13 @@ void Builder::apply_properties(ObjectDesc& copy, const TiledObject& o, const std
       } else {
         fail(pw,
              "unknown property: properties name fields as Class.field (child/Class.field "
-             "on a child), or are tag (string), layer (string or int) or active (bool)");
+             "on a child), or are tag (string), layer (string or int), active (bool) or "
+             "child/position");
       }
       continue;
     }
     PropertyTarget t = target_of(p.name, pw);
-    ObjectDesc* target = &copy;
-    if (!t.path.empty()) {
-      size_t start = 0;
-      while (start <= t.path.size()) {
-        size_t slash = t.path.find('/', start);
-        std::string seg =
-            t.path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        ObjectDesc* next = nullptr;
-        for (auto& ch : target->children)
-          if (ch->name == seg) next = ch.get();
-        if (!next) fail(pw, "the template has no object \"" + t.path + "\"");
-        target = next;
-        if (slash == std::string::npos) break;
-        start = slash + 1;
-      }
-    }
+    ObjectDesc* target = find_child(copy, t.path, pw);
     ComponentDesc* comp = nullptr;
     for (ComponentDesc& c : target->components)
       if (c.cls->name == t.cls) {

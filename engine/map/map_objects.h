@@ -15,9 +15,11 @@
 //
 // A copy's custom properties set fields: "Class.field" on the first component of that class in
 // the copy's root, "child/path/Class.field" on a child, "Class.field[N]" one element of a list;
-// "tag", "layer" and "active" set the copy's own. Values are read as scene files read them, so
-// the same checks apply; a string property for a field that is not text holds the value as
-// JSON ("[1, 2]"), and a string property for a reference is an object path in the scene file
+// "tag", "layer" and "active" set the copy's own; "child/position" moves a child of the copy to
+// another map object's place (an object property) or to a local position ("[12, 0]"). Values are
+// read as scene files read them, so the same checks apply; a string property for a field that is
+// not text holds the value as JSON ("[1, 2]"), and a string property for a reference is an object
+// path in the scene file
 // ("Fade"). An object property refers to another map object by id; for a list field, one that
 // refers to a path gives its vertices.
 
