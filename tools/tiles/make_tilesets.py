@@ -1,0 +1,585 @@
+#!/usr/bin/env python3
+"""Draws the four planets' tilesets for maps drawn in Tiled and writes, for each planet, the sheet
+(assets/sprites/tiles/<planet>.png, which the game draws and Tiled shows) and the external
+tileset beside the maps (assets/tiles/<planet>.tsj). The output is deterministic (fixed seeds,
+no clock), so running it again writes the same bytes.
+
+    python3 tools/tiles/make_tilesets.py
+
+Every sheet has the same layout, eight tiles a row, so a map drawn for one planet can be moved to
+another by swapping its tileset:
+
+    row 0  ground tops: left, middle, middle, right, lone; a floating ledge: left, middle, right
+    row 1  ground body: left, fill, fill with stones, right, lone, bottom left, bottom, bottom right
+    row 2  inner corners (left, right), fill with roots, lone ledge, block, wall top, wall, pillar
+    row 3  background: fill, fill, top edge, trunk, trunk foot, leaves, bush left, bush right
+    row 4  foreground: tall grass, tall grass, flowers, hanging leaves, vine, fern, mushrooms, rock
+
+The tiles are written as the game's pixel art is, a palette of named colours and rows of their
+keys (the sprite text format of assets/sprites/README.md); the PNG is that text made pixels.
+Solid ground is the brightest and most saturated, the background behind it darker and greyer,
+the foreground in front darkest: they differ in value, not only in hue.
+"""
+
+import json
+import os
+import random
+import struct
+import zlib
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+SHEETS = os.path.join(ROOT, "assets", "sprites", "tiles")
+TILESETS = os.path.join(ROOT, "assets", "tiles")
+T = 16          # pixels a tile
+COLUMNS = 8
+ROWS = 5
+
+# Palette keys, the same on every planet: the colours differ.
+#   o outline            G grass light   g grass   h grass dark     (the ground's top)
+#   E earth light        e earth         d earth dark               (the ground's body)
+#   s stone light        S stone dark    r root
+#   b background light   B background    k background dark          (behind the play)
+#   t trunk              u trunk dark    l leaves bg   m leaves bg dark
+#   f foreground light   F foreground    x foreground dark          (in front of the play)
+#   p petal              q petal dark    y spot
+PLANETS = {
+    "forest": {
+        "o": "1b2a20", "G": "9be06e", "g": "5cbf60", "h": "3f8f44",
+        "E": "946238", "e": "7a5532", "d": "5e3f22",
+        "s": "a39a8c", "S": "6d665c", "r": "4a3119",
+        "b": "5a4a3c", "B": "46392e", "k": "352b23",
+        "t": "5f4630", "u": "44311f", "l": "3d6147", "m": "2f4c38",
+        "f": "3a6b3a", "F": "2a512c", "x": "1b3720",
+        "p": "f0d860", "q": "d86a5a", "y": "f4f0e0",
+    },
+    "desert": {
+        "o": "3a2414", "G": "fbe7a0", "g": "f0cc72", "h": "d6a852",
+        "E": "e2a866", "e": "c98a4e", "d": "a46a38",
+        "s": "e8c89a", "S": "b08a5c", "r": "8a5a30",
+        "b": "8a6a4c", "B": "74583e", "k": "5c4430",
+        "t": "6f8a4a", "u": "51683a", "l": "7c6a4c", "m": "66563c",
+        "f": "5f7a3a", "F": "48612c", "x": "34481f",
+        "p": "f08a9a", "q": "c85a4a", "y": "fff4d8",
+    },
+    "ice": {
+        "o": "1c2a44", "G": "ffffff", "g": "e4f2fc", "h": "b8d8f0",
+        "E": "9ccce8", "e": "78aad4", "d": "5682b4",
+        "s": "d0ecfa", "S": "8ab4d8", "r": "46689a",
+        "b": "4e6482", "B": "3e526e", "k": "2f405a",
+        "t": "7a8ea8", "u": "5a6e88", "l": "5a7a9a", "m": "486482",
+        "f": "3a5a7e", "F": "2c4868", "x": "1e3250",
+        "p": "c8f4ff", "q": "8ee0f4", "y": "ffffff",
+    },
+    "lava": {
+        "o": "120a0c", "G": "ffb050", "g": "e07030", "h": "b04420",
+        "E": "6a5a5e", "e": "524448", "d": "3c3034",
+        "s": "8a7a7e", "S": "5a4c50", "r": "ff6a2a",
+        "b": "3a2c30", "B": "2e2226", "k": "221a1e",
+        "t": "4a3a3e", "u": "34282c", "l": "5a2a22", "m": "44201c",
+        "f": "2a1c1e", "F": "1e1416", "x": "140c0e",
+        "p": "ffd040", "q": "ff7a30", "y": "fff0a0",
+    },
+}
+
+
+def rng(planet, index):
+    return random.Random("%s-%d" % (planet, index))
+
+
+class Tile:
+    def __init__(self):
+        self.px = [[None] * T for _ in range(T)]
+
+    def set(self, x, y, k):
+        if 0 <= x < T and 0 <= y < T:
+            self.px[y][x] = k
+
+    def get(self, x, y):
+        return self.px[y][x] if 0 <= x < T and 0 <= y < T else None
+
+    def rect(self, x0, y0, x1, y1, k):
+        for y in range(y0, y1):
+            for x in range(x0, x1):
+                self.set(x, y, k)
+
+    def copy(self):
+        t = Tile()
+        t.px = [row[:] for row in self.px]
+        return t
+
+    def mirror(self):
+        t = Tile()
+        t.px = [row[::-1] for row in self.px]
+        return t
+
+
+# --- the ground ---
+
+def earth(r, stones=False, roots=False):
+    """Earth: speckled with light and dark, sometimes pebbles or roots."""
+    t = Tile()
+    t.rect(0, 0, T, T, "e")
+    for _ in range(10):
+        x, y = r.randrange(T), r.randrange(T)
+        t.set(x, y, "d")
+        if r.random() < 0.5:
+            t.set(x + 1, y, "d")
+    for _ in range(6):
+        x, y = r.randrange(T), r.randrange(T)
+        t.set(x, y, "E")
+    if stones:
+        for cx, cy in ((4, 5), (11, 11), (12, 3)):
+            cx += r.randrange(-1, 2)
+            cy += r.randrange(-1, 2)
+            for y in range(cy - 1, cy + 2):
+                for x in range(cx - 2, cx + 2):
+                    t.set(x, y, "s")
+            t.set(cx - 2, cy - 1, "e")
+            t.set(cx + 1, cy + 1, "e")
+            t.rect(cx - 1, cy + 1, cx + 2, cy + 2, "S")
+            t.set(cx - 1, cy - 1, "G" if False else "s")
+    if roots:
+        x = r.randrange(3, 6)
+        for y in range(T):
+            t.set(x, y, "r")
+            if r.random() < 0.3:
+                x += r.choice((-1, 1))
+                t.set(x, y, "r")
+        x = r.randrange(10, 13)
+        for y in range(0, 9):
+            t.set(x, y, "r")
+            if y % 3 == 2:
+                x += 1
+    return t
+
+
+def grass_top(t, r, left=False, right=False):
+    """Grass along the top: an outline, a light rim, then blades hanging into the earth."""
+    for x in range(T):
+        t.set(x, 0, "o")
+        t.set(x, 1, "G")
+        t.set(x, 2, "g")
+        t.set(x, 3, "g")
+        t.set(x, 4, "h")
+        depth = 5 + r.choice((0, 0, 1, 1, 2))
+        for y in range(5, depth):
+            t.set(x, y, "h")
+        if r.random() < 0.25:
+            t.set(x, 2, "G")
+    for x in range(1, T, 5):
+        t.set(x + r.randrange(2), 3, "G")
+    if left:
+        side(t, 0)
+        t.set(0, 0, None)
+        t.set(1, 0, "o")
+        t.set(1, 1, "o")
+        t.set(2, 1, "G")
+    if right:
+        side(t, T - 1)
+        t.set(T - 1, 0, None)
+        t.set(T - 2, 0, "o")
+        t.set(T - 2, 1, "o")
+    return t
+
+
+def side(t, x):
+    """An exposed side: outline, then a dark rim inside it."""
+    inward = 1 if x == 0 else -1
+    for y in range(T):
+        if t.get(x, y) in ("G", "g", "h"):
+            t.set(x, y, "o")
+            continue
+        t.set(x, y, "o")
+        if t.get(x + inward, y) not in ("G", "g", "h", "o"):
+            t.set(x + inward, y, "d")
+
+
+def bottom(t, corner=None):
+    """An exposed underside: a dark rim and the outline, rounded at a corner."""
+    for x in range(T):
+        t.set(x, T - 2, "d")
+        t.set(x, T - 1, "o")
+    if corner == "left":
+        t.set(0, T - 1, None)
+        t.set(1, T - 2, "o")
+    if corner == "right":
+        t.set(T - 1, T - 1, None)
+        t.set(T - 2, T - 2, "o")
+
+
+def ledge(r, left=False, right=False):
+    """A floating ledge one tile thick: grass on top, earth, rounded underside."""
+    t = earth(r)
+    grass_top(t, r, left, right)
+    bottom(t)
+    if left:
+        side(t, 0)
+        for y in range(T - 4, T):
+            t.set(0, y, None)
+        t.set(1, T - 4, "o")
+        t.set(1, T - 3, "o")
+        t.set(2, T - 2, "o")
+        t.set(1, T - 2, None)
+        t.set(1, T - 1, None)
+        t.set(2, T - 1, None)
+    if right:
+        side(t, T - 1)
+        for y in range(T - 4, T):
+            t.set(T - 1, y, None)
+        t.set(T - 2, T - 4, "o")
+        t.set(T - 2, T - 3, "o")
+        t.set(T - 3, T - 2, "o")
+        t.set(T - 2, T - 2, None)
+        t.set(T - 2, T - 1, None)
+        t.set(T - 3, T - 1, None)
+    return t
+
+
+def inner_corner(r, right=False):
+    """Earth with a corner of grass where a ledge meets a taller wall."""
+    t = earth(r)
+    for y in range(5):
+        t.set(0, y, "h")
+    t.set(0, 0, "o")
+    t.set(1, 0, "h")
+    t.set(0, 1, "g")
+    return t.mirror() if right else t
+
+
+def block(r):
+    """A cut stone block, for walls and steps that are not earth."""
+    t = Tile()
+    t.rect(0, 0, T, T, "s")
+    t.rect(1, 1, T - 1, T - 1, "s")
+    for x in range(T):
+        t.set(x, 0, "o")
+        t.set(x, T - 1, "o")
+        t.set(x, T - 2, "S")
+    for y in range(T):
+        t.set(0, y, "o")
+        t.set(T - 1, y, "o")
+        t.set(T - 2, y, "S")
+    for x in range(1, T - 2):
+        t.set(x, 1, "y" if x % 5 == 2 else "s")
+    for _ in range(5):
+        t.set(r.randrange(2, T - 3), r.randrange(3, T - 3), "S")
+    return t
+
+
+def wall(r, top=False):
+    """Bricks of stone: a castle-like wall, the top row with its grass."""
+    t = Tile()
+    t.rect(0, 0, T, T, "S")
+    for row, y0 in enumerate(range(0, T, 4)):
+        off = 0 if row % 2 == 0 else 4
+        for x in range(T):
+            t.set(x, y0, "o" if y0 == 0 and not top else "d")
+        for x in range(off, T, 8):
+            for y in range(y0, y0 + 4):
+                t.set(x, y, "d")
+        for x in range(T):
+            if (x - off) % 8 != 0:
+                t.set(x, y0 + 1, "s")
+    if top:
+        grass_top(t, r)
+    return t
+
+
+def pillar(r):
+    t = wall(r)
+    side(t, 0)
+    side(t, T - 1)
+    return t
+
+
+# --- behind the play ---
+
+def background(r, top=False):
+    t = Tile()
+    t.rect(0, 0, T, T, "B")
+    for _ in range(12):
+        t.set(r.randrange(T), r.randrange(T), "k")
+    for _ in range(5):
+        t.set(r.randrange(T), r.randrange(T), "b")
+    if top:
+        for x in range(T):
+            d = 2 + r.choice((0, 1, 1, 2))
+            for y in range(0, d):
+                t.set(x, y, "m")
+            t.set(x, 0, "l")
+        for y in range(0):
+            pass
+    return t
+
+
+def trunk(r, foot=False):
+    t = Tile()
+    for y in range(T):
+        for x in range(5, 11):
+            t.set(x, y, "t")
+        t.set(5, y, "u")
+        t.set(10, y, "u")
+        t.set(4, y, "k")
+        t.set(11, y, "k")
+    for y in range(1, T, 5):
+        t.set(7 + r.randrange(2), y, "u")
+        t.set(7 + r.randrange(2), y + 1, "u")
+    if foot:
+        for y in range(10, T):
+            spread = y - 9
+            for x in range(5 - spread, 11 + spread):
+                if t.get(x, y) is None or t.get(x, y) == "k":
+                    t.set(x, y, "t")
+            t.set(5 - spread - 1, y, "k")
+            t.set(11 + spread, y, "k")
+    return t
+
+
+def leaves(r, kind="cluster"):
+    t = Tile()
+    cx, cy = 8, 8
+    for y in range(T):
+        for x in range(T):
+            dx, dy = x + 0.5 - cx, y + 0.5 - cy
+            if kind == "bush_left":
+                dx = x + 0.5 - 16
+                dy = y + 0.5 - 14
+                inside = dx * dx / 196 + dy * dy / 120 <= 1
+            elif kind == "bush_right":
+                dx = x + 0.5
+                dy = y + 0.5 - 14
+                inside = dx * dx / 196 + dy * dy / 120 <= 1
+            else:
+                inside = dx * dx + dy * dy <= 56 + r.randrange(8)
+            if inside:
+                t.set(x, y, "l")
+    for y in range(T):
+        for x in range(T):
+            if t.get(x, y) == "l" and (t.get(x, y - 1) is None):
+                t.set(x, y, "b" if r.random() < 0.4 else "l")
+            elif t.get(x, y) == "l" and (t.get(x, y + 1) is None or r.random() < 0.12):
+                t.set(x, y, "m")
+    return t
+
+
+# --- in front of the play ---
+
+def tall_grass(r):
+    t = Tile()
+    for i in range(7):
+        x = 1 + i * 2 + r.randrange(2)
+        h = 5 + r.randrange(7)
+        lean = r.choice((-1, 0, 1))
+        for k in range(h):
+            y = T - 1 - k
+            xx = x + (lean if k > h // 2 else 0)
+            t.set(xx, y, "F" if k < h - 2 else "f")
+            if k == 0:
+                t.set(xx + 1, y, "x")
+    return t
+
+
+def flowers(r):
+    t = tall_grass(r)
+    for cx in (3, 8, 13):
+        cy = 6 + r.randrange(4)
+        for y in range(cy + 1, T):
+            t.set(cx, y, "F")
+        for dx, dy in ((0, -1), (-1, 0), (1, 0), (0, 1)):
+            t.set(cx + dx, cy + dy, "p")
+        t.set(cx, cy, "q")
+    return t
+
+
+def hanging(r, vine=False):
+    t = Tile()
+    if vine:
+        x = 7
+        for y in range(T):
+            t.set(x, y, "F")
+            if y % 4 == 1:
+                t.set(x - 1, y, "f")
+                t.set(x - 2, y + 1, "f")
+            if y % 4 == 3:
+                t.set(x + 1, y, "f")
+                t.set(x + 2, y + 1, "f")
+        return t
+    for x in range(T):
+        d = 3 + r.randrange(6)
+        for y in range(d):
+            t.set(x, y, "x" if y < d - 2 else "F")
+        if r.random() < 0.3:
+            t.set(x, d, "f")
+    return t
+
+
+def fern(r):
+    t = Tile()
+    for k, lean in enumerate((-1, 1, 0)):
+        x = 7 + lean * 2
+        for i in range(10):
+            y = T - 1 - i
+            xx = x + lean * (i // 3)
+            t.set(xx, y, "F")
+            if i % 2 == 0 and i > 2:
+                t.set(xx - 1, y, "f")
+                t.set(xx + 1, y, "f")
+    return t
+
+
+def mushrooms(r):
+    t = Tile()
+    for cx, h, w in ((4, 5, 3), (10, 7, 4)):
+        for y in range(T - h, T):
+            t.set(cx, y, "y")
+            t.set(cx + 1, y, "y")
+        top = T - h - 2
+        for y in range(top, top + 3):
+            for x in range(cx - w + 1, cx + w + 1):
+                if y == top and x in (cx - w + 1, cx + w):
+                    continue
+                t.set(x, y, "q")
+        t.set(cx - 1, top + 1, "y")
+        t.set(cx + 2, top, "y")
+        for x in range(cx - w + 1, cx + w + 1):
+            t.set(x, top + 3, "x")
+    return t
+
+
+def rock(r):
+    t = Tile()
+    for y in range(8, T):
+        for x in range(2, 14):
+            dx, dy = (x + 0.5 - 8) / 6.5, (y + 0.5 - 16) / 7.5
+            if dx * dx + dy * dy <= 1:
+                t.set(x, y, "S")
+    for y in range(T):
+        for x in range(T):
+            if t.get(x, y) == "S" and t.get(x, y - 1) is None:
+                t.set(x, y, "s")
+    t.set(6, 11, "y")
+    return t
+
+
+def draw(planet):
+    tiles = []
+    for i in range(COLUMNS * ROWS):
+        r = rng(planet, i)
+        row, col = divmod(i, COLUMNS)
+        t = None
+        if row == 0:
+            if col < 5:
+                t = grass_top(earth(r), r, left=col in (0, 4), right=col in (3, 4))
+            else:
+                t = ledge(r, left=col == 5, right=col == 7)
+        elif row == 1:
+            if col in (0, 3, 4):
+                t = earth(r)
+                if col in (0, 4):
+                    side(t, 0)
+                if col in (3, 4):
+                    side(t, T - 1)
+            elif col in (1, 2):
+                t = earth(r, stones=col == 2)
+            else:
+                t = earth(r)
+                bottom(t, {5: "left", 7: "right"}.get(col))
+                if col == 5:
+                    side(t, 0)
+                if col == 7:
+                    side(t, T - 1)
+        elif row == 2:
+            t = [lambda: inner_corner(r), lambda: inner_corner(r, right=True),
+                 lambda: earth(r, roots=True), lambda: ledge(r, True, True), lambda: block(r),
+                 lambda: wall(r, top=True), lambda: wall(r), lambda: pillar(r)][col]()
+        elif row == 3:
+            t = [lambda: background(r), lambda: background(r), lambda: background(r, top=True),
+                 lambda: trunk(r), lambda: trunk(r, foot=True), lambda: leaves(r),
+                 lambda: leaves(r, "bush_left"), lambda: leaves(r, "bush_right")][col]()
+        elif row == 4:
+            t = [lambda: tall_grass(r), lambda: tall_grass(r), lambda: flowers(r),
+                 lambda: hanging(r), lambda: hanging(r, vine=True), lambda: fern(r),
+                 lambda: mushrooms(r), lambda: rock(r)][col]()
+        tiles.append(t)
+    return tiles
+
+
+def sheet_text(planet, tiles):
+    """The sheet in the sprite text format: the palette, then one row of keys per pixel row."""
+    colours = PLANETS[planet]
+    lines = ["# %s tileset: %d x %d tiles of %d pixels" % (planet, COLUMNS, ROWS, T),
+             "palette", ". transparent"]
+    used = sorted({k for t in tiles for row in t.px for k in row if k})
+    lines += ["%s #%s" % (k, colours[k]) for k in used]
+    lines.append("pixels")
+    for ty in range(ROWS):
+        for y in range(T):
+            lines.append("".join((tiles[ty * COLUMNS + tx].px[y][x] or ".")
+                                 for tx in range(COLUMNS) for x in range(T)))
+    return "\n".join(lines) + "\n"
+
+
+def png_from_text(text):
+    """Reads the sprite text format back into a PNG: the text is the art."""
+    palette, rows, section = {}, [], None
+    for line in text.splitlines():
+        if section is None and line.startswith("#"):
+            continue
+        if line.strip() in ("palette", "pixels"):
+            section = line.strip()
+            continue
+        if section == "palette":
+            key, value = line[0], line[1:].split()[0]
+            palette[key] = None if value == "transparent" else tuple(
+                int(value[i:i + 2], 16) for i in (1, 3, 5)) + (255,)
+        elif section == "pixels" and line:
+            rows.append(line)
+    w, h = len(rows[0]), len(rows)
+    raw = bytearray()
+    for line in rows:
+        raw.append(0)
+        for c in line:
+            raw.extend(palette[c] or (0, 0, 0, 0))
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+
+    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b"")
+    return png, w, h
+
+
+def tileset(planet, w, h):
+    return {
+        "columns": COLUMNS,
+        "image": "../sprites/tiles/%s.png" % planet,
+        "imageheight": h,
+        "imagewidth": w,
+        "margin": 0,
+        "name": planet,
+        "spacing": 0,
+        "tilecount": COLUMNS * ROWS,
+        "tiledversion": "1.8.2",
+        "tileheight": T,
+        "tilewidth": T,
+        "type": "tileset",
+        "version": "1.8",
+    }
+
+
+def main():
+    os.makedirs(SHEETS, exist_ok=True)
+    os.makedirs(TILESETS, exist_ok=True)
+    for planet in PLANETS:
+        text = sheet_text(planet, draw(planet))
+        png, w, h = png_from_text(text)
+        with open(os.path.join(SHEETS, planet + ".png"), "wb") as f:
+            f.write(png)
+        with open(os.path.join(TILESETS, planet + ".tsj"), "w") as f:
+            json.dump(tileset(planet, w, h), f, indent=1, sort_keys=True)
+            f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
