@@ -1,7 +1,7 @@
 // Every scene of the scene list and every template of assets/templates/ loads: names, types,
 // references and the classes' own checks (art, sounds, animation files, ranges) all pass. A
-// scene also runs a few frames without logging anything, so missing art that only animation
-// frames name shows up here too.
+// scene also runs a few frames, from the store a new game writes, without logging anything, so
+// missing art that only animation frames name shows up here too.
 
 #include <gtest/gtest.h>
 
@@ -24,6 +24,9 @@ TEST(Assets, EveryListedSceneLoadsAndRunsWithoutComplaint) {
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
     test::GameWorld t;
+    // What a new game writes before the first level (lives and health to play with).
+    for (const char* key : {"PlayerCurrentLives", "PlayerCurrentHealth", "PlayerMaxHealth"})
+      t.store().set(key, 3);
     try {
       t.load_scene(name);
     } catch (const engine::DataError& e) {

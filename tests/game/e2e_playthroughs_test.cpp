@@ -1,0 +1,71 @@
+// Every level's winning run, replayed headless by the real program from a store of 3 lives,
+// 3 health, a score of 0 and no apples, with seed 1: the run ends in the scene that the
+// level's exit door leads to, with lives left. A change that makes a level impossible (or a
+// run go astray) fails here; find out why before writing the run again.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "support/temp_dir.h"
+
+namespace {
+
+struct Playthrough {
+  const char* scene;
+  const char* door_leads_to;
+};
+
+// The frame of the run's last input.
+int last_frame(const std::string& file) {
+  std::ifstream in(file);
+  int last = 0;
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    int frame = 0;
+    if (line.empty() || line[0] == '#' || !(words >> frame)) continue;
+    last = frame;
+  }
+  return last;
+}
+
+class Playthroughs : public ::testing::TestWithParam<Playthrough> {};
+
+TEST_P(Playthroughs, TheWinningRunEndsWhereTheDoorLeads) {
+  const Playthrough& p = GetParam();
+  const std::string timeline =
+      std::string(ORBIT_TEST_DATA_DIR) + "/../playthroughs/" + p.scene + ".timeline";
+  const int frames = last_frame(timeline);
+  ASSERT_GT(frames, 0) << timeline;
+  test::TempDir dir;
+  const auto dump_file = dir / "out.json";
+  // The fade to black takes about a second; the title card waits longer than the rest.
+  const std::string cmd = std::string(ORBIT_BINARY) + " --headless --scene " + p.scene +
+                          " --seed 1 --frames " + std::to_string(frames + 150) + " --input " +
+                          timeline +
+                          " --set PlayerCurrentLives=3 --set PlayerCurrentHealth=3"
+                          " --set PlayerMaxHealth=3 --set CurrentPlayerScore=0 --dump " +
+                          dump_file.string() + " 2>" + (dir / "err.txt").string();
+  const int status = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
+  nlohmann::json dump;
+  std::ifstream(dump_file) >> dump;
+  EXPECT_EQ(dump["scene"], p.door_leads_to);
+  EXPECT_GT(dump["store"].value("PlayerCurrentLives", 0), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forest, Playthroughs,
+                         ::testing::Values(Playthrough{"main", "Level_Screen_1-2"}),
+                         [](const auto& info) {
+                           std::string n = info.param.scene;
+                           for (char& c : n)
+                             if (c == '-') c = '_';
+                           return n;
+                         });
+
+}  // namespace

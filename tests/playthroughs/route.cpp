@@ -1,0 +1,204 @@
+// Writes a winning run without a window: plays a level headless from a route, a few lines
+// that say what to press and until when, and writes the inputs it gave as a timeline that
+// `orbit-hop --headless --input` replays frame for frame.
+//
+//   playthrough_route --scene main --route main.route --out main.timeline [--seed 1]
+//                     [--set KEY=VALUE]... [--data DIR]
+//
+// A route, one command a line ('#' starts a comment):
+//
+//   hold Horizontal 1     an axis, held until changed
+//   press Jump            a button down for one frame
+//   down Fire3 / up Fire3 a button held down, and let go
+//   wait 30               30 frames
+//   until x >= 24.5       frames until the character's centre passes 24.5 (also x <=, y >=,
+//                         y <=; "until frog x >= 3" for the first object called frog), or until
+//                         grounded, airborne, falling, scene NAME, near NAME D
+//                         (the first active object called NAME is D or less away sideways) or
+//                         gone NAME (none is left); at most 1200 frames, else the route fails
+//   log [NAME...]         prints the frame, the character's place, health, lives and score,
+//                         and where the objects called NAME are
+//
+// The run is the headless program's: the same store values, seed and 60 frames a second.
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/app/modules.h"
+#include "engine/base/log.h"
+#include "engine/base/process.h"
+#include "engine/input/timeline.h"
+#include "engine/object/registry.h"
+#include "engine/physics/body.h"
+#include "engine/scene/world.h"
+#include "engine/store/store.h"
+#include "engine/time/random.h"
+#include "game/core/counters.h"
+#include "game/game_classes.h"
+#include "game/player/player_move.h"
+
+namespace {
+
+struct Runner {
+  engine::World& world;
+  std::ofstream& out;
+  int frame = 0;  // frames run so far; the next is frame + 1
+  std::map<std::string, float> axes;
+  std::vector<std::string> release_next;  // buttons pressed for one frame
+
+  engine::Object* player() const { return world.find_object("player"); }
+
+  void send(const std::string& name, engine::TimelineEvent::Kind kind, float value = 0) {
+    engine::write_timeline_event(out, frame + 1, name, kind, value);
+    if (kind == engine::TimelineEvent::Kind::Axis)
+      world.input().set_axis(engine::InputSource::Timeline, name, value);
+    else
+      world.input().set_button(engine::InputSource::Timeline, name,
+                               kind == engine::TimelineEvent::Kind::Down);
+  }
+
+  void step() {
+    world.step(1.0f / 60.0f);
+    ++frame;
+    for (const std::string& b : release_next) send(b, engine::TimelineEvent::Kind::Up);
+    release_next.clear();
+  }
+
+  std::string where() const {
+    std::ostringstream s;
+    s << "frame " << frame << " scene " << world.scene().name;
+    if (engine::Object* p = player()) {
+      auto* move = p->get<player_move>();
+      s << " x " << p->position().x << " y " << p->position().y;
+      if (auto* body = p->get<engine::Body>()) s << " vy " << body->velocity().y;
+      if (move)
+        s << (move->grounded ? " grounded" : " airborne") << (move->facingRight ? " >" : " <");
+    }
+    engine::Store& st = engine::progress_store();
+    s << " health " << st.get("PlayerCurrentHealth") << " lives " << st.get("PlayerCurrentLives")
+      << " score " << st.get("CurrentPlayerScore") << " apples " << shared_counters().ammo;
+    return s.str();
+  }
+
+  bool holds(const std::vector<std::string>& w) const {
+    engine::Object* p = player();
+    if (w[1] == "scene") return world.scene().name == w[2];
+    if (w[1] == "gone") return world.find_object(w[2]) == nullptr;
+    if (w[1] == "near") {
+      engine::Object* o = world.find_object(w[2]);
+      return p && o && std::abs(o->position().x - p->position().x) <= std::stof(w[3]);
+    }
+    if (!p || !p->active()) return false;
+    auto* move = p->get<player_move>();
+    if (w[1] == "grounded") return move && move->grounded;
+    if (w[1] == "airborne") return move && !move->grounded;
+    if (w[1] == "falling") {
+      auto* body = p->get<engine::Body>();
+      return body && body->velocity().y < 0;
+    }
+    // "x >= 3" for the character, "NAME x >= 3" for another object.
+    size_t k = w.size() == 5 ? 2 : 1;
+    engine::Object* o = k == 2 ? world.find_object(w[1]) : p;
+    if (!o) return false;
+    float v = std::stof(w[k + 2]);
+    float at = w[k] == "x" ? o->position().x : o->position().y;
+    return w[k + 1] == ">=" ? at >= v : at <= v;
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string scene, route, out_file, data = ORBIT_ASSETS_DIR;
+  uint64_t seed = 1;
+  std::vector<std::pair<std::string, int32_t>> sets;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    std::string a = argv[i], v = argv[i + 1];
+    if (a == "--scene")
+      scene = v;
+    else if (a == "--route")
+      route = v;
+    else if (a == "--out")
+      out_file = v;
+    else if (a == "--seed")
+      seed = std::stoull(v);
+    else if (a == "--data")
+      data = v;
+    else if (a == "--set")
+      sets.push_back({v.substr(0, v.find('=')), std::stoi(v.substr(v.find('=') + 1))});
+  }
+  if (scene.empty() || route.empty() || out_file.empty()) {
+    std::fprintf(stderr,
+                 "usage: playthrough_route --scene S --route R --out T [--seed N] "
+                 "[--set K=V]...\n");
+    return 2;
+  }
+  engine::process().reset();
+  engine::register_engine_classes(engine::registry());
+  register_game_classes(engine::registry());
+  auto store = std::make_unique<engine::MemoryStore>();
+  for (auto& [k, v] : sets) store->set(k, v);
+  engine::set_progress_store(std::move(store));
+  engine::shared_random().reseed(seed);
+  engine::World world(data);
+  engine::install_systems(world, {});
+  world.load_scene_now(scene);
+
+  std::ifstream in(route);
+  std::ofstream out(out_file);
+  out << "# A winning run of " << scene << ", written by playthrough_route (tests/playthroughs/route.cpp) from "
+      << std::filesystem::path(route).filename().string() << "\n";
+  Runner r{world, out};
+  std::string line;
+  int line_no = 0;
+  while (std::getline(in, line)) {
+    ++line_no;
+    if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+    std::istringstream ws(line);
+    std::vector<std::string> w;
+    for (std::string t; ws >> t;) w.push_back(t);
+    if (w.empty()) continue;
+    const std::string& cmd = w[0];
+    if (cmd == "hold") {
+      r.send(w[1], engine::TimelineEvent::Kind::Axis, std::stof(w[2]));
+    } else if (cmd == "press") {
+      r.send(w[1], engine::TimelineEvent::Kind::Down);
+      r.release_next.push_back(w[1]);
+      r.step();
+    } else if (cmd == "down" || cmd == "up") {
+      r.send(w[1],
+             cmd == "down" ? engine::TimelineEvent::Kind::Down : engine::TimelineEvent::Kind::Up);
+    } else if (cmd == "wait") {
+      for (int n = std::stoi(w[1]); n > 0; --n) r.step();
+    } else if (cmd == "until") {
+      int n = 0;
+      while (!r.holds(w)) {
+        if (++n > 1200) {
+          std::fprintf(stderr, "%s:%d: %s never held: %s\n", route.c_str(), line_no, line.c_str(),
+                       r.where().c_str());
+          return 1;
+        }
+        r.step();
+      }
+    } else if (cmd == "log") {
+      std::string extra;
+      for (size_t i = 1; i < w.size(); ++i)
+        if (engine::Object* o = world.find_object(w[i]))
+          extra += " " + w[i] + " at " + std::to_string(o->position().x) + ", " +
+                   std::to_string(o->position().y);
+      std::printf("%s:%d: %s%s\n", route.c_str(), line_no, r.where().c_str(), extra.c_str());
+    } else {
+      std::fprintf(stderr, "%s:%d: unknown command %s\n", route.c_str(), line_no, cmd.c_str());
+      return 2;
+    }
+  }
+  std::printf("%s\n", r.where().c_str());
+  for (const std::string& l : engine::log_lines()) std::printf("log: %s\n", l.c_str());
+  return 0;
+}

@@ -1,0 +1,113 @@
+#!/usr/bin/env python3
+"""First drafts of the forest planet's four levels (see sketch.py): run it to write their maps,
+then go on in Tiled. Running it again overwrites the maps.
+
+    python3 tools/maps/forest.py [scene ...]
+
+Heights: the ground's top is at y = 4; things that stand (the start, checkpoints, the door,
+the character) are placed 0.76 above what they stand on, as the character's centre is.
+"""
+
+import sys
+
+from sketch import Level, Ref
+
+STAND = 0.76  # the character's centre above its feet
+DOOR_PROPS = {"door.black": "Level/Fade", "door.animator": "Level/Fade",
+              "door.customimage": "Level/PromptIcon"}
+
+
+def door_props(cls):
+    return {k.replace("door.", cls + "."): v for k, v in DOOR_PROPS.items()}
+
+
+def main_level():
+    """1-1: run, jump, air jump, crouch, stomp, throw, in that order; then a ride and a secret."""
+    G = 4
+    L = Level("main", width=200, height=20)
+    L.ground(0, 1, 20)                       # the left wall
+    # Run: flat ground, a sign, coins to follow.
+    L.ground(1, 22, G)
+    L.put("Start", 3, G + STAND, name="Start")
+    L.put("player", 3, G + STAND)
+    L.put("Sign", 6, G + 0.62)
+    L.coins(9, G + 0.6, 6, step=2)
+    L.tree(4, G, 4)
+    L.bush(13, G)
+    # Jump: a step up, a gap, a block to climb.
+    L.ground(22, 30, G + 1)
+    L.pit(30, 33)
+    L.ground(33, 50, G + 1)
+    L.arc(29.5, 33.5, G + 2.2, 2.0, 4)
+    L.ground(39, 43, G + 3)
+    L.coins(40, G + 3.6, 3)
+    L.tree(46, G + 1, 3)
+    # Air jump: a wall too high for one jump, then a gap too wide for one.
+    L.put("Sign", 45.5, G + 1.62)
+    L.put("Checkpoint", 48, G + 1 + STAND, name="Checkpoint1")
+    L.ground(50, 58, G + 5)
+    L.coins(51.5, G + 5.6, 4, step=1.5)
+    L.ground(58, 64, G + 1)
+    L.pit(64, 71)
+    L.arc(63.5, 71.5, G + 3.5, 3.0, 6)
+    L.ground(71, 82, G + 1)
+    # Crouch: a long low tunnel under a hill.
+    L.put("Sign", 78, G + 1.62)
+    L.ground(82, 92, G + 1)
+    L.ground(82, 92, G + 9, bottom=G + 2)     # the tunnel's roof, one unit above the floor
+    L.cave_back(82, 92, G + 1, G + 2)
+    L.coins(83.5, G + 1.5, 4, step=2)
+    L.tree(86, G + 9, 3)
+    # Stomp: a slime alone on flat ground between two bumps.
+    L.ground(92, 114, G + 1)
+    L.ground(94, 95, G + 2)
+    L.ground(112, 114, G + 2)
+    L.put("Sign", 97, G + 1.62)
+    L.put("slimeenemy", 104, G + 1.4)
+    L.arc(101, 107, G + 3, 1.0, 4)
+    L.put("Checkpoint", 109.5, G + 1 + STAND, name="Checkpoint2")
+    L.bush(108, G + 1)
+    # Throw: apples, then a goblin that takes two hits, walking between two bumps.
+    L.ground(114, 136, G + 1)
+    L.ground(134, 136, G + 2)               # the goblin's bump at the pit
+    L.put("Sign", 115.5, G + 1.62)
+    L.put("Apple", 113, G + 2.3)            # on the bump: walkers would stop at it
+    L.put("Enemyman", 130, G + 1.6)
+    L.coins(132, G + 1.6, 3, step=1.5)     # past the frog: nothing in the way of the apples
+    L.tree(128, G + 1, 4)
+    # Ride: a pit too wide to jump, crossed on a shuttle.
+    L.pit(136, 150)
+    end = L.mark(147, G + 0.75, name="shuttleEnd")
+    L.put("ShuttlePlatform", 137, G + 0.75, **{"end/position": Ref(end)})
+    L.coins(139, G + 2.2, 4, step=2)
+    # Mixed: a heart, spikes, a beetle, a ledge up, and a hill with a hidden alcove.
+    L.ground(150, 200, G)
+    L.put("Checkpoint", 157, G + STAND, name="Checkpoint3")
+    L.put("HeartPick", 152.5, G + 0.6)
+    L.put("Spikes", 161, G + 0.19)
+    L.put("Spikes", 162, G + 0.19)
+    L.put("Apple", 165.5, G + 1.8)            # up in the air: walkers would stop at it
+    L.put("Enemyy", 168, G + 0.6)
+    L.ground(174, 186, G + 4)                # the hill
+    # An alcove in it, a step up so that walkers turn away, behind a false wall of earth.
+    L.hole(174, 180, G + 1, G + 3)
+    L.false_wall(174, 176, G + 1, G + 3)
+    L.cave_back(174, 180, G + 1, G + 3)
+    L.put("SecretArea", 177, G + 2, size=(6, 2), **{"SecterArea.wallElements[0]": "secret"})
+    L.put("LifeToken", 179, G + 1.9)
+    L.coins(176.5, G + 1.6, 3)
+    L.coins(175, G + 4.6, 5, step=2)
+    L.put("Spikes", 184, G + 4.19)
+    # The end: flat, nothing hurts near the door.
+    L.put("ExitDoor_door", 194, G + STAND, **door_props("door"))
+    L.coins(188, G + 0.6, 4)
+    L.tree(197, G, 5)
+    L.ground(199, 200, 20)                   # the right wall
+    L.write()
+
+
+LEVELS = {"main": main_level}
+
+if __name__ == "__main__":
+    for name in sys.argv[1:] or LEVELS:
+        LEVELS[name]()
