@@ -47,6 +47,8 @@ Headless (no window, silent audio, fixed frame rate; same arguments, same result
                             log, sounds, objects
   --screenshot FILE --at FRAME
                             draw frame FRAME into a PNG file
+  --whole-level             the screenshot shows the whole level, 8 pixels a unit,
+                            without the interface
 
 A headless run keeps its progress store in memory unless --store or --userdir is given, so it
 never touches the player's own progress.
@@ -113,7 +115,8 @@ void parse_geometry(std::string_view s, RunOptions& o) {
 
 // Flags that only a headless run uses, with whether each was given.
 struct HeadlessOnly {
-  bool frames = false, fps = false, input = false, dump = false, screenshot = false, at = false;
+  bool frames = false, fps = false, input = false, dump = false, screenshot = false, at = false,
+       whole_level = false;
 };
 
 void check_combination(const RunOptions& o, const HeadlessOnly& given) {
@@ -124,15 +127,20 @@ void check_combination(const RunOptions& o, const HeadlessOnly& given) {
       throw UsageError("--reset-store in a headless run needs --store FILE or --userdir DIR");
     if (given.screenshot != given.at)
       throw UsageError("--screenshot FILE and --at FRAME go together");
+    if (given.whole_level && !given.screenshot)
+      throw UsageError("--whole-level needs --screenshot FILE --at FRAME");
     if (given.at && o.screenshot_frame > o.frames)
       throw UsageError("--at " + std::to_string(o.screenshot_frame) + " is after the last frame (" +
                        std::to_string(o.frames) + ")");
     return;
   }
-  const std::pair<bool, const char*> headless_only[] = {
-      {given.frames, "--frames"},         {given.fps, "--fps"},
-      {given.input, "--input"},           {given.dump, "--dump"},
-      {given.screenshot, "--screenshot"}, {given.at, "--at"}};
+  const std::pair<bool, const char*> headless_only[] = {{given.frames, "--frames"},
+                                                        {given.fps, "--fps"},
+                                                        {given.input, "--input"},
+                                                        {given.dump, "--dump"},
+                                                        {given.screenshot, "--screenshot"},
+                                                        {given.at, "--at"},
+                                                        {given.whole_level, "--whole-level"}};
   for (const auto& [on, flag] : headless_only)
     if (on) throw UsageError(std::string(flag) + " works only with --headless");
 }
@@ -203,6 +211,9 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
     } else if (flag == "--screenshot") {
       o.screenshot = path();
       given.screenshot = true;
+    } else if (flag == "--whole-level") {
+      o.whole_level = true;
+      given.whole_level = true;
     } else if (flag == "--at") {
       o.screenshot_frame = to_int(flag, value(), 1, 100000000);
       given.at = true;

@@ -59,7 +59,8 @@ void run_headless(World& world, const RunOptions& o,
     if (frame == o.screenshot_frame) {
       // The failure is the run's one error line; the drawing room's log line stays off screen.
       const bool echo = set_log_to_stderr(false);
-      const bool saved = save_screenshot(world, o.screenshot);
+      const bool saved = o.whole_level ? save_level_picture(world, o.screenshot, 8)
+                                       : save_screenshot(world, o.screenshot);
       set_log_to_stderr(echo);
       if (!saved) throw DataError(o.screenshot.string(), "", "cannot write the screenshot");
     }

@@ -27,6 +27,7 @@ struct RunOptions {
   uint64_t seed = 0;
   std::filesystem::path screenshot;  // --screenshot FILE
   int screenshot_frame = -1;         // --at FRAME
+  bool whole_level = false;          // --whole-level: the screenshot shows the whole level
   bool fullscreen = false;           // --fullscreen / --window
   int width = 1280, height = 720;    // --geometry WxH
   bool sound = true;                 // --disable-sound

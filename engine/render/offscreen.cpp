@@ -40,8 +40,10 @@ OffscreenCanvas::~OffscreenCanvas() {
   painter_.reset();  // its textures belong to the renderer
 }
 
-void OffscreenCanvas::draw() {
-  painter_->draw_frame(world_, sdl_->surface->w, sdl_->surface->h);
+void OffscreenCanvas::draw(bool level_picture) {
+  Painter::Extras extras;
+  extras.screen_layers = extras.camera_children = !level_picture;
+  painter_->draw_frame(world_, sdl_->surface->w, sdl_->surface->h, extras);
   SDL_RenderFlush(sdl_->renderer);
 }
 

@@ -21,8 +21,9 @@ class OffscreenCanvas {
   OffscreenCanvas(const OffscreenCanvas&) = delete;
   OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;
 
-  // Draws the world's current frame into the image (finished when this returns).
-  void draw();
+  // Draws the world's current frame into the image (finished when this returns); a picture of
+  // the whole level leaves out the interface and what rides on the camera.
+  void draw(bool level_picture = false);
   // The image as it stands.
   Art pixels() const;
   // Writes the image as a PNG; false (logged) on failure.

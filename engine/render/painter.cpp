@@ -72,7 +72,7 @@ SDL_Texture* Painter::texture(const Art& art) {
   return t;
 }
 
-void Painter::draw_frame(World& world, int width, int height) {
+void Painter::draw_frame(World& world, int width, int height, Extras extras) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
@@ -81,16 +81,24 @@ void Painter::draw_frame(World& world, int width, int height) {
     SDL_Rect clip = pixel_rect(view);
     SDL_RenderSetClipRect(renderer_, &clip);
     fill(view, cam->background());
-    draw_world(world, *cam, view);
+    draw_world(world, *cam, view, extras.camera_children);
     SDL_RenderSetClipRect(renderer_, nullptr);
   }
-  draw_layers(world, width, height);
+  if (extras.screen_layers) draw_layers(world, width, height);
   text_.end_frame();
 }
 
-void Painter::draw_world(World& world, const Camera& camera, const ScreenRect& view) {
+void Painter::draw_world(World& world, const Camera& camera, const ScreenRect& view,
+                         bool camera_children) {
   items_.clear();
+  const Object* cam = &camera.object();
+  auto rides_camera = [cam](const Object& o) {
+    for (const Object* p = o.parent(); p; p = p->parent())
+      if (p == cam) return true;
+    return false;
+  };
   for (Component* c : world.components()) {
+    if (!camera_children && rides_camera(c->object())) continue;
     if (auto* s = dynamic_cast<SpriteRenderer*>(c)) {
       if (s->active_and_enabled() && !s->sprite().empty())
         items_.push_back({s->sorting_order(), c,

@@ -39,8 +39,14 @@ class Painter {
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
 
+  // What a frame shows besides the world: pictures of a whole level leave both out.
+  struct Extras {
+    bool screen_layers = true;    // the interface and the on-screen controls
+    bool camera_children = true;  // what rides on the camera (the parallax backgrounds)
+  };
   // Draws a whole frame of width x height pixels (the caller presents it).
-  void draw_frame(World& world, int width, int height);
+  void draw_frame(World& world, int width, int height, Extras extras);
+  void draw_frame(World& world, int width, int height) { draw_frame(world, width, height, {}); }
 
   // --- for screen layers, in screen pixels ---
   // The world's art, by name.
@@ -68,7 +74,7 @@ class Painter {
   };
 
   SDL_Texture* texture(const Art& art);
-  void draw_world(World& world, const Camera& camera, const ScreenRect& view);
+  void draw_world(World& world, const Camera& camera, const ScreenRect& view, bool camera_children);
   void draw_sprite(Component* sprite, const Mapping& m, const ScreenRect& view);
   void draw_particles(Component* effect, const Mapping& m);
   void draw_tiles(Component* layer, const Mapping& m, const WorldRect& seen);

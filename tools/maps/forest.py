@@ -91,7 +91,7 @@ def main_level():
     L.ground(174, 186, G + 4)                # the hill
     # An alcove in it, a step up so that walkers turn away, behind a false wall of earth.
     L.hole(174, 180, G + 1, G + 3)
-    L.false_wall(174, 176, G + 1, G + 3)
+    L.false_wall(174, 180, G + 1, G + 3)
     L.cave_back(174, 180, G + 1, G + 3)
     L.put("SecretArea", 177, G + 2, size=(6, 2), **{"SecterArea.wallElements[0]": "secret"})
     L.put("LifeToken", 179, G + 1.9)

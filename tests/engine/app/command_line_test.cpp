@@ -98,6 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArgs{{"--headless", "--scene", "a", "--dump", ""}, "non-empty path"},
                       BadArgs{{"--headless", "--scene", "a", "--screenshot", "x.png"},
                               "--screenshot FILE and --at FRAME go together"},
+                      BadArgs{{"--headless", "--scene", "a", "--whole-level"},
+                              "--whole-level needs --screenshot"},
                       BadArgs{{"--headless", "--scene", "a", "--frames", "5", "--screenshot",
                                "x.png", "--at", "6"},
                               "after the last frame"},
