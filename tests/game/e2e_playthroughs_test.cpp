@@ -60,7 +60,8 @@ TEST_P(Playthroughs, TheWinningRunEndsWhereTheDoorLeads) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forest, Playthroughs,
-                         ::testing::Values(Playthrough{"main", "Level_Screen_1-2"}),
+                         ::testing::Values(Playthrough{"main", "Level_Screen_1-2"},
+                                           Playthrough{"level_1-2", "Level_Screen_1-3"}),
                          [](const auto& info) {
                            std::string n = info.param.scene;
                            for (char& c : n)

@@ -19,11 +19,14 @@
 //   log [NAME...]         prints the frame, the character's place, health, lives and score,
 //                         and where the objects called NAME are
 //
+// A name with spaces goes in double quotes ("Enemy (1)(Clone)").
+//
 // The run is the headless program's: the same store values, seed and 60 frames a second.
 
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -152,7 +155,8 @@ int main(int argc, char** argv) {
 
   std::ifstream in(route);
   std::ofstream out(out_file);
-  out << "# A winning run of " << scene << ", written by playthrough_route (tests/playthroughs/route.cpp) from "
+  out << "# A winning run of " << scene
+      << ", written by playthrough_route (tests/playthroughs/route.cpp) from "
       << std::filesystem::path(route).filename().string() << "\n";
   Runner r{world, out};
   std::string line;
@@ -162,7 +166,7 @@ int main(int argc, char** argv) {
     if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
     std::istringstream ws(line);
     std::vector<std::string> w;
-    for (std::string t; ws >> t;) w.push_back(t);
+    for (std::string t; ws >> std::quoted(t);) w.push_back(t);
     if (w.empty()) continue;
     const std::string& cmd = w[0];
     if (cmd == "hold") {

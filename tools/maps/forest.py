@@ -106,7 +106,97 @@ def main_level():
     L.write()
 
 
-LEVELS = {"main": main_level}
+def level_1_2():
+    """1-2: slimes and frogs among wider gaps, ledges over a long pit, a saw, a shuttle, bats
+    overhead and an eagle crossing; a hidden room over the end."""
+    G = 4
+    L = Level("level_1-2", width=220, height=20)
+    L.ground(0, 1, 20)
+    L.ground(1, 20, G)
+    L.put("Start", 3, G + STAND, name="Start")
+    L.put("player", 3, G + STAND)
+    L.put("Sign", 6, G + 0.62)
+    L.coins(9, G + 0.6, 5, step=2)
+    L.tree(14, G, 4)
+    L.put("Apple", 17, G + 1.8)
+    # A gap, then slimes and spikes on flat ground.
+    L.pit(20, 25)
+    L.arc(19.5, 25.5, G + 2.2, 2.0, 5)
+    L.ground(25, 46, G)
+    L.put("slimeenemy", 31, G + 0.4, name="slimeA")
+    L.put("Spikes", 35, G + 0.19)
+    L.put("Spikes", 36, G + 0.19)
+    L.put("slimeenemy", 40, G + 0.4, name="slimeB")
+    L.bush(43, G)
+    # Ledges over a long pit.
+    L.pit(46, 70)
+    L.ground(49, 53, G + 2, bottom=G + 1)
+    L.ground(56, 60, G + 3, bottom=G + 2)
+    L.ground(63, 67, G + 2, bottom=G + 1)
+    L.coins(50.5, G + 2.6, 2)
+    L.coins(57.5, G + 3.6, 2)
+    L.coins(64.5, G + 2.6, 2)
+    L.ground(70, 100, G)
+    L.put("Checkpoint", 72, G + STAND, name="Checkpoint1")
+    # A frog hopping in place, a saw to jump, a mushroom that comes back after a death.
+    L.put("Apple", 75, G + 1.8)
+    L.put("frog", 80, G + 0.45)
+    L.put("Saw", 87, G + 0.15)
+    L.coins(85.5, G + 2.5, 4)
+    L.ground(91, 92, G + 1)                 # keeps the mushroom away from the frog
+    L.put("SpawnMushroom", 96, G + 0.6)
+    L.tree(94, G, 5)
+    # A shuttle over a wide pit.
+    L.pit(100, 116)
+    L.put("ShuttlePlatform", 101, G - 0.25)
+    L.coins(103, G + 1.2, 5, step=2)
+    L.ground(116, 150, G)
+    L.put("Checkpoint", 119, G + STAND, name="Checkpoint2")
+    L.put("HeartPick", 121, G + 0.6)
+    # Bats sweep overhead, out of reach unless one jumps into them; a goblin below.
+    L.put("batsix", 124, G + 2.6)
+    L.coins(120.5, G + 0.6, 3)
+    L.put("Apple", 132, G + 1.3)
+    L.put("Enemyman", 138, G + 0.6)
+    L.ground(131, 133, G + 1)
+    L.ground(145, 147, G + 1)
+    L.put("Sign", 134.5, G + 0.62)
+    L.tree(141, G, 4)
+    L.bush(153, G + 2)
+    L.tree(167, G + 4, 3)
+    L.bush(187, G)
+    # Steps up to a ridge; an eagle crosses from the right now and then.
+    L.ground(150, 160, G + 2)
+    L.ground(160, 174, G + 4)
+    for x in (330, 390, 450):                # eagles crossing from the right, now and then
+        L.put("eagle 1", x, G + 5.4)
+    L.coins(152, G + 2.6, 4, step=2)
+    L.coins(162, G + 4.6, 6, step=2)
+    L.put("SpawnHedgehog", 170, G + 4.5)
+    L.pit(174, 180)
+    L.ground(180, 220, G)
+    L.arc(173.5, 181.5, G + 5, 2.0, 5)
+    L.put("Checkpoint", 184, G + STAND, name="Checkpoint3")
+    L.put("Saw", 190, G + 0.15)
+    L.put("Saw", 196, G + 0.15)
+    L.put("Apple", 193, G + 2.4)
+    # The hidden room: a false wall in the cliff at the end, a ledge up to it.
+    L.ground(200, 219, G + 7)
+    L.hole(200, 210, G, G + 3)               # the way out, a cave under the cliff
+    L.put("ExitDoor_Door2", 206, G + STAND, **door_props("Door2"))
+    L.ground(197, 199, G + 3, bottom=G + 2)
+    L.hole(200, 212, G + 4, G + 6)
+    L.false_wall(200, 212, G + 4, G + 6)
+    L.cave_back(200, 212, G + 4, G + 6)
+    L.cave_back(200, 210, G, G + 3)
+    L.put("SecretArea", 206, G + 5, size=(12, 2), **{"SecterArea.wallElements[0]": "secret"})
+    L.put("LifeToken", 210, G + 4.9)
+    L.coins(205, G + 4.6, 4)
+    L.ground(219, 220, 20)
+    L.write()
+
+
+LEVELS = {"main": main_level, "level_1-2": level_1_2}
 
 if __name__ == "__main__":
     for name in sys.argv[1:] or LEVELS:

@@ -159,7 +159,7 @@ class Level:
         down = self._solid(grid, c, r + 1)
         left = self._solid(grid, c - 1, r)
         right = self._solid(grid, c + 1, r)
-        if self.stone[r][c] and grid is self.solid:
+        if self.stone[r][c]:
             return WALL_TOP if not up else BLOCK if not (left and right and down) else WALL
         if not up:
             if not down:
@@ -186,17 +186,21 @@ class Level:
         for c in range(self.w):
             for r in range(1, self.h):
                 if self.solid[r][c] and not self.solid[r - 1][c] and not self.stone[r][c] \
-                        and not self.front[r - 1][c] and self.rng.random() < 0.22:
+                        and not self.secret[r - 1][c] and not self.front[r - 1][c] \
+                        and self.rng.random() < 0.22:
                     self.front[r - 1][c] = self.rng.choice((GRASS, GRASS2, GRASS, FLOWERS, FERN,
                                                             MUSHROOMS, ROCK)) + 1
 
     def layers(self):
         ground = [0] * (self.w * self.h)
         secret = [0] * (self.w * self.h)
+        # The ground's edges look past false walls, so no grass or rim gives them away.
+        looks_solid = [[self.solid[r][c] or self.secret[r][c] for c in range(self.w)]
+                       for r in range(self.h)]
         for r in range(self.h):
             for c in range(self.w):
                 if self.solid[r][c]:
-                    ground[r * self.w + c] = self._autotile(self.solid, c, r) + 1
+                    ground[r * self.w + c] = self._autotile(looks_solid, c, r) + 1
                 if self.secret[r][c]:
                     secret[r * self.w + c] = self._secret_tile(c, r) + 1
         self._decorate()
