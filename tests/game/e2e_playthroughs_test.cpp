@@ -61,7 +61,8 @@ TEST_P(Playthroughs, TheWinningRunEndsWhereTheDoorLeads) {
 
 INSTANTIATE_TEST_SUITE_P(Forest, Playthroughs,
                          ::testing::Values(Playthrough{"main", "Level_Screen_1-2"},
-                                           Playthrough{"level_1-2", "Level_Screen_1-3"}),
+                                           Playthrough{"level_1-2", "Level_Screen_1-3"},
+                                           Playthrough{"level_1-3", "Level_Screen_Boss"}),
                          [](const auto& info) {
                            std::string n = info.param.scene;
                            for (char& c : n)

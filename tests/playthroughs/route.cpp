@@ -5,7 +5,7 @@
 //   playthrough_route --scene main --route main.route --out main.timeline [--seed 1]
 //                     [--set KEY=VALUE]... [--data DIR]
 //
-// A route, one command a line ('#' starts a comment):
+// A route, one command a line ('#' at the start or after a blank starts a comment):
 //
 //   hold Horizontal 1     an axis, held until changed
 //   press Jump            a button down for one frame
@@ -19,7 +19,8 @@
 //   log [NAME...]         prints the frame, the character's place, health, lives and score,
 //                         and where the objects called NAME are
 //
-// A name with spaces goes in double quotes ("Enemy (1)(Clone)").
+// A name with spaces goes in double quotes ("Enemy (1)(Clone)"); "platform#2" is the second
+// active object of that name.
 //
 // The run is the headless program's: the same store values, seed and 60 frames a second.
 
@@ -56,6 +57,15 @@ struct Runner {
   std::vector<std::string> release_next;  // buttons pressed for one frame
 
   engine::Object* player() const { return world.find_object("player"); }
+  // The first active object called name; "name#2" for the second.
+  engine::Object* find(const std::string& name) const {
+    size_t hash = name.rfind('#');
+    if (hash == std::string::npos) return world.find_object(name);
+    int k = std::stoi(name.substr(hash + 1));
+    for (engine::Object* o : world.objects())
+      if (o->active() && o->name() == name.substr(0, hash) && --k == 0) return o;
+    return nullptr;
+  }
 
   void send(const std::string& name, engine::TimelineEvent::Kind kind, float value = 0) {
     engine::write_timeline_event(out, frame + 1, name, kind, value);
@@ -92,9 +102,9 @@ struct Runner {
   bool holds(const std::vector<std::string>& w) const {
     engine::Object* p = player();
     if (w[1] == "scene") return world.scene().name == w[2];
-    if (w[1] == "gone") return world.find_object(w[2]) == nullptr;
+    if (w[1] == "gone") return find(w[2]) == nullptr;
     if (w[1] == "near") {
-      engine::Object* o = world.find_object(w[2]);
+      engine::Object* o = find(w[2]);
       return p && o && std::abs(o->position().x - p->position().x) <= std::stof(w[3]);
     }
     if (!p || !p->active()) return false;
@@ -107,8 +117,9 @@ struct Runner {
     }
     // "x >= 3" for the character, "NAME x >= 3" for another object.
     size_t k = w.size() == 5 ? 2 : 1;
-    engine::Object* o = k == 2 ? world.find_object(w[1]) : p;
+    engine::Object* o = k == 2 ? find(w[1]) : p;
     if (!o) return false;
+    if (w.size() < k + 3) return false;
     float v = std::stof(w[k + 2]);
     float at = w[k] == "x" ? o->position().x : o->position().y;
     return w[k + 1] == ">=" ? at >= v : at <= v;
@@ -163,7 +174,12 @@ int main(int argc, char** argv) {
   int line_no = 0;
   while (std::getline(in, line)) {
     ++line_no;
-    if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+    // A comment starts with '#' at the start of the line or after a blank ("platform#2" is a name).
+    for (size_t i = 0; i < line.size(); ++i)
+      if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) {
+        line.resize(i);
+        break;
+      }
     std::istringstream ws(line);
     std::vector<std::string> w;
     for (std::string t; ws >> std::quoted(t);) w.push_back(t);
@@ -193,7 +209,7 @@ int main(int argc, char** argv) {
     } else if (cmd == "log") {
       std::string extra;
       for (size_t i = 1; i < w.size(); ++i)
-        if (engine::Object* o = world.find_object(w[i]))
+        if (engine::Object* o = r.find(w[i]))
           extra += " " + w[i] + " at " + std::to_string(o->position().x) + ", " +
                    std::to_string(o->position().y);
       std::printf("%s:%d: %s%s\n", route.c_str(), line_no, r.where().c_str(), extra.c_str());

@@ -10,7 +10,7 @@ the character) are placed 0.76 above what they stand on, as the character's cent
 
 import sys
 
-from sketch import Level, Ref
+from sketch import LEAVES, TRUNK, Level, Ref
 
 STAND = 0.76  # the character's centre above its feet
 DOOR_PROPS = {"door.black": "Level/Fade", "door.animator": "Level/Fade",
@@ -196,7 +196,114 @@ def level_1_2():
     L.write()
 
 
-LEVELS = {"main": main_level, "level_1-2": level_1_2}
+def level_1_3():
+    """1-3, the longest and hardest: a boar's pen, a snail round a block, a circling platform
+    over a pit, bats over spikes, a shuttle, ledges under bats, a crate, and a hidden ledge
+    above the last stretch of saws and spikes."""
+    G = 4
+    L = Level("level_1-3", width=250, height=20)
+    L.ground(0, 1, 20)
+    L.ground(1, 18, G)
+    L.put("Start", 3, G + STAND, name="Start")
+    L.put("player", 3, G + STAND)
+    L.put("Sign", 6, G + 0.62)
+    L.coins(8, G + 0.6, 4, step=2)
+    L.put("Apple", 15, G + 1.8)
+    L.tree(11, G, 4)
+    L.pit(18, 23)
+    L.arc(17.5, 23.5, G + 2.2, 2.0, 4)
+    # A bunny hopping in place, then a boar charging up and down its pen.
+    L.ground(23, 60, G)
+    L.put("Enemyseven", 26, G + 0.55, name="bunny")
+    L.stones(30, 32, G, G + 2)               # a snail round a stone block
+    L.put("Enemysix", 31, G + 1, name="snail")
+    L.ground(36, 37, G + 1)
+    L.put("enemynine", 46, G + 0.45, name="boar")
+    L.ground(55, 56, G + 1)
+    L.coins(40, G + 2.6, 6, step=2)
+    L.bush(51, G)
+    # A circling platform over a pit too wide to jump.
+    L.pit(60, 72)
+    L.put("CirclePlatform", 66, G + 2.5, name="circle",
+          **{"platform/SpriteRenderer.sprite": "hazards/platform_forest",
+             "platform/platformCircle.radius": 3.0})
+    L.coins(64.5, G + 5.6, 4)
+    L.ground(72, 100, G)
+    L.put("Checkpoint", 74.5, G + STAND, name="Checkpoint1")
+    # Two bats over a patch of spikes.
+    L.put("batfour", 80, G + 3.0)
+    L.put("batpatrol", 92, G + 5.6)
+    L.put("Spikes", 85, G + 0.19)
+    L.put("Spikes", 86, G + 0.19)
+    L.put("Spikes", 91, G + 0.19)
+    L.put("Spikes", 92, G + 0.19)
+    L.coins(78, G + 0.6, 3)
+    L.coins(88, G + 0.6, 2)
+    L.put("Apple", 96, G + 1.8)
+    L.tree(98, G, 4)
+    # A shuttle with a saw under its path.
+    L.pit(100, 116)
+    L.put("ShuttlePlatform", 101, G - 0.25)
+    L.put("Saw", 108, G - 1.2)
+    L.coins(104, G + 1.4, 4, step=2)
+    L.ground(116, 134, G)
+    L.put("slimeenemy", 121, G + 0.4, name="slimeA")
+    L.ground(125, 126, G + 1)               # walkers keep to their side
+    L.put("SpawnMushroom", 129, G + 0.6)
+    L.put("Checkpoint", 132, G + STAND, name="Checkpoint2")
+    # Ledges over a long pit, a bat sweeping above them.
+    L.pit(134, 158)
+    L.ground(137, 141, G + 1, bottom=G)
+    L.ground(144, 148, G + 2, bottom=G + 1)
+    L.ground(151, 155, G + 1, bottom=G)
+    L.put("batten", 146, G + 7.2)            # out of reach but of an air jump
+    L.coins(138.5, G + 1.6, 2)
+    L.coins(145.5, G + 2.6, 2)
+    L.coins(152.5, G + 1.6, 2)
+    L.ground(158, 200, G)
+    L.put("HeartPick", 161, G + 0.6)
+    L.put("Crate", 165, G + 0.5)
+    L.put("frog", 172, G + 0.45, name="frogA")
+    L.ground(176, 177, G + 1)
+    L.put("Enemyman", 186, G + 0.6, name="goblin")
+    L.ground(195, 196, G + 1)
+    L.put("Sign", 168, G + 0.62)             # not where apples are thrown: it would stop them
+    for x in (380, 450):                     # eagles crossing from the right now and then
+        L.put("eagle 1", x, G + 1.6)
+    L.tree(190, G, 5)
+    # The last stretch: saws and spikes; a hidden ledge above it holds the life token.
+    L.pit(200, 204)
+    L.ground(204, 240, G)
+    L.put("Checkpoint", 206, G + STAND, name="Checkpoint3")
+    L.put("Apple", 209, G + 1.8)
+    L.put("Saw", 213, G + 0.15)
+    L.put("Spikes", 218, G + 0.19)
+    L.put("Spikes", 219, G + 0.19)
+    L.put("Saw", 224, G + 0.15)
+    L.put("SpawnHedgehog", 229, G + 0.5)
+    L.coins(212, G + 2.6, 3)
+    L.coins(223, G + 2.6, 3)
+    L.ground(214, 216, G + 3, bottom=G + 2)   # a step up ...
+    L.ground(219, 227, G + 6, bottom=G + 5)   # ... to a long ledge hidden in a canopy
+    L.false_wall(218, 228, G + 5, G + 8, leaves=True)
+    for y in range(G, G + 5):                 # the canopy's trunk, and leaves round it
+        L.back_tile(223, y, TRUNK)
+    for x in range(217, 230):
+        L.back_tile(x, G + 8, LEAVES)
+    for y in range(G + 5, G + 8):
+        L.back_tile(217, y, LEAVES)
+        L.back_tile(228, y, LEAVES)
+    L.put("SecretArea", 223, G + 7, size=(8, 2), **{"SecterArea.wallElements[0]": "secret"})
+    L.put("LifeToken", 226, G + 6.9)
+    L.coins(220.5, G + 6.6, 4)
+    L.put("ExitDoor_door3", 236, G + STAND, **door_props("door3"))
+    L.tree(243, G, 5)
+    L.ground(240, 250, G + 6)
+    L.ground(249, 250, 20)
+    L.write()
+
+
+LEVELS = {"main": main_level, "level_1-2": level_1_2, "level_1-3": level_1_3}
 
 if __name__ == "__main__":
     for name in sys.argv[1:] or LEVELS:

@@ -26,7 +26,7 @@ PX = 16
 TOP_L, TOP, TOP2, TOP_R, TOP_LONE, LEDGE_L, LEDGE, LEDGE_R = range(0, 8)
 SIDE_L, FILL, FILL_STONES, SIDE_R, LONE, BOTTOM_L, BOTTOM, BOTTOM_R = range(8, 16)
 INNER_L, INNER_R, FILL_ROOTS, LEDGE_LONE, BLOCK, WALL_TOP, WALL, PILLAR = range(16, 24)
-BG, BG2, BG_TOP, TRUNK, TRUNK_FOOT, LEAVES, BUSH_L, BUSH_R = range(24, 32)
+BG, BG2, CANOPY, TRUNK, TRUNK_FOOT, LEAVES, BUSH_L, BUSH_R = range(24, 32)
 GRASS, GRASS2, FLOWERS, HANGING, VINE, FERN, MUSHROOMS, ROCK = range(32, 40)
 
 
@@ -41,6 +41,7 @@ class Level:
         self.back = [[0] * width for _ in range(height)]
         self.front = [[0] * width for _ in range(height)]
         self.markers, self.things = [], []
+        self.leafy = set()  # false-wall cells drawn as leaves
         self.next_id = 1
 
     # --- geometry, world units ---
@@ -67,9 +68,14 @@ class Level:
     def hole(self, x0, x1, y0, y1):
         self.fill(x0, x1, y0, y1, False)
 
-    def false_wall(self, x0, x1, y0, y1):
-        """Looks like earth, lets the character through: the secret layer."""
+    def false_wall(self, x0, x1, y0, y1, leaves=False):
+        """Looks like earth (or a canopy of leaves), lets the character through: the secret
+        layer."""
         self.fill(x0, x1, y0, y1, True, self.secret)
+        if leaves:
+            for y in range(int(y0), int(y1)):
+                for x in range(int(x0), int(x1)):
+                    self.leafy.add((x, self.row(y)))
 
     def pit(self, x0, x1, depth_top=None):
         """A gap down to the map's bottom, with a zone that brings the character back."""
@@ -208,6 +214,8 @@ class Level:
         return ground, secret, flat(self.back), flat(self.front)
 
     def _secret_tile(self, c, r):
+        if (c, r) in self.leafy:
+            return CANOPY
         # The false wall reads as the earth around it: drawn as if it were solid ground.
         up = self._solid(self.solid, c, r - 1) or (r > 0 and self.secret[r - 1][c])
         left = self._solid(self.solid, c - 1, r) or (c > 0 and self.secret[r][c - 1])

@@ -12,7 +12,7 @@ another by swapping its tileset:
     row 0  ground tops: left, middle, middle, right, lone; a floating ledge: left, middle, right
     row 1  ground body: left, fill, fill with stones, right, lone, bottom left, bottom, bottom right
     row 2  inner corners (left, right), fill with roots, lone ledge, block, wall top, wall, pillar
-    row 3  background: fill, fill, top edge, trunk, trunk foot, leaves, bush left, bush right
+    row 3  background: fill, fill, canopy, trunk, trunk foot, leaves, bush left, bush right
     row 4  foreground: tall grass, tall grass, flowers, hanging leaves, vine, fern, mushrooms, rock
 
 The tiles are written as the game's pixel art is, a palette of named colours and rows of their
@@ -349,16 +349,26 @@ def leaves(r, kind="cluster"):
                 dx = x + 0.5
                 dy = y + 0.5 - 14
                 inside = dx * dx / 196 + dy * dy / 120 <= 1
+            elif kind == "canopy":
+                # The whole cell, so that neighbours grow together.
+                inside = True
             else:
                 inside = dx * dx + dy * dy <= 56 + r.randrange(8)
             if inside:
                 t.set(x, y, "l")
     for y in range(T):
         for x in range(T):
-            if t.get(x, y) == "l" and (t.get(x, y - 1) is None):
+            if t.get(x, y) == "l" and (t.get(x, y - 1) is None) and kind != "canopy":
                 t.set(x, y, "b" if r.random() < 0.4 else "l")
             elif t.get(x, y) == "l" and (t.get(x, y + 1) is None or r.random() < 0.12):
                 t.set(x, y, "m")
+    if kind in ("cluster", "canopy"):
+        # Leaf shapes: small dark crescents here and there.
+        for _ in range(7):
+            x, y = r.randrange(2, T - 3), r.randrange(2, T - 3)
+            for dx in (0, 1, 2):
+                if t.get(x + dx, y) is not None:
+                    t.set(x + dx, y + (1 if dx == 1 else 0), "m")
     return t
 
 
@@ -493,7 +503,7 @@ def draw(planet):
                  lambda: earth(r, roots=True), lambda: ledge(r, True, True), lambda: block(r),
                  lambda: wall(r, top=True), lambda: wall(r), lambda: pillar(r)][col]()
         elif row == 3:
-            t = [lambda: background(r), lambda: background(r), lambda: background(r, top=True),
+            t = [lambda: background(r), lambda: background(r), lambda: leaves(r, "canopy"),
                  lambda: trunk(r), lambda: trunk(r, foot=True), lambda: leaves(r),
                  lambda: leaves(r, "bush_left"), lambda: leaves(r, "bush_right")][col]()
         elif row == 4:
