@@ -9,10 +9,12 @@
 #include "game/core/sound_managers.h"
 #include "game/enemies/splash_shot.h"
 
-engine::Vec2 RadialBurst::direction_of(float degrees) {
+// The offset runs from the shooter to the point one unit away at that angle on the z = 0 plane,
+// and is normalised with its depth: a shooter off that plane sends its fan a little slower.
+engine::Vec2 RadialBurst::direction_of(float degrees, float shooter_z) {
   const float a = degrees * 3.1415927f / 180;
-  const float x = std::sin(a), y = std::cos(a);
-  const float n = std::sqrt(x * x + y * y);
+  const float x = std::sin(a), y = std::cos(a), z = -shooter_z;
+  const float n = std::sqrt(x * x + y * y + z * z);
   return {x / n, y / n};
 }
 
@@ -33,7 +35,7 @@ void RadialBurst::Fire() {
   const engine::Vec3 at = object().position();
   const engine::Quat turn = object().rotation();
   for (int32_t i = 0; i <= bulletsAmount; ++i) {
-    const engine::Vec2 dir = direction_of(angle);
+    const engine::Vec2 dir = direction_of(angle, at.z);
     if (engine::Object* shot = pool->GetBullet()) {
       shot->set_position(at);
       shot->set_rotation(turn);

@@ -39,8 +39,9 @@ class RadialBurst : public engine::Script {
 
   // One fan now, and the next one scheduled.
   void Fire();
-  // The unit direction of a fan angle (degrees clockwise from straight up).
-  static engine::Vec2 direction_of(float degrees);
+  // The direction of a fan angle (degrees clockwise from straight up) from a shooter at depth
+  // shooter_z: unit length at z = 0.
+  static engine::Vec2 direction_of(float degrees, float shooter_z);
 
   void on_init() override;
   static void register_rows(engine::Registry& registry);

@@ -232,13 +232,15 @@ TEST(Icicle, BumpingIntoTheCharacterHurtsWithoutKnockback) {
 // --- fans and pools ---------------------------------------------------------------------------
 
 struct FanWorld : test::GameWorld {
-  explicit FanWorld(const std::string& fan_fields, float turn = 0, bool pool = true) {
+  explicit FanWorld(const std::string& fan_fields, float turn = 0, bool pool = true,
+                    float depth = 0) {
     load(R"({"objects": [)" + kSounds +
          (pool ? R"(,
       {"name": "pool", "components": [{"class": "shoot", "pooledBullet": "FireBall"}]})"
                : "") +
-         R"(, {"name": "fan", "rotation": )" + std::to_string(turn) +
-         R"(, "components": [{"class": "FireSplash", "min": 9, "max": 9)" + fan_fields + "}]}]}");
+         R"(, {"name": "fan", "position": [0, 0, )" + std::to_string(depth) + R"(], "rotation": )" +
+         std::to_string(turn) + R"(, "components": [{"class": "FireSplash", "min": 9, "max": 9)" +
+         fan_fields + "}]}]}");
     step();
   }
   RadialBurst& burst() { return component<RadialBurst>("fan"); }
@@ -272,13 +274,32 @@ TEST(Fan, TheDefaultFanRunsFromRightThroughDownToLeft) {
   EXPECT_EQ(t.plays_of("spider"), 1);
 }
 
-TEST(Fan, ItsShootersRotationTurnsIt) {
-  FanWorld t(R"(, "bulletsAmount": 0, "startAngels": 0)", 90);
+// A fan without gaps: one projectile at the start angle, turned by the shooter's rotation; from
+// a shooter off the z = 0 plane its direction is normalised with the depth.
+struct OneShotFan {
+  const char* what;
+  float start, turn, depth;
+  float x, y;  // the world direction times the speed factor
+};
+
+class SingleShotFan : public testing::TestWithParam<OneShotFan> {};
+
+TEST_P(SingleShotFan, LeavesAtTheStartAngle) {
+  const OneShotFan& c = GetParam();
+  FanWorld t(R"(, "bulletsAmount": 0, "startAngels": )" + std::to_string(c.start), c.turn, true,
+             c.depth);
   t.burst().Fire();
   const std::vector<engine::Vec2> d = t.directions();
-  ASSERT_EQ(d.size(), 1u) << "no gaps: one projectile at the start angle";
-  expect_direction(d[0], -1, 0);  // straight up, turned a quarter anticlockwise
+  ASSERT_EQ(d.size(), 1u);
+  expect_direction(d[0], c.x, c.y);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Fan, SingleShotFan,
+    testing::Values(OneShotFan{"up_turned_a_quarter_anticlockwise", 0, 90, 0, -1, 0},
+                    OneShotFan{"right_from_one_unit_deep", 90, 0, 1, 0.70710677f, 0},
+                    OneShotFan{"down_from_one_unit_in_front", 180, 0, -1, 0, -0.70710677f}),
+    [](const testing::TestParamInfo<OneShotFan>& i) { return std::string(i.param.what); });
 
 TEST(Fan, ANegativeCountOrNoPoolSendsNothingButKeepsBursting) {
   for (const bool pool : {true, false}) {
