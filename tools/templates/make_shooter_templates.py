@@ -253,7 +253,7 @@ def gallery():
         {"name": "levelManager", "components": [
             {"class": "LevelManager", "chekpoint": "start", "deathParticale": "DeathEffect",
              "respawnParticale": "RespawnEffect", "respawnDelay": 1}]},
-        ground("floor", 110, -4, 232, 8),
+        earth_tiles(ground("floor", 110, -4, 232, 8), 232, 8),
         ground("wallLeft", -6.5, 2, 1, 12, grass=False),
         ground("wallRight", 226.5, 2, 1, 12, grass=False),
     ]
@@ -287,6 +287,10 @@ def gallery():
         {"template": "iceice", "position": [56.5, 4.7]},
         {"template": "RockThrower", "position": [68, 0.63]},
         {"template": "RockThrower2", "position": [84, 0.63]},
+    ]
+    # stones that turn each rock thrower's patrol, so it keeps to its own stretch
+    objects += [stone("stone%d" % i, x) for i, x in enumerate((61, 75, 77, 91))]
+    objects += [
         {"template": "Hornet", "position": [100, 3]},
         {"name": "eagles", "components": [
             {"class": "EnemyEagl", "eagle": "eagle 1", "spawnPoins": ["eagles/a"]}],
@@ -298,6 +302,25 @@ def gallery():
              "spawnPoins": ["bolts/a"]}], "children": [{"name": "a", "position": [112, 0.8]}]},
     ]
     return {"objects": objects}
+
+
+def earth_tiles(block, w, h):
+    """One long block drawn as square pieces of earth, so the earth keeps its grain instead of
+    being stretched into bands; the block keeps its one collider."""
+    sprite = next(c for c in block["components"] if c["class"] == "SpriteRenderer")
+    block["components"].remove(sprite)
+    n = int(round(w / h))
+    tiles = [{"name": "earth%d" % i, "position": [r(-w / 2 + (i + 0.5) * w / n), 0],
+              "components": [dict(sprite, size=[r(w / n), h])]} for i in range(n)]
+    block["children"] = tiles + block.get("children", [])
+    return block
+
+
+def stone(name, x):
+    """A stone block on the floor, two units wide and one high."""
+    return {"name": name, "tag": "Ground", "layer": 9, "position": [x, 0.5], "components": [
+        {"class": "BoxCollider", "size": [2, 1]},
+        {"class": "SpriteRenderer", "sprite": "hazards/block_forest", "size": [2, 1]}]}
 
 
 def cast():
