@@ -306,12 +306,13 @@ def gallery():
 
 def earth_tiles(block, w, h):
     """One long block drawn as square pieces of earth, so the earth keeps its grain instead of
-    being stretched into bands; the block keeps its one collider."""
+    being stretched into bands; the block keeps its one collider. The pieces overlap a little so
+    that no seam of background shows between them."""
     sprite = next(c for c in block["components"] if c["class"] == "SpriteRenderer")
     block["components"].remove(sprite)
     n = int(round(w / h))
     tiles = [{"name": "earth%d" % i, "position": [r(-w / 2 + (i + 0.5) * w / n), 0],
-              "components": [dict(sprite, size=[r(w / n), h])]} for i in range(n)]
+              "components": [dict(sprite, size=[r(w / n + 0.05), h])]} for i in range(n)]
     block["children"] = tiles + block.get("children", [])
     return block
 
