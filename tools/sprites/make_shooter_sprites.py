@@ -222,10 +222,21 @@ SPITTER = {"rock": shade("4a3a3a", "6a5858", "2a1e1e"), "rim": shade("6a4a3a"),
 
 
 def fireball():
-    a = Art(9, 9)
-    a.disc(4.5, 4.5, 3.8, "flame")
-    a.disc(4, 4, 2, "flame_core")
+    """A ball of fire licking upwards: red tongues round an orange body and a pale core, so it
+    reads as a flame and never as a coin."""
+    a = Art(9, 10)
+    a.disc(4.5, 6.2, 3.6, "flame_outer")
+    a.poly([(1.2, 5.5), (2.2, 1.2), (4, 4)], "flame_outer")
+    a.poly([(3, 4), (4.5, 0), (6, 4)], "flame_outer")
+    a.poly([(5, 4), (7, 1.8), (7.8, 5.5)], "flame_outer")
+    a.disc(4.5, 6.5, 2.5, "flame")
+    a.poly([(3.5, 5), (4.5, 2.5), (5.5, 5)], "flame")
+    a.disc(4.5, 6.8, 1.4, "flame_core")
     return a
+
+
+FIREBALL = {"flame_outer": shade("d83a16", "ff6a24", "a82410"), "flame": flat("ffa024"),
+            "flame_core": flat("fff4c0")}
 
 
 def golem(frame):
@@ -293,7 +304,7 @@ def main():
     save("shooters", "star_shot", star_shot(), STAR, "2a0a06", "the turret's aimed shot")
     save("shooters", "shuriken", shuriken(), STAR, "14141c", "the blade spinning round the aimed shot")
     save("shooters", "icicle", icicle(), ICE, "1e3a6a", "icicle")
-    save("shooters", "fireball", fireball(), SPITTER, "2a0a06", "the fire spitter's fireball")
+    save("shooters", "fireball", fireball(), FIREBALL, "3a0a04", "the fire spitter's fireball")
     save("shooters", "rock", rock(), GOLEM, "1e1a14", "a thrown rock")
     save("shooters", "bolt", bolt(), BOLT, "14082a", "the horizontal shot, heading left")
 
