@@ -274,15 +274,20 @@ def rock():
 
 
 def bolt():
-    a = Art(12, 7)
-    a.ellipse(4, 3.5, 3.2, 2.8, "bolt")
-    a.poly([(5, 1), (12, 3.5), (5, 6)], "trail")
-    a.disc(3.5, 3.5, 1.3, "core")
+    """An orb of crackling energy: the shot flies towards the character's side, left or right,
+    and the same art is drawn either way, so it has no head or tail."""
+    a = Art(13, 9)
+    a.disc(6.5, 4.5, 3.3, "bolt")
+    a.disc(6.5, 4.5, 1.7, "inner")
+    a.set(6, 4, "core")
+    for x, y in ((1, 2), (2, 3), (1, 4), (0, 5), (11, 3), (10, 4), (11, 5), (12, 6), (6, 0),
+                 (7, 8)):
+        a.set(x, y, "arc")
     return a
 
 
-BOLT = {"bolt": shade("7a5aff", "b0a0ff", "4a2ac0"), "trail": shade("5a3ad0", "8a6aff", "2a1a80"),
-        "core": flat("ffffff")}
+BOLT = {"bolt": shade("5a2ad0", "8a6aff", "3a1a90"), "inner": shade("a890ff", "d8ccff", "8a6aff"),
+        "core": flat("ffffff"), "arc": dict(flat("fff27a"), no_outline=True)}
 
 
 def main():
@@ -306,7 +311,7 @@ def main():
     save("shooters", "icicle", icicle(), ICE, "1e3a6a", "icicle")
     save("shooters", "fireball", fireball(), FIREBALL, "3a0a04", "the fire spitter's fireball")
     save("shooters", "rock", rock(), GOLEM, "1e1a14", "a thrown rock")
-    save("shooters", "bolt", bolt(), BOLT, "14082a", "the horizontal shot, heading left")
+    save("shooters", "bolt", bolt(), BOLT, "14082a", "the horizontal shot, either way")
 
 
 if __name__ == "__main__":
