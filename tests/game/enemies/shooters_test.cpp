@@ -347,6 +347,26 @@ TEST(Pool, ProjectilesGoBackAfterTheirLifetime) {
   }
 }
 
+// While the character is away (its object inactive, as during a respawn) a turret finds nobody
+// to aim at: no shot and no sound, though its schedule runs on; back, it aims at it again.
+TEST(Turret, StaysSilentWhileTheCharacterIsAwayAndAimsAtItOnceBack) {
+  test::GameWorld t;
+  t.load(R"({"objects": [)" + kSounds + "," + mover(4, 3) + R"(,
+    {"template": "Turret", "position": [0, 3], "override": [
+      {"class": "PointAIM", "spawnTime": 0.5}]}]})");
+  engine::Object& character = t.object("player");
+  character.set_active(false);
+  t.step_seconds(2);
+  EXPECT_EQ(t.plays_of("spider"), 0);
+  EXPECT_EQ(copies(t, "StarShot"), 0u);
+  character.set_active(true);
+  t.step_seconds(0.5f);
+  EXPECT_EQ(t.plays_of("spider"), 1);
+  ASSERT_EQ(copies(t, "StarShot"), 1u);
+  const AimedShot* shot = t.all_named("StarShot(Clone)")[0]->get<AimedShot>();
+  expect_direction(shot->_direction, 1, 0);
+}
+
 // --- the rock thrower and the switch ----------------------------------------------------------
 
 TEST(RockThrower, ThrowsWhileTheCharacterIsNearAndWalksAgainWhenItLeaves) {
