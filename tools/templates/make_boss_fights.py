@@ -9,7 +9,8 @@ the gallery of fights "boss_sandbox" (assets/scenes/boss_sandbox.json), one smal
 import json
 import os
 
-from template_kit import ANIM, HURT_LAYER, PPU, SCENES, TEMPLATES, dump, hurt_zone, r
+from template_kit import (ANIM, HURT_LAYER, PPU, SCENES, TEMPLATES, TOUCH_LAYER, dump,
+                          hurt_zone, r)
 
 PROBE = 0.15  # units, the bosses' probe radius
 SHOT_LAYER = "Enemy2"  # projectiles: no contacts with each other (assets/settings/physics.json)
@@ -121,7 +122,7 @@ def boss(row):
         dict({"class": row["health"], "enemyHealth": row["hp"], "death": row["death"],
               "deathEfect": "EnemyHit"}, **row["extras"]),
     ] + row["moves"](name)
-    children = [hurt_zone([r(w + 0.2), r(h * 0.8)], offset)]
+    children = [hurt_zone([r(w + 0.2), r(h * 0.8)], offset, TOUCH_LAYER)]
     if art in ("slimeking", "spider"):
         children += probes_ahead(w, bottom)
     if art == "spider":

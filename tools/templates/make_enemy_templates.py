@@ -18,7 +18,7 @@ import os
 
 from make_boss_fights import BOSSES, still
 from make_shooter_templates import cast
-from template_kit import ANIM, PPU, SCENES, TEMPLATES, dump, hurt_zone, r
+from template_kit import ANIM, PPU, SCENES, TEMPLATES, TOUCH_LAYER, dump, hurt_zone, r
 
 # creature: art size in pixels (the sprites' own), body half width and height in units, and
 # whether it walks or hops (the controller it plays)
@@ -130,7 +130,7 @@ def body_parts(creature):
         {"class": "SoundSource", "clip": "HitEnemy", "volume": 0.7},
     ]
     children = [
-        hurt_zone([r(2 * hw + 0.2), r(hurt_h)], [0, r(bottom + 0.02 + hurt_h / 2)]),
+        hurt_zone([r(2 * hw + 0.2), r(hurt_h)], [0, r(bottom + 0.02 + hurt_h / 2)], TOUCH_LAYER),
         {"name": "stomp", "position": [0, r(bottom + 0.75 * h)]},
         {"name": "wallChek", "position": [r(-(hw + PROBE_RADIUS)), r(bottom + 0.5 * h)]},
         {"name": "edgeChek", "position": [r(-(hw + PROBE_RADIUS)), r(bottom - 0.05)]},

@@ -10,16 +10,20 @@ ANIM = os.path.join(ROOT, "assets", "anim")
 SCENES = os.path.join(ROOT, "assets", "scenes")
 PPU = 16  # pixels a world unit
 HURT_LAYER = "EnemyHurt"  # meets the character's layer only (assets/settings/physics.json)
+# Meets the character's layer only, and is switched off with the enemy layers while the character
+# flashes after a hit, so it passes through an enemy's touch as through its body.
+TOUCH_LAYER = "EnemyTouch"
 
 
 def r(v):
     return round(v, 4)
 
 
-def hurt_zone(size, offset):
-    """The trigger that hurts the character, on a child of its own on the layer that meets only
-    the character, so apples and damaging zones meet the body alone."""
-    return {"name": "hurt", "tag": "Enemy", "layer": HURT_LAYER, "position": offset,
+def hurt_zone(size, offset, layer=HURT_LAYER):
+    """The trigger that hurts the character, on a child of its own on a layer that meets only
+    the character, so apples and damaging zones meet the body alone. The walkers and bosses put
+    it on TOUCH_LAYER."""
+    return {"name": "hurt", "tag": "Enemy", "layer": layer, "position": offset,
             "components": [{"class": "BoxCollider", "isTrigger": True, "size": size},
                            {"class": "EnemyHURT", "damageToGive": 1}]}
 

@@ -1,9 +1,9 @@
 #pragma once
 // Small levels for the enemy tests: the sound service and flat ground on layer 9 (top at y = 0,
 // from x = -20 to 20), plus an enemy built the way the enemy templates are: a body with its top
-// corners cut, the stomp point, a hurt zone on the layer that meets only the character, the hit
-// sound and flash, and the game's loot and effects ("GemPick", "Apple", "EnemyDeath",
-// "EnemyHit").
+// corners cut, the stomp point, a hurt zone on the layer that meets only the character and goes
+// with the enemy layers, the hit sound and flash, and the game's loot and effects ("GemPick",
+// "Apple", "EnemyDeath", "EnemyHit").
 
 #include <string>
 
@@ -45,7 +45,7 @@ inline std::string enemy(const Enemy& e) {
        "death": "EnemyDeath", "deathEfect": "EnemyHit", "stomp": ")" +
          e.name + R"(/stomp"}],
      "children": [{"name": "stomp", "position": [0, 0.15]},
-       {"name": "hurt", "tag": "Enemy", "layer": "EnemyHurt", "position": [0, -0.13],
+       {"name": "hurt", "tag": "Enemy", "layer": "EnemyTouch", "position": [0, -0.13],
         "components": [{"class": "BoxCollider", "isTrigger": true, "size": [1, 0.3]},
                        {"class": "EnemyHURT", "damageToGive": 1}]})" +
          e.children + "]}";

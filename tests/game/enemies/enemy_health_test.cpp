@@ -106,6 +106,44 @@ TEST(EnemyHealth, TheCharacterWalkingIntoItIsHurtAndDoesNotKillIt) {
   EXPECT_EQ(t.plays_of("Dead"), 0);
 }
 
+// While it flashes after a hit the character passes through enemies, their hurt zones too: a
+// second slime (the real template) does not hurt it then; if the character is still inside when
+// the flash ends, the zone meets it again and hurts.
+struct PassCase {
+  const char* what;
+  bool leaves_before_the_flash_ends;
+  int hits;
+};
+
+class PassingThrough : public testing::TestWithParam<PassCase> {};
+
+TEST_P(PassingThrough, AFlashingCharacterIsNotHurtByTheEnemiesItMeets) {
+  const PassCase& c = GetParam();
+  auto slime = [](const char* name, float x) {
+    return R"({"template": "slimeenemy", "name": ")" + std::string(name) + R"(", "position": [)" +
+           std::to_string(x) + R"(, 0.375], "override": [
+      {"class": "Body", "type": "static"}, {"class": "EnemyPatrol", "enabled": false}]})";
+  };
+  player_test::PlayerWorld t(slime("a", 3) + "," + slime("b", 8));
+  shared_counters().health = 5;
+  t.player().set_position({2.27f, 0.76f, 0});
+  t.step(2);
+  ASSERT_EQ(shared_counters().health, 4) << "hurt by the first, and flashing";
+  t.player().set_position({7.27f, 0.76f, 0});
+  t.step(6);
+  EXPECT_EQ(shared_counters().health, 4) << "the second does not hurt while it flashes";
+  if (c.leaves_before_the_flash_ends) t.player().set_position({-5, 0.76f, 0});
+  t.step_seconds(0.4f);  // the flash (0.4 s from the hit) is over, a second one would not be
+  EXPECT_EQ(shared_counters().health, 5 - c.hits);
+}
+
+INSTANTIATE_TEST_SUITE_P(EnemyHealth, PassingThrough,
+                         testing::Values(PassCase{"LeavesInTime", true, 1},
+                                         PassCase{"StaysInside", false, 2}),
+                         [](const testing::TestParamInfo<PassCase>& i) {
+                           return std::string(i.param.what);
+                         });
+
 // Without the flashing that lets the character pass, the bodies touch side to side: the contact
 // lies below the stomp point and kills nothing.
 TEST(EnemyHealth, ASideContactOfTheBodiesDoesNotStomp) {
