@@ -285,6 +285,8 @@ def sandbox_player():
 
 
 def boss_sandbox():
+    # the shooters' gallery draws its long floor the same way (imported here: it imports us)
+    from make_shooter_templates import earth_tiles
     objects = [
         {"name": "camera", "position": [0, 2, -10], "components": [
             {"class": "Camera", "size": 6, "background": [0.3, 0.35, 0.5]},
@@ -299,7 +301,7 @@ def boss_sandbox():
         {"name": "levelManager", "components": [
             {"class": "LevelManager", "chekpoint": "respawn", "deathParticale": "DeathEffect",
              "respawnParticale": "RespawnEffect", "respawnDelay": 1}]},
-        ground("floor", -12.5, -4, 95, 8),
+        earth_tiles(ground("floor", -12.5, -4, 95, 8), 95, 8),
         ground("wallLeft", -60.5, 2, 1, 12, grass=False),
         ground("wallRight", 35.5, 2, 1, 12, grass=False),
         sandbox_player(),
