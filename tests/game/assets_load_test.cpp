@@ -10,6 +10,8 @@
 #include <string>
 
 #include "engine/base/error.h"
+#include "engine/object/object.h"
+#include "game/core/game_layers.h"
 #include "support/game_world.h"
 
 namespace {
@@ -53,6 +55,36 @@ TEST(Assets, EveryTemplateLoads) {
     }
   }
   for (const std::string& line : t.log()) ADD_FAILURE() << "logged: " << line;
+}
+
+// The flash after a hit lets the character pass through enemies by switching its contacts with
+// the enemy layers off; an enemy's hurt zone on any other layer would hurt it on the way through.
+TEST(Assets, EveryEnemyHurtZoneLiesOnALayerTheFlashSwitchesOff) {
+  test::GameWorld t;
+  t.load(R"({"objects": []})");
+  std::set<std::string> names;
+  for (const auto& f : std::filesystem::directory_iterator(t->data_dir() / "templates"))
+    if (f.path().extension() == ".json") names.insert(f.path().stem().string());
+  int zones = 0;
+  for (const std::string& name : names) {
+    engine::Object* copy = t->copy(t->get_template(name), {}, {});
+    std::vector<engine::Object*> open{copy};
+    while (!open.empty()) {
+      engine::Object* o = open.back();
+      open.pop_back();
+      for (engine::Object* child : o->children()) open.push_back(child);
+      if (o->tag() != "Enemy") continue;
+      for (const auto& c : o->components()) {
+        if (c->class_name() != "EnemyHURT" && c->class_name() != "rockhurt") continue;
+        ++zones;
+        EXPECT_TRUE(o->layer() == kEnemyLayer || o->layer() == kEnemyLayer2 ||
+                    o->layer() == kEnemyTouchLayer)
+            << name << ": " << o->name() << " is on layer " << o->layer();
+      }
+    }
+    t->remove(copy);
+  }
+  EXPECT_GT(zones, 40) << "the enemy templates carry their hurt zones";
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ import json
 import os
 
 from make_boss_fights import SHOT_LAYER, ground, sandbox_player
-from template_kit import ANIM, HURT_LAYER, PPU, SCENES, TEMPLATES, dump, hurt_zone, r
+from template_kit import ANIM, HURT_LAYER, PPU, SCENES, TEMPLATES, TOUCH_LAYER, dump, hurt_zone, r
 
 HEALTH = {"class": "EnemyHealth", "coins": "GemPick", "apple": "Apple", "death": "EnemyDeath",
           "deathEfect": "EnemyHit"}
@@ -132,7 +132,7 @@ def rock_thrower(name, cls, walker, burst, pool, shoot):
             {"name": "stomp", "position": [0, r(bottom + 0.75 * h)]},
             {"name": "wallChek", "position": [-0.55, r(bottom + 0.5 * h)]},
             {"name": "edgeChek", "position": [-0.55, r(bottom - 0.05)]},
-            {"name": "hurt", "tag": "Enemy", "layer": HURT_LAYER, "position": [0, -0.15],
+            {"name": "hurt", "tag": "Enemy", "layer": TOUCH_LAYER, "position": [0, -0.15],
              "components": [{"class": "Body", "type": "kinematic"},
                             {"class": "BoxCollider", "isTrigger": True, "size": [1.1, 0.7]},
                             {"class": "rockhurt", "damageToGive": 1}]},

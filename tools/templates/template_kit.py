@@ -9,7 +9,9 @@ TEMPLATES = os.path.join(ROOT, "assets", "templates")
 ANIM = os.path.join(ROOT, "assets", "anim")
 SCENES = os.path.join(ROOT, "assets", "scenes")
 PPU = 16  # pixels a world unit
-HURT_LAYER = "EnemyHurt"  # meets the character's layer only (assets/settings/physics.json)
+# Meets the character's layer only and stays on while it flashes: zones that sense it (sight,
+# arrow slits, the icicle's column, switches) keep seeing it (assets/settings/physics.json).
+HURT_LAYER = "EnemyHurt"
 # Meets the character's layer only, and is switched off with the enemy layers while the character
 # flashes after a hit, so it passes through an enemy's touch as through its body.
 TOUCH_LAYER = "EnemyTouch"
@@ -19,10 +21,10 @@ def r(v):
     return round(v, 4)
 
 
-def hurt_zone(size, offset, layer=HURT_LAYER):
+def hurt_zone(size, offset, layer=TOUCH_LAYER):
     """The trigger that hurts the character, on a child of its own on a layer that meets only
-    the character, so apples and damaging zones meet the body alone. The walkers and bosses put
-    it on TOUCH_LAYER."""
+    the character, so apples and damaging zones meet the body alone; the flash after a hit
+    switches that layer off with the enemy layers, so a flashing character passes through."""
     return {"name": "hurt", "tag": "Enemy", "layer": layer, "position": offset,
             "components": [{"class": "BoxCollider", "isTrigger": True, "size": size},
                            {"class": "EnemyHURT", "damageToGive": 1}]}
