@@ -1,6 +1,7 @@
 // Every level's winning run, replayed headless by the real program from a store of 3 lives,
 // 3 health, a score of 0 and no apples, with seed 1: the run ends in the scene that the
-// level's exit door leads to, with lives left. A change that makes a level impossible (or a
+// level's exit door leads to, with lives left (and a boss level's door has opened the next
+// planet). A change that makes a level impossible (or a
 // run go astray) fails here; find out why before writing the run again.
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@ namespace {
 struct Playthrough {
   const char* scene;
   const char* door_leads_to;
+  const char* unlocks = nullptr;  // the level-unlock key a boss level's door writes
 };
 
 // The frame of the run's last input.
@@ -57,12 +59,16 @@ TEST_P(Playthroughs, TheWinningRunEndsWhereTheDoorLeads) {
   std::ifstream(dump_file) >> dump;
   EXPECT_EQ(dump["scene"], p.door_leads_to);
   EXPECT_GT(dump["store"].value("PlayerCurrentLives", 0), 0);
+  if (p.unlocks) {
+    EXPECT_NE(dump["store"].value(p.unlocks, 0), 0) << p.unlocks;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Forest, Playthroughs,
                          ::testing::Values(Playthrough{"main", "Level_Screen_1-2"},
                                            Playthrough{"level_1-2", "Level_Screen_1-3"},
-                                           Playthrough{"level_1-3", "Level_Screen_Boss"}),
+                                           Playthrough{"level_1-3", "Level_Screen_Boss"},
+                                           Playthrough{"boss_level_1", "Level-Select", "Level2"}),
                          [](const auto& info) {
                            std::string n = info.param.scene;
                            for (char& c : n)

@@ -13,9 +13,20 @@
 //   wait 30               30 frames
 //   until x >= 24.5       frames until the character's centre passes 24.5 (also x <=, y >=,
 //                         y <=; "until frog x >= 3" for the first object called frog), or until
-//                         grounded, airborne, falling, scene NAME, near NAME D
-//                         (the first active object called NAME is D or less away sideways) or
-//                         gone NAME (none is left); at most 1200 frames, else the route fails
+//                         empty (no apples left), apples N (N or more), far NAME D (more
+//                         than D away), grounded,
+//                         airborne, falling, scene NAME, near NAME D (the first active object
+//                         called NAME is D or less away sideways) or gone NAME (none is left); at
+//                         most 1200 frames, else the route fails
+//   every 20 Fire3 [for 120] until gone boss
+//                         presses a button every 20 frames until the condition holds (at
+//                         most 3600 frames, a failure; or at most 120, then goes on)
+//   face NAME             turns towards the first object called NAME (one frame of Horizontal)
+//   toward NAME           holds Horizontal towards it
+//   repeat until ...      the commands up to the matching "end", again until the condition
+//   ...                   holds (tested before each round)
+//   end
+//   Conditions may be joined with "or": until near boss 3 or gone boss.
 //   log [NAME...]         prints the frame, the character's place, health, lives and score,
 //                         and where the objects called NAME are
 //
@@ -99,13 +110,33 @@ struct Runner {
     return s.str();
   }
 
+  std::map<size_t, int> rounds;  // rounds run by each repeat, by its place in the route
+
+  // Whether any of the conditions that start at word `from` holds: "near X 3 or gone X".
+  bool holds_any(const std::vector<std::string>& w, size_t from) const {
+    std::vector<std::string> one{"until"};
+    for (size_t i = from; i <= w.size(); ++i) {
+      if (i == w.size() || w[i] == "or") {
+        if (one.size() > 1 && holds(one)) return true;
+        one.resize(1);
+      } else {
+        one.push_back(w[i]);
+      }
+    }
+    return false;
+  }
+
   bool holds(const std::vector<std::string>& w) const {
     engine::Object* p = player();
     if (w[1] == "scene") return world.scene().name == w[2];
     if (w[1] == "gone") return find(w[2]) == nullptr;
-    if (w[1] == "near") {
+    if (w[1] == "empty") return shared_counters().ammo <= 0;
+    if (w[1] == "apples") return shared_counters().ammo >= std::stoi(w[2]);
+    if (w[1] == "near" || w[1] == "far") {
       engine::Object* o = find(w[2]);
-      return p && o && std::abs(o->position().x - p->position().x) <= std::stof(w[3]);
+      if (!p || !o) return false;
+      bool near = std::abs(o->position().x - p->position().x) <= std::stof(w[3]);
+      return w[1] == "near" ? near : !near;
     }
     if (!p || !p->active()) return false;
     auto* move = p->get<player_move>();
@@ -170,20 +201,41 @@ int main(int argc, char** argv) {
       << ", written by playthrough_route (tests/playthroughs/route.cpp) from "
       << std::filesystem::path(route).filename().string() << "\n";
   Runner r{world, out};
-  std::string line;
-  int line_no = 0;
-  while (std::getline(in, line)) {
-    ++line_no;
-    // A comment starts with '#' at the start of the line or after a blank ("platform#2" is a name).
-    for (size_t i = 0; i < line.size(); ++i)
-      if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) {
-        line.resize(i);
-        break;
-      }
-    std::istringstream ws(line);
+
+  // The route's commands, each with its line.
+  struct Command {
+    int line_no;
+    std::string text;
     std::vector<std::string> w;
-    for (std::string t; ws >> std::quoted(t);) w.push_back(t);
-    if (w.empty()) continue;
+  };
+  std::vector<Command> commands;
+  {
+    std::string line;
+    int line_no = 0;
+    while (std::getline(in, line)) {
+      ++line_no;
+      // A comment starts with '#' at the start of the line or after a blank ("platform#2" is a
+      // name).
+      for (size_t i = 0; i < line.size(); ++i)
+        if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) {
+          line.resize(i);
+          break;
+        }
+      std::istringstream ws(line);
+      std::vector<std::string> w;
+      for (std::string t; ws >> std::quoted(t);) w.push_back(t);
+      if (!w.empty()) commands.push_back({line_no, line, std::move(w)});
+    }
+  }
+  auto fail = [&](const Command& c, const char* what) {
+    std::fprintf(stderr, "%s:%d: %s %s: %s\n", route.c_str(), c.line_no, c.text.c_str(), what,
+                 r.where().c_str());
+    return 1;
+  };
+  std::vector<size_t> loops;  // where each open "repeat" starts
+  for (size_t pc = 0; pc < commands.size(); ++pc) {
+    const Command& c = commands[pc];
+    const std::vector<std::string>& w = c.w;
     const std::string& cmd = w[0];
     if (cmd == "hold") {
       r.send(w[1], engine::TimelineEvent::Kind::Axis, std::stof(w[2]));
@@ -198,23 +250,63 @@ int main(int argc, char** argv) {
       for (int n = std::stoi(w[1]); n > 0; --n) r.step();
     } else if (cmd == "until") {
       int n = 0;
-      while (!r.holds(w)) {
-        if (++n > 1200) {
-          std::fprintf(stderr, "%s:%d: %s never held: %s\n", route.c_str(), line_no, line.c_str(),
-                       r.where().c_str());
-          return 1;
+      while (!r.holds_any(w, 1)) {
+        if (++n > 1200) return fail(c, "never held");
+        r.step();
+      }
+    } else if (cmd == "every") {
+      // every N BUTTON [for FRAMES] until ...
+      bool bounded = w[3] == "for";
+      int n = 0, period = std::stoi(w[1]), most = bounded ? std::stoi(w[4]) : 3600;
+      while (!r.holds_any(w, bounded ? 6 : 4)) {
+        if (n % period == 0) {
+          r.send(w[2], engine::TimelineEvent::Kind::Down);
+          r.release_next.push_back(w[2]);
+        }
+        if (++n > most) {
+          if (bounded) break;
+          return fail(c, "never held");
         }
         r.step();
       }
+    } else if (cmd == "face" || cmd == "toward") {
+      engine::Object* o = r.find(w[1]);
+      engine::Object* p = r.player();
+      float dir = o && p && o->position().x < p->position().x ? -1.0f : 1.0f;
+      r.send("Horizontal", engine::TimelineEvent::Kind::Axis, dir);
+      if (cmd == "face") {
+        r.step();
+        r.send("Horizontal", engine::TimelineEvent::Kind::Axis, 0);
+      }
+    } else if (cmd == "repeat") {
+      // repeat until ... / end: the commands between, again and again until the condition
+      // holds (tested before each round; at most 100 rounds).
+      if (r.holds_any(w, 2)) {
+        if (!loops.empty() && loops.back() == pc) loops.pop_back();
+        int depth = 0;
+        while (++pc < commands.size()) {
+          if (commands[pc].w[0] == "repeat") ++depth;
+          if (commands[pc].w[0] == "end" && depth-- == 0) break;
+        }
+        continue;
+      }
+      if (!loops.empty() && loops.back() == pc) {
+        if (++r.rounds[pc] > 100) return fail(c, "ran 100 rounds");
+      } else {
+        loops.push_back(pc);
+      }
+    } else if (cmd == "end") {
+      if (loops.empty()) return fail(c, "has no repeat");
+      pc = loops.back() - 1;  // back to the test
     } else if (cmd == "log") {
       std::string extra;
       for (size_t i = 1; i < w.size(); ++i)
         if (engine::Object* o = r.find(w[i]))
           extra += " " + w[i] + " at " + std::to_string(o->position().x) + ", " +
                    std::to_string(o->position().y);
-      std::printf("%s:%d: %s%s\n", route.c_str(), line_no, r.where().c_str(), extra.c_str());
+      std::printf("%s:%d: %s%s\n", route.c_str(), c.line_no, r.where().c_str(), extra.c_str());
     } else {
-      std::fprintf(stderr, "%s:%d: unknown command %s\n", route.c_str(), line_no, cmd.c_str());
+      std::fprintf(stderr, "%s:%d: unknown command %s\n", route.c_str(), c.line_no, cmd.c_str());
       return 2;
     }
   }

@@ -303,7 +303,61 @@ def level_1_3():
     L.write()
 
 
-LEVELS = {"main": main_level, "level_1-2": level_1_2, "level_1-3": level_1_3}
+def boss_level_1():
+    """1-Boss: a short approach (a slime, a circling platform over a pit, apples), then the
+    arena of the slime king, twenty units between the gates that close behind the character;
+    past it the door back to the map, and an alcove in the last cliff."""
+    G = 4
+    L = Level("boss_level_1", width=72, height=20)
+    L.ground(0, 1, 20)
+    L.ground(1, 13, G)
+    L.put("Start", 3, G + STAND, name="Start")
+    L.put("player", 3, G + STAND)
+    L.put("Sign", 5, G + 0.62)
+    for x in (6.5, 7.5, 8.5):                  # in the air: walkers would stop at them
+        L.put("Apple", x, G + 1.8)
+    L.put("slimeenemy", 11.5, G + 0.4, name="slimeA")
+    L.put("Checkpoint", 11, G + STAND, name="Checkpoint1")
+    # A circling platform over a pit.
+    L.pit(13, 24)                              # its circle meets the edge at ground level
+    L.put("CirclePlatform", 16.5, G - 0.25, name="circle",
+          **{"platform/SpriteRenderer.sprite": "hazards/platform_forest",
+             "platform/platformCircle.radius": 2.5})
+    L.coins(14.5, G + 3.4, 5, step=1.5)
+    L.ground(24, 72, G)
+    L.put("Checkpoint", 26, G + STAND, name="Checkpoint2")
+    L.put("HeartPick", 27.5, G + 0.6)
+    for x in (25, 28.5):
+        L.put("Apple", x, G + 1.8)
+    for x in (2, 4.2, 9.4, 10.4, 26.8, 27.8):     # the king takes many apples
+        L.put("Apple", x, G + 2.6 if x > 20 else G + 1.8)
+    # The arena: the gates close at 29.5 and 50.5 when the king comes down. It patrols a slab
+    # half a unit above the floor, so that apples thrown from either end meet even its halves.
+    L.put("BossArena_slime", 40, G + 4, name="arena")
+    L.put("ArenaSlab_forest", 40, G + 0.25, name="slab")
+    L.coins(33, G + 2.8, 6, step=2.5)
+    L.coins(32, G + 5.2, 8, step=2.3)           # for air jumps over the king
+    L.coins(2, G + 2.6, 5, step=2)
+    L.put("Spikes", 53, G + 0.19)
+    L.put("ExitDoor_BossDoor", 58, G + STAND, **door_props("BossDoor"),
+          **{"BossDoor.levelTag": "Level2"})
+    L.coins(54.5, G + 2, 3)
+    # The last cliff, and an alcove in it behind a false wall.
+    L.ground(62, 72, G + 6)
+    L.hole(62, 68, G, G + 2)
+    L.false_wall(62, 68, G, G + 2)
+    L.cave_back(62, 68, G, G + 2)
+    L.put("SecretArea", 65, G + 1, size=(6, 2), **{"SecterArea.wallElements[0]": "secret"})
+    L.put("LifeToken", 67, G + 0.9)
+    L.coins(63.5, G + 0.6, 3)
+    L.tree(8, G, 5)
+    L.bush(55, G)
+    L.ground(71, 72, 20)
+    L.write()
+
+
+LEVELS = {"main": main_level, "level_1-2": level_1_2, "level_1-3": level_1_3,
+          "boss_level_1": boss_level_1}
 
 if __name__ == "__main__":
     for name in sys.argv[1:] or LEVELS:

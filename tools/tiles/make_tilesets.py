@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the four planets' tilesets for maps drawn in Tiled and writes, for each planet, the sheet
-(assets/sprites/tiles/<planet>.png, which the game draws and Tiled shows) and the external
-tileset beside the maps (assets/tiles/<planet>.tsj). The output is deterministic (fixed seeds,
+(assets/sprites/tiles/<planet>.png, which the game draws and Tiled shows), the external
+tileset beside the maps (assets/tiles/<planet>.tsj) and the slab of a boss arena's raised floor
+(assets/sprites/props/slab_<planet>.txt). The output is deterministic (fixed seeds,
 no clock), so running it again writes the same bytes.
 
     python3 tools/tiles/make_tilesets.py
@@ -578,10 +579,46 @@ def tileset(planet, w, h):
     }
 
 
+def slab_text(planet):
+    """A stone slab half a unit high and two units long, grass on top: the raised floor of a
+    boss arena (templates/ArenaSlab_<planet>.json lines up seven of them)."""
+    colours = PLANETS[planet]
+    w, h = 2 * T, T // 2
+    r = rng(planet, 1000)
+    rows = []
+    for y in range(h):
+        row = ""
+        for x in range(w):
+            if y == 0:
+                k = "o"
+            elif y == 1:
+                k = "G" if r.random() < 0.3 else "g"
+            elif y == 2:
+                k = "h"
+            elif y == h - 1:
+                k = "o"
+            elif x % 8 == (0 if y < 5 else 4):
+                k = "S"
+            else:
+                k = "s" if r.random() > 0.12 else "S"
+            row += k
+        rows.append(row)
+    used = sorted({k for row in rows for k in row})
+    lines = ["# %s arena slab: 32 x 8 pixels" % planet,
+             "# made by tools/tiles/make_tilesets.py; edit that, not this", "palette"]
+    lines += ["%s #%s" % (k, colours[k]) for k in used]
+    lines.append("pixels")
+    lines += rows
+    return "\n".join(lines) + "\n"
+
+
 def main():
     os.makedirs(SHEETS, exist_ok=True)
     os.makedirs(TILESETS, exist_ok=True)
+    props = os.path.join(ROOT, "assets", "sprites", "props")
     for planet in PLANETS:
+        with open(os.path.join(props, "slab_%s.txt" % planet), "w") as f:
+            f.write(slab_text(planet))
         text = sheet_text(planet, draw(planet))
         png, w, h = png_from_text(text)
         with open(os.path.join(SHEETS, planet + ".png"), "wb") as f:
