@@ -129,6 +129,29 @@ void Painter::draw_world(World& world, const Camera& camera, const ScreenRect& v
   }
 }
 
+const std::vector<bool>& Painter::opaque_tiles(const Art& art, int px) {
+  auto it = opaque_tiles_.find(&art);
+  if (it != opaque_tiles_.end()) return it->second;
+  const int per_row = art.width / px, count = per_row * (art.height / px);
+  std::vector<bool> opaque(static_cast<size_t>(std::max(count, 0)), true);
+  for (int i = 0; i < count; ++i)
+    for (int y = 0; y < px && opaque[size_t(i)]; ++y)
+      for (int x = 0; x < px; ++x)
+        if (art.pixel((i % per_row) * px + x, (i / per_row) * px + y)[3] != 255) {
+          opaque[size_t(i)] = false;
+          break;
+        }
+  return opaque_tiles_.emplace(&art, std::move(opaque)).first->second;
+}
+
+bool Painter::opaque(const Art& art) {
+  auto it = opaque_art_.find(&art);
+  if (it != opaque_art_.end()) return it->second;
+  bool all = !art.rgba.empty();
+  for (size_t i = 3; all && i < art.rgba.size(); i += 4) all = art.rgba[i] == 255;
+  return opaque_art_.emplace(&art, all).first->second;
+}
+
 void Painter::draw_tiles(Component* c, const Mapping& m, const WorldRect& seen) {
   auto* layer = static_cast<TileLayer*>(c);
   const Art* art = layer->art();
@@ -142,6 +165,9 @@ void Painter::draw_tiles(Component* c, const Mapping& m, const WorldRect& seen) 
   const int px = layer->tile_pixels();
   const int per_row = art->width / px;
   const int count = per_row * (art->height / px);
+  const std::vector<bool>& opaque = opaque_tiles(*art, px);
+  const bool may_skip_blending = col.a >= 1;
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
   const Vec2 size = layer->size();
   const Vec3 origin = layer->object().position();
   const int rows = layer->rows();
@@ -167,6 +193,9 @@ void Painter::draw_tiles(Component* c, const Mapping& m, const WorldRect& seen) 
       int x0 = edge_x(col_i), x1 = edge_x(col_i + 1);
       SDL_Rect src{(index % per_row) * px, (index / per_row) * px, px, px};
       SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+      SDL_BlendMode want =
+          may_skip_blending && opaque[size_t(index)] ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+      if (want != mode) SDL_SetTextureBlendMode(tex, mode = want);
       int flip = ((code & kTileFlipX) ? SDL_FLIP_HORIZONTAL : 0) |
                  ((code & kTileFlipY) ? SDL_FLIP_VERTICAL : 0);
       if (flip == 0)
@@ -175,6 +204,7 @@ void Painter::draw_tiles(Component* c, const Mapping& m, const WorldRect& seen) 
         SDL_RenderCopyEx(renderer_, tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
     }
   }
+  if (mode != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
 }
 
 void Painter::draw_sprite(Component* c, const Mapping& m, const ScreenRect& view) {
@@ -198,15 +228,20 @@ void Painter::draw_sprite(Component* c, const Mapping& m, const ScreenRect& view
   SDL_SetTextureAlphaMod(tex, byte(col.a));
   SpritePiece pieces[4];
   int n = sprite_pieces(o, u, v, art->width, art->height, s->texture_offset(), pieces);
+  // Opaque art drawn upright needs no blending (a turned copy has see-through corners).
+  const bool unblended = col.a >= 1 && opaque(*art);
   for (int i = 0; i < n; ++i) {
     const SpritePiece& p = pieces[i];
     SDL_Rect src{p.src_x, p.src_y, p.src_w, p.src_h};
     SDL_FRect dst{p.centre.x - p.width / 2, p.centre.y - p.height / 2, p.width, p.height};
-    if (p.angle == 0 && !p.mirrored)
+    if (p.angle == 0 && !p.mirrored) {
+      if (unblended) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
       SDL_RenderCopyF(renderer_, tex, &src, &dst);
-    else
+      if (unblended) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    } else {
       SDL_RenderCopyExF(renderer_, tex, &src, &dst, p.angle, nullptr,
                         p.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    }
   }
 }
 

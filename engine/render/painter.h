@@ -84,6 +84,13 @@ class Painter {
   Presentation& presentation_;
   TextCache text_;
   std::unordered_map<const Art*, SDL_Texture*> textures_;
+  // Per tile sheet, which tiles have no see-through pixel: those are copied without blending,
+  // which the software renderer does several times faster.
+  std::unordered_map<const Art*, std::vector<bool>> opaque_tiles_;
+  const std::vector<bool>& opaque_tiles(const Art& art, int tile_pixels);
+  // Whether a whole piece of art is without see-through pixels (skies), the same way.
+  std::unordered_map<const Art*, bool> opaque_art_;
+  bool opaque(const Art& art);
   std::vector<Item> items_;  // kept between frames to spare allocations
 };
 

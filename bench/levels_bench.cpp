@@ -1,0 +1,114 @@
+// Levels drawn in Tiled, measured on 1-1 ("main"): reading its map (the JSON, the tileset and
+// its sheet), turning the map into checked object descriptions, loading the whole scene
+// (scene file, map, checks, building), a headless frame mid-level and a frame drawn at
+// 1280 x 720 on the software renderer.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/app/modules.h"
+#include "engine/base/log.h"
+#include "engine/base/process.h"
+#include "engine/map/map_objects.h"
+#include "engine/map/tiled_map.h"
+#include "engine/object/registry.h"
+#include "engine/render/offscreen.h"
+#include "engine/render/tile_layer.h"
+#include "engine/scene/world.h"
+#include "engine/store/store.h"
+#include "engine/ui/on_screen_controls.h"
+#include "game/game_classes.h"
+
+namespace {
+
+const std::filesystem::path kData = ORBIT_ASSETS_DIR;
+
+std::unique_ptr<engine::World> make_world() {
+  static const bool registered = [] {
+    engine::register_engine_classes(engine::registry());
+    register_game_classes(engine::registry());
+    return true;
+  }();
+  (void)registered;
+  engine::process().reset();
+  engine::clear_log_lines();
+  // What a new game writes: lives and health to play with.
+  engine::set_progress_store(std::make_unique<engine::MemoryStore>());
+  for (const char* key : {"PlayerCurrentLives", "PlayerCurrentHealth", "PlayerMaxHealth"})
+    engine::progress_store().set(key, 3);
+  auto w = std::make_unique<engine::World>(kData);
+  engine::install_systems(*w, engine::WorldSetup{});
+  return w;
+}
+
+void BM_ReadMainMap(benchmark::State& state) {
+  for (auto _ : state)
+    benchmark::DoNotOptimize(engine::read_tiled_map(kData / "maps/main.tmj", kData));
+}
+BENCHMARK(BM_ReadMainMap)->Unit(benchmark::kMillisecond);
+
+void BM_MainMapToObjects(benchmark::State& state) {
+  auto w = make_world();
+  engine::TiledMap map = engine::read_tiled_map(kData / "maps/main.tmj", kData);
+  engine::TemplateLookup templates = [&](std::string_view n, bool) -> const engine::Template& {
+    return w->get_template(n);
+  };
+  const std::string file = "main.json";
+  engine::MapRequest request{"main", file, templates, kData};
+  for (auto _ : state) {
+    std::vector<std::unique_ptr<engine::ObjectDesc>> roots;
+    engine::build_map_objects(map, request, roots);
+    benchmark::DoNotOptimize(roots.data());
+  }
+}
+BENCHMARK(BM_MainMapToObjects)->Unit(benchmark::kMillisecond);
+
+void BM_LoadMainScene(benchmark::State& state) {
+  auto w = make_world();
+  for (auto _ : state) w->load_scene_now("main");
+}
+BENCHMARK(BM_LoadMainScene)->Unit(benchmark::kMillisecond);
+
+// 1-1 past its start freeze with the character put down mid-level, before the crouch tunnel.
+std::unique_ptr<engine::World> main_mid_level() {
+  auto w = make_world();
+  w->load_scene_now("main");
+  for (int i = 0; i < 200; ++i) w->step(1 / 60.0f);
+  w->find_object("player")->set_position({76, 5.8f, 0});
+  w->find_object("camera")->set_position({76, 6, -10});
+  for (int i = 0; i < 30; ++i) w->step(1 / 60.0f);
+  return w;
+}
+
+void BM_MainFrameHeadless(benchmark::State& state) {
+  auto w = main_mid_level();
+  for (auto _ : state) w->step(1 / 60.0f);
+}
+BENCHMARK(BM_MainFrameHeadless)->Unit(benchmark::kMicrosecond);
+
+// Drawn with the on-screen controls (touch), or without them (a gamepad in hand), and
+// without the tile layers, to tell their share.
+void BM_MainFrameDrawn1280x720(benchmark::State& state) {
+  auto w = main_mid_level();
+  if (state.range(0) == 0) engine::on_screen_controls(*w)->touch().set_hidden_by_gamepad(true);
+  if (state.range(1) == 0)
+    for (engine::Component* c : w->components())
+      if (dynamic_cast<engine::TileLayer*>(c)) c->set_enabled(false);
+  engine::OffscreenCanvas canvas(*w, 1280, 720);
+  for (auto _ : state) {
+    w->step(1 / 60.0f);
+    canvas.draw();
+  }
+}
+BENCHMARK(BM_MainFrameDrawn1280x720)
+    ->ArgNames({"controls", "tiles"})
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
