@@ -327,6 +327,9 @@ def boss_level_1():
     L.ground(24, 72, G)
     L.put("Checkpoint", 26, G + STAND, name="Checkpoint2")
     L.put("HeartPick", 27.5, G + 0.6)
+    L.coins(24.5, G + 0.6, 3)
+    L.coins(52, G + 0.6, 3, step=3)
+    L.coins(10, G + 0.6, 4, step=0.8)
     for x in (25, 28.5):
         L.put("Apple", x, G + 1.8)
     for x in (2, 4.2, 9.4, 10.4, 26.8, 27.8):     # the king takes many apples
