@@ -5,15 +5,13 @@
 // run go astray) fails here; find out why before writing the run again.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
-#include "support/temp_dir.h"
+#include "support/headless_run.h"
 
 namespace {
 
@@ -44,19 +42,14 @@ TEST_P(Playthroughs, TheWinningRunEndsWhereTheDoorLeads) {
       std::string(ORBIT_TEST_DATA_DIR) + "/../playthroughs/" + p.scene + ".timeline";
   const int frames = last_frame(timeline);
   ASSERT_GT(frames, 0) << timeline;
-  test::TempDir dir;
-  const auto dump_file = dir / "out.json";
   // The fade to black takes about a second; the title card waits longer than the rest.
-  const std::string cmd = std::string(ORBIT_BINARY) + " --headless --scene " + p.scene +
-                          " --seed 1 --frames " + std::to_string(frames + 150) + " --input " +
-                          timeline +
-                          " --set PlayerCurrentLives=3 --set PlayerCurrentHealth=3"
-                          " --set PlayerMaxHealth=3 --set CurrentPlayerScore=0 --dump " +
-                          dump_file.string() + " 2>" + (dir / "err.txt").string();
-  const int status = std::system(cmd.c_str());
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
-  nlohmann::json dump;
-  std::ifstream(dump_file) >> dump;
+  const test::HeadlessRun run =
+      test::run_headless(std::string("--scene ") + p.scene + " --seed 1 --frames " +
+                         std::to_string(frames + 150) + " --input " + timeline +
+                         " --set PlayerCurrentLives=3 --set PlayerCurrentHealth=3"
+                         " --set PlayerMaxHealth=3 --set CurrentPlayerScore=0");
+  ASSERT_TRUE(run.exited_ok) << run.report();
+  nlohmann::json dump = run.dump();
   EXPECT_EQ(dump["scene"], p.door_leads_to);
   EXPECT_GT(dump["store"].value("PlayerCurrentLives", 0), 0);
   if (p.unlocks) {

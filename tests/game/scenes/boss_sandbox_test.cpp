@@ -3,45 +3,20 @@
 // arena's wall then opens and takes the apples left.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <algorithm>
-#include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "support/temp_dir.h"
+#include "support/headless_run.h"
 
 namespace {
 
-int count_named(const nlohmann::json& dump, const std::string& name) {
-  const auto& objects = dump["objects"];
-  return static_cast<int>(std::count_if(
-      objects.begin(), objects.end(), [&](const nlohmann::json& o) { return o["name"] == name; }));
-}
-
-int plays(const nlohmann::json& dump, const std::string& clip) {
-  const auto& sounds = dump["sounds"];
-  return static_cast<int>(std::count_if(
-      sounds.begin(), sounds.end(), [&](const nlohmann::json& s) { return s["clip"] == clip; }));
-}
+using test::count_named;
+using test::plays;
 
 nlohmann::json run(int frames) {
-  test::TempDir dir;
-  const auto dump_file = dir / "out.json";
-  const std::string cmd = std::string(ORBIT_BINARY) + " --headless --scene boss_sandbox --frames " +
-                          std::to_string(frames) +
-                          " --input " ORBIT_TEST_DATA_DIR
-                          "/boss_sandbox_first_fight.timeline --dump " +
-                          dump_file.string() + " 2>" + (dir / "err.txt").string();
-  const int status = std::system(cmd.c_str());
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-      << cmd << "\n"
-      << test::TempDir::read(dir / "err.txt");
-  nlohmann::json dump;
-  std::ifstream(dump_file) >> dump;
-  return dump;
+  return test::headless_dump("--scene boss_sandbox --frames " + std::to_string(frames) +
+                             " --input " ORBIT_TEST_DATA_DIR "/boss_sandbox_first_fight.timeline");
 }
 
 TEST(BossSandboxEndToEnd, ApplesBringTheFirstBossDownAndTheWallOpens) {

@@ -2,14 +2,12 @@
 // pressed once a second, and with only a finger, a new game reaches the first planet's card.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "support/temp_dir.h"
+#include "support/headless_run.h"
 
 namespace {
 
@@ -20,17 +18,8 @@ std::string first_scene() {
 }
 
 nlohmann::json run(const std::string& timeline, int frames) {
-  test::TempDir dir;
-  const auto dump_file = dir / "out.json";
-  const std::string cmd = std::string(ORBIT_BINARY) + " --headless --scene " + first_scene() +
-                          " --frames " + std::to_string(frames) + " --input " +
-                          ORBIT_TEST_DATA_DIR "/" + timeline + " --dump " + dump_file.string() +
-                          " 2>" + (dir / "err.txt").string();
-  const int status = std::system(cmd.c_str());
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
-  nlohmann::json dump;
-  std::ifstream(dump_file) >> dump;
-  return dump;
+  return test::headless_dump("--scene " + first_scene() + " --frames " + std::to_string(frames) +
+                             " --input " + ORBIT_TEST_DATA_DIR "/" + timeline);
 }
 
 void expect_new_game(const nlohmann::json& dump) {
@@ -42,10 +31,7 @@ void expect_new_game(const nlohmann::json& dump) {
   EXPECT_EQ(store["CurrentPlayerScore"], 0);
   EXPECT_EQ(store["PlayerLevelSelectPosition"], 0);
   // Leaving the first panel and starting the new game each sound the press.
-  int presses = 0;
-  for (const nlohmann::json& sound : dump["sounds"])
-    if (sound["clip"] == "presstart") ++presses;
-  EXPECT_EQ(presses, 2);
+  EXPECT_EQ(test::plays(dump, "presstart"), 2);
 }
 
 TEST(GameFlow, TheFirstSceneOfTheListIsTheTitle) {

@@ -2,43 +2,22 @@
 // three apples and throws them at the walker on its step until it dies.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <algorithm>
-#include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <string>
 
-#include "support/temp_dir.h"
+#include "support/headless_run.h"
 
 namespace {
 
-int count_named(const nlohmann::json& dump, const std::string& name) {
-  const auto& objects = dump["objects"];
-  return static_cast<int>(std::count_if(objects.begin(), objects.end(),
-                                        [&](const nlohmann::json& o) { return o["name"] == name; }));
-}
-
-int plays(const nlohmann::json& dump, const std::string& clip) {
-  const auto& sounds = dump["sounds"];
-  return static_cast<int>(std::count_if(sounds.begin(), sounds.end(),
-                                        [&](const nlohmann::json& s) { return s["clip"] == clip; }));
-}
+using test::count_named;
+using test::plays;
 
 TEST(SandboxEndToEnd, ApplesPickedUpAndThrownKillTheWalker) {
-  test::TempDir dir;
-  const auto dump_file = dir / "out.json";
-  const std::string cmd = std::string(ORBIT_BINARY) +
-                          " --headless --scene sandbox --set SandboxBay=1 --frames 200 --input " +
-                          ORBIT_TEST_DATA_DIR "/sandbox_bay1_apples_at_walker.timeline --dump " +
-                          dump_file.string() + " 2>" + (dir / "err.txt").string();
-  const int status = std::system(cmd.c_str());
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-      << cmd << "\n"
-      << test::TempDir::read(dir / "err.txt");
-  nlohmann::json dump;
-  std::ifstream(dump_file) >> dump;
+  const test::HeadlessRun run = test::run_headless(
+      "--scene sandbox --set SandboxBay=1 --frames 200 --input " ORBIT_TEST_DATA_DIR
+      "/sandbox_bay1_apples_at_walker.timeline");
+  ASSERT_TRUE(run.exited_ok) << run.report();
+  nlohmann::json dump = run.dump();
 
   EXPECT_EQ(count_named(dump, "apples1"), 0) << "the pickup was taken";
   EXPECT_EQ(plays(dump, "apple"), 1);

@@ -3,29 +3,22 @@
 // door's next scene.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
-#include "support/temp_dir.h"
+#include "support/headless_run.h"
 
 namespace {
 
 TEST(SandboxExitDoor, WalkingToTheDoorAndPressingTheActionButtonEndsInItsScene) {
-  test::TempDir dir;
-  const auto dump_file = dir / "out.json";
-  const std::string cmd = std::string(ORBIT_BINARY) +
-                          " --headless --scene sandbox --set SandboxBay=3 --frames 360 --input " +
-                          ORBIT_TEST_DATA_DIR "/sandbox_bay3_exit_door.timeline --dump " +
-                          dump_file.string() + " 2>" + (dir / "err.txt").string();
-  const int status = std::system(cmd.c_str());
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
+  const test::HeadlessRun run = test::run_headless(
+      "--scene sandbox --set SandboxBay=3 --frames 360 --input " ORBIT_TEST_DATA_DIR
+      "/sandbox_bay3_exit_door.timeline");
+  ASSERT_TRUE(run.exited_ok) << run.report();
 
-  nlohmann::json dump;
-  std::ifstream(dump_file) >> dump;
+  nlohmann::json dump = run.dump();
   EXPECT_EQ(dump["scene"], "Level_Screen_1-2");
   std::vector<std::string> lit;
   for (const auto& line : dump["log"])

@@ -4,37 +4,20 @@
 // with one and jumps for the coin it leaves.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "support/temp_dir.h"
+#include "support/headless_run.h"
 
 namespace {
 
-const nlohmann::json* find_object(const nlohmann::json& dump, const std::string& name) {
-  for (const auto& o : dump["objects"])
-    if (o["name"] == name) return &o;
-  return nullptr;
-}
+using test::find_object;
 
 nlohmann::json run_bay(const std::string& timeline, int frames) {
-  test::TempDir dir;
-  const auto dump_file = dir / "out.json";
-  const std::string cmd = std::string(ORBIT_BINARY) +
-                          " --headless --scene sandbox --set SandboxBay=4 --frames " +
-                          std::to_string(frames) + " --input " ORBIT_TEST_DATA_DIR "/" + timeline +
-                          " --dump " + dump_file.string() + " 2>" + (dir / "err.txt").string();
-  const int status = std::system(cmd.c_str());
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-      << cmd << "\n"
-      << test::TempDir::read(dir / "err.txt");
-  nlohmann::json dump;
-  std::ifstream(dump_file) >> dump;
-  return dump;
+  return test::headless_dump("--scene sandbox --set SandboxBay=4 --frames " +
+                             std::to_string(frames) + " --input " ORBIT_TEST_DATA_DIR "/" +
+                             timeline);
 }
 
 TEST(SandboxEndToEnd, RidingTheShuttleAcrossTheGapAndBreakingTheCrateForItsCoin) {

@@ -3,45 +3,21 @@
 // settings is heard again in the next run on the same store.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <algorithm>
-#include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "support/temp_dir.h"
+#include "support/headless_run.h"
 
 namespace {
 
+using test::plays;
+using test::script;
+
+// A run on the store file in `dir`, which the next run in the same folder reads again.
 nlohmann::json run(const test::TempDir& dir, const std::string& args) {
-  const auto dump_file = dir / "out.json";
-  const std::string cmd = std::string(ORBIT_BINARY) + " --headless --scene sandbox " + args +
-                          " --store " + (dir / "progress.store").string() + " --dump " +
-                          dump_file.string() + " 2>" + (dir / "err.txt").string();
-  const int status = std::system(cmd.c_str());
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-      << cmd << "\n"
-      << test::TempDir::read(dir / "err.txt");
-  nlohmann::json dump;
-  std::ifstream(dump_file) >> dump;
-  return dump;
-}
-
-const nlohmann::json* script(const nlohmann::json& dump, const std::string& object,
-                             const std::string& cls) {
-  for (const auto& o : dump["objects"])
-    if (o["name"] == object)
-      for (const auto& s : o["scripts"])
-        if (s["class"] == cls) return &s;
-  return nullptr;
-}
-
-int plays(const nlohmann::json& dump, const std::string& clip) {
-  return static_cast<int>(
-      std::count_if(dump["sounds"].begin(), dump["sounds"].end(),
-                    [&](const nlohmann::json& s) { return s["clip"] == clip; }));
+  return test::headless_dump(
+      dir, "--scene sandbox " + args + " --store " + (dir / "progress.store").string());
 }
 
 TEST(SandboxEndToEnd, CollectingCoinsThenBuyingApplesInTheShop) {

@@ -3,48 +3,30 @@
 // life the game-over panel shows and the player stays inactive. A fall out of the level is a pit.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <algorithm>
-#include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "support/temp_dir.h"
+#include "support/headless_run.h"
 
 namespace {
 
-const nlohmann::json* find_object(const nlohmann::json& dump, const std::string& name) {
-  for (const auto& o : dump["objects"])
-    if (o["name"] == name) return &o;
-  return nullptr;
-}
+using test::find_object;
 
 // Runs the sandbox for `frames` with two lives and three hit points on a timeline of
 // tests/data, and returns its dump.
 nlohmann::json run_sandbox(int frames,
                            const std::string& timeline = "sandbox_walk_into_spikes.timeline") {
-  test::TempDir dir;
-  const auto dump_file = dir / "out.json";
-  const std::string cmd = std::string(ORBIT_BINARY) + " --headless --scene sandbox --frames " +
-                          std::to_string(frames) + " --input " + ORBIT_TEST_DATA_DIR "/" +
-                          timeline + " --store " + (dir / "progress.store").string() +
-                          " --set PlayerCurrentLives=2 --set PlayerMaxHealth=3"
-                          " --set PlayerCurrentHealth=3 --dump " +
-                          dump_file.string() + " 2>" + (dir / "err.txt").string();
-  const int status = std::system(cmd.c_str());
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-      << cmd << "\n"
-      << test::TempDir::read(dir / "err.txt");
-  nlohmann::json dump;
-  std::ifstream(dump_file) >> dump;
-  return dump;
+  const test::TempDir dir;
+  return test::headless_dump(
+      dir, "--scene sandbox --frames " + std::to_string(frames) + " --input " +
+               ORBIT_TEST_DATA_DIR "/" + timeline + " --store " +
+               (dir / "progress.store").string() +
+               " --set PlayerCurrentLives=2 --set PlayerMaxHealth=3 --set PlayerCurrentHealth=3");
 }
 
 int respawns(const nlohmann::json& dump) {
-  const auto& log = dump["log"];
-  return static_cast<int>(std::count(log.begin(), log.end(), "Player Respawn"));
+  return test::logged(dump, "Player Respawn");
 }
 
 }  // namespace
