@@ -7,11 +7,11 @@ dist/icons/. The output is deterministic; run it again after changing a sprite i
 """
 
 import os
-import struct
-import zlib
+import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-SPRITES = os.path.join(ROOT, "assets", "sprites")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "sprites"))
+from pixel_art import ROOT, Picture, png_bytes, read_sprite, rgba
+
 OUT = os.path.join(ROOT, "dist", "icons")
 NAME = "org.orbithop.OrbitHop"
 SIZE = 32  # pixels of art; the PNG draws each as an 8 x 8 block
@@ -28,44 +28,21 @@ SOIL = (0x8A, 0x4A, 0x1F, 255)
 SOIL_DARK = (0x5E, 0x30, 0x12, 255)
 
 
-def read_sprite(name):
-    """Reads assets/sprites/<name>.txt into rows of RGBA tuples (None for transparent)."""
-    palette, rows, section = {}, [], None
-    with open(os.path.join(SPRITES, name + ".txt")) as f:
-        for line in f:
-            line = line.rstrip("\n")
-            if section is None and line.startswith("#"):
-                continue
-            if line.strip() in ("palette", "pixels"):
-                section = line.strip()
-                continue
-            if not line.strip():
-                continue
-            if section == "palette":
-                key, value = line[0], line[1:].replace("=", " ").split()[0]
-                if value == "transparent":
-                    palette[key] = None
-                else:
-                    h = value.lstrip("#")
-                    rgba = [int(h[i:i + 2], 16) for i in range(0, len(h), 2)]
-                    palette[key] = tuple(rgba + [255] * (4 - len(rgba)))
-            elif section == "pixels":
-                rows.append([palette[c] for c in line])
-    return rows
+def sprite_rgba(name):
+    """assets/sprites/<name>.txt as rows of RGBA tuples (None for transparent)."""
+    return [[c and rgba(c) for c in row] for row in read_sprite(name)]
 
 
-class Canvas:
+class Canvas(Picture):
     def __init__(self):
-        self.px = [[None] * SIZE for _ in range(SIZE)]
-
-    def set(self, x, y, colour):
-        if 0 <= x < SIZE and 0 <= y < SIZE and colour is not None:
-            self.px[y][x] = colour
+        super().__init__(SIZE, SIZE)
 
     def paste(self, rows, x0, y0):
+        """Draws the rows' colours over the canvas; their transparent pixels leave it as it is."""
         for y, row in enumerate(rows):
             for x, c in enumerate(row):
-                self.set(x0 + x, y0 + y, c)
+                if c is not None:
+                    self.set(x0 + x, y0 + y, c)
 
 
 def rounded_square(x, y, r):
@@ -104,8 +81,8 @@ def draw():
             else:
                 c.set(x, y, SOIL_DARK if (x * 5 + y * 3) % 7 == 0 else SOIL)
 
-    c.paste(read_sprite("player_idle"), 7, 2)
-    c.paste(read_sprite("apple"), 22, 7)
+    c.paste(sprite_rgba("player_idle"), 7, 2)
+    c.paste(sprite_rgba("apple"), 22, 7)
 
     # The dark outline of the rounded square itself.
     for y in range(SIZE):
@@ -118,21 +95,10 @@ def draw():
 
 
 def write_png(c, path):
-    raw = bytearray()
-    for y in range(SIZE * SCALE):
-        raw.append(0)  # no filter
-        for x in range(SIZE * SCALE):
-            raw.extend(c.px[y // SCALE][x // SCALE] or (0, 0, 0, 0))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
-
     side = SIZE * SCALE
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", side, side, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b"")
+    rows = [[c.px[y // SCALE][x // SCALE] for x in range(side)] for y in range(side)]
     with open(path, "wb") as f:
-        f.write(png)
+        f.write(png_bytes(rows))
 
 
 def write_svg(c, path):

@@ -8,18 +8,7 @@ shaded, for eyes and teeth). Creatures face left, feet on the last row, like the
 import math
 import os
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-SPRITES = os.path.join(ROOT, "assets", "sprites")
-KEYS = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+*=%&@$"
-
-
-def hex_rgb(h):
-    h = h.lstrip("#")
-    return tuple(int(h[i:i + 2], 16) for i in (0, 2, 4))
-
-
-def rgb_hex(c):
-    return "%02x%02x%02x" % tuple(max(0, min(255, int(round(v)))) for v in c)
+from pixel_art import SPRITES, Picture, hex_rgb, rgb_hex, write_sprite
 
 
 def mix(a, b, t):
@@ -40,21 +29,8 @@ def flat(colour):
     return {"base": colour, "light": colour, "dark": colour, "flat": True}
 
 
-class Art:
-    def __init__(self, w, h):
-        self.w, self.h = w, h
-        self.px = [[None] * w for _ in range(h)]
-
-    def inside(self, x, y):
-        return 0 <= x < self.w and 0 <= y < self.h
-
-    def get(self, x, y):
-        return self.px[y][x] if self.inside(x, y) else None
-
-    def set(self, x, y, m):
-        x, y = int(x), int(y)
-        if self.inside(x, y):
-            self.px[y][x] = m
+class Art(Picture):
+    """A picture of material names, shaded and outlined by render()."""
 
     def ellipse(self, cx, cy, rx, ry, m):
         for y in range(self.h):
@@ -65,12 +41,6 @@ class Art:
 
     def disc(self, cx, cy, r, m):
         self.ellipse(cx, cy, r, r, m)
-
-    def rect(self, x0, y0, x1, y1, m):
-        """Fills x0 <= x < x1, y0 <= y < y1."""
-        for y in range(int(y0), int(y1)):
-            for x in range(int(x0), int(x1)):
-                self.set(x, y, m)
 
     def poly(self, points, m):
         """Fills the pixels whose centres lie inside the polygon."""
@@ -96,14 +66,6 @@ class Art:
             for dy in range(width):
                 for dx in range(width):
                     self.set(math.floor(x) + dx, math.floor(y) + dy, m)
-
-    def clear(self, x, y):
-        self.set(x, y, None)
-
-    def mirrored(self):
-        a = Art(self.w, self.h)
-        a.px = [list(reversed(row)) for row in self.px]
-        return a
 
 
 def render(art, materials, outline, light_from_left=True):
@@ -141,22 +103,5 @@ def render(art, materials, outline, light_from_left=True):
 
 
 def write(folder, name, rows, comment, tool):
-    colours = []
-    for row in rows:
-        for c in row:
-            if c is not None and c not in colours:
-                colours.append(c)
-    if len(colours) > len(KEYS):
-        raise SystemExit(name + ": too many colours")
-    key = {c: KEYS[i] for i, c in enumerate(colours)}
-    h, w = len(rows), len(rows[0])
-    lines = ["# %s, %d x %d pixels" % (comment, w, h),
-             "# made by %s; edit that, not this" % tool,
-             "palette", ". transparent"]
-    lines += ["%s #%s" % (key[c], c) for c in colours]
-    lines.append("pixels")
-    lines += ["".join("." if c is None else key[c] for c in row) for row in rows]
-    path = os.path.join(SPRITES, folder)
-    os.makedirs(path, exist_ok=True)
-    with open(os.path.join(path, name + ".txt"), "w") as f:
-        f.write("\n".join(lines) + "\n")
+    write_sprite(os.path.join(SPRITES, folder, name + ".txt"), rows,
+                 "%s, %d x %d pixels" % (comment, len(rows[0]), len(rows)), tool)

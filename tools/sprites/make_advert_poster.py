@@ -10,29 +10,9 @@ import math
 import os
 import random
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-SPRITES = os.path.join(ROOT, "assets", "sprites")
-KEYS = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+*=%&@$"
+from pixel_art import SPRITES, read_sprite, write_sprite
+
 W, H = 120, 68
-
-
-def read_sprite(name):
-    palette, rows, mode = {}, [], None
-    for line in open(os.path.join(SPRITES, name + ".txt")):
-        line = line.rstrip("\n")
-        if line.startswith("#") and mode != "pixels":
-            continue
-        if line in ("palette", "pixels"):
-            mode = line
-            continue
-        if not line.strip():
-            continue
-        if mode == "palette":
-            key, value = line.split()[0], line.split()[-1]
-            palette[key] = None if value == "transparent" else value.lstrip("#")[:6]
-        elif mode == "pixels":
-            rows.append([palette[c] for c in line])
-    return rows
 
 
 def main():
@@ -123,19 +103,9 @@ def main():
                     continue
                 put(x0 + x, y0 + y, "6a4a08" if edge else ("fff2a8" if x == 1 and y == 1 else "f2c230"))
 
-    colours = []
-    for row in px:
-        for c in row:
-            if c not in colours:
-                colours.append(c)
-    key = {c: KEYS[i] for i, c in enumerate(colours)}
-    lines = ["# advert_poster: the house advert's picture, %d x %d pixels" % (W, H),
-             "# made by tools/sprites/make_advert_poster.py; edit that, not this", "palette"]
-    lines += ["%s #%s" % (key[c], c) for c in colours]
-    lines.append("pixels")
-    lines += ["".join(key[c] for c in row) for row in px]
-    with open(os.path.join(SPRITES, "advert_poster.txt"), "w") as f:
-        f.write("\n".join(lines) + "\n")
+    write_sprite(os.path.join(SPRITES, "advert_poster.txt"), px,
+                 "advert_poster: the house advert's picture, %d x %d pixels" % (W, H),
+                 "tools/sprites/make_advert_poster.py", transparent=False)
 
 
 if __name__ == "__main__":

@@ -7,8 +7,6 @@ changing a boss here.
     python3 tools/sprites/make_boss_sprites.py
 """
 
-import math
-
 from creatures import Art, flat, render, shade, write
 
 TOOL = "tools/sprites/make_boss_sprites.py"

@@ -10,49 +10,14 @@ import math
 import os
 import random
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-OUT = os.path.join(ROOT, "assets", "sprites", "demo")
-KEYS = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+*=%&@$"
-TRANSPARENT = None
+from pixel_art import SPRITES, Picture
+
+OUT = os.path.join(SPRITES, "demo")
+TOOL = "tools/sprites/make_demo_sprites.py"
 
 
-class Picture:
-    def __init__(self, w, h):
-        self.w, self.h = w, h
-        self.px = [[TRANSPARENT] * w for _ in range(h)]
-
-    def set(self, x, y, colour):
-        if 0 <= x < self.w and 0 <= y < self.h:
-            self.px[y][x] = colour
-
-    def disc(self, cx, cy, r, colour):
-        for y in range(self.h):
-            for x in range(self.w):
-                if (x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2 <= r * r:
-                    self.px[y][x] = colour
-
-    def rect(self, x0, y0, x1, y1, colour):
-        for y in range(y0, y1):
-            for x in range(x0, x1):
-                self.set(x, y, colour)
-
-    def write(self, name, comment):
-        colours = []
-        for row in self.px:
-            for c in row:
-                if c is not TRANSPARENT and c not in colours:
-                    colours.append(c)
-        if len(colours) > len(KEYS):
-            raise SystemExit(name + ": too many colours")
-        key = {c: KEYS[i] for i, c in enumerate(colours)}
-        lines = ["# " + comment, "# made by tools/sprites/make_demo_sprites.py; edit that, not this",
-                 "palette", ". transparent"]
-        lines += ["%s #%s" % (key[c], c) for c in colours]
-        lines.append("pixels")
-        lines += ["".join("." if c is TRANSPARENT else key[c] for c in row) for row in self.px]
-        os.makedirs(OUT, exist_ok=True)
-        with open(os.path.join(OUT, name + ".txt"), "w") as f:
-            f.write("\n".join(lines) + "\n")
+def save(p, name, comment):
+    p.write(os.path.join(OUT, name + ".txt"), comment, TOOL)
 
 
 def sky():
@@ -71,7 +36,7 @@ def sky():
         if rng.random() < 0.2:  # a few bright ones with a small cross
             for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
                 p.set(x + dx, y + dy, "6f7fb8")
-    p.write("sky", "demo sky, 160 x 90, wraps sideways")
+    save(p, "sky", "demo sky, 160 x 90, wraps sideways")
 
 
 def planet():
@@ -93,7 +58,7 @@ def planet():
     for x, y, r in ((24, 20, 2.5), (15, 22, 1.8), (25, 10, 1.5)):
         p.disc(x, y, r, "43317f")
     ring(True)
-    p.write("planet", "demo planet with a ring, 40 x 32")
+    save(p, "planet", "demo planet with a ring, 40 x 32")
 
 
 def ground():
@@ -104,7 +69,7 @@ def ground():
     for x, y in ((3, 8), (11, 7), (7, 12), (13, 13), (1, 14)):
         p.set(x, y, "8a6440")
         p.set(x + 1, y, "8a6440")
-    p.write("ground", "demo ground tile, 16 x 16")
+    save(p, "ground", "demo ground tile, 16 x 16")
 
 
 def rocket():
@@ -119,7 +84,7 @@ def rocket():
     p.rect(1, 9, 5, 11, "e04a3a")
     p.rect(0, 4, 4, 8, "ffb020")
     p.rect(0, 5, 2, 7, "fff0a0")
-    p.write("rocket", "demo rocket, 24 x 12, nose to the right")
+    save(p, "rocket", "demo rocket, 24 x 12, nose to the right")
 
 
 def crystal():
@@ -128,7 +93,7 @@ def crystal():
         half = 6 - abs(y - 6) * 6 // 10 if y <= 6 else max(0, 6 - (y - 6) * 6 // 9)
         for x in range(6 - half, 6 + half):
             p.set(x, y, "9ff0ff" if x < 6 else "4cc9e0")
-    p.write("crystal", "demo crystal, 12 x 16")
+    save(p, "crystal", "demo crystal, 12 x 16")
 
 
 def heart():
@@ -140,7 +105,7 @@ def heart():
             if abs(x + 0.5 - 7) <= (11.5 - y) * 0.9:
                 p.set(x, y, "e04a3a")
     p.disc(4, 3, 1.2, "ff9a8a")
-    p.write("heart", "demo heart, 14 x 12")
+    save(p, "heart", "demo heart, 14 x 12")
 
 
 def main():

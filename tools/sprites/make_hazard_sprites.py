@@ -15,9 +15,9 @@ import math
 import os
 import random
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-SPRITES = os.path.join(ROOT, "assets", "sprites")
-KEYS = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+*=%&@$"
+from pixel_art import SPRITES, Picture
+
+TOOL = "tools/sprites/make_hazard_sprites.py"
 OUTLINE = "14101c"
 METAL = ("e8ecf2", "a8b0bc", "5c6470")  # light, mid, dark
 
@@ -30,54 +30,14 @@ THEMES = {
 }
 
 
-class Picture:
-    def __init__(self, w, h):
-        self.w, self.h = w, h
-        self.px = [[None] * w for _ in range(h)]
+def outline(p):
+    """A dark line around every filled shape."""
+    p.outline(OUTLINE, lambda c: c not in (None, OUTLINE))
 
-    def set(self, x, y, c):
-        if 0 <= x < self.w and 0 <= y < self.h:
-            self.px[y][x] = c
 
-    def get(self, x, y):
-        return self.px[y][x] if 0 <= x < self.w and 0 <= y < self.h else None
-
-    def rect(self, x0, y0, x1, y1, c):
-        for y in range(y0, y1):
-            for x in range(x0, x1):
-                self.set(x, y, c)
-
-    def outline(self):
-        """A dark line around every filled shape."""
-        edge = []
-        for y in range(self.h):
-            for x in range(self.w):
-                if self.px[y][x] is None and any(
-                        self.get(x + dx, y + dy) not in (None, OUTLINE)
-                        for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))):
-                    edge.append((x, y))
-        for x, y in edge:
-            self.px[y][x] = OUTLINE
-
-    def write(self, name, comment, folder="hazards"):
-        colours = []
-        for row in self.px:
-            for c in row:
-                if c is not None and c not in colours:
-                    colours.append(c)
-        if len(colours) > len(KEYS):
-            raise SystemExit(name + ": too many colours")
-        key = {c: KEYS[i] for i, c in enumerate(colours)}
-        lines = ["# %s: %s, %d x %d pixels" % (name, comment, self.w, self.h),
-                 "# made by tools/sprites/make_hazard_sprites.py; edit that, not this",
-                 "palette", ". transparent"]
-        lines += ["%s #%s" % (key[c], c) for c in colours]
-        lines.append("pixels")
-        lines += ["".join("." if c is None else key[c] for c in row) for row in self.px]
-        out = os.path.join(SPRITES, folder)
-        os.makedirs(out, exist_ok=True)
-        with open(os.path.join(out, name + ".txt"), "w") as f:
-            f.write("\n".join(lines) + "\n")
+def save(p, name, comment, folder="hazards"):
+    p.write(os.path.join(SPRITES, folder, name + ".txt"),
+            "%s: %s, %d x %d pixels" % (name, comment, p.w, p.h), TOOL)
 
 
 def stone_face(p, x0, y0, x1, y1, theme, seed, marks):
@@ -140,8 +100,8 @@ def crusher(theme):
             half = 3 - dy // 2
             for x in range(cx - half, cx + half):
                 p.set(x, 25 + dy, METAL[0] if x < cx - half + 1 else (METAL[1] if dy < 4 else METAL[2]))
-    p.outline()
-    p.write("crusher_" + theme, "a crusher of the %s planet" % theme)
+    outline(p)
+    save(p, "crusher_" + theme, "a crusher of the %s planet" % theme)
 
 
 def falling_block(theme):
@@ -151,8 +111,8 @@ def falling_block(theme):
     for x in range(2, 30):
         if (x // 3) % 2 == 0:
             p.set(x, 13, "f2c230")
-    p.outline()
-    p.write("block_" + theme, "a falling block of the %s planet" % theme)
+    outline(p)
+    save(p, "block_" + theme, "a falling block of the %s planet" % theme)
 
 
 def platform(theme):
@@ -174,8 +134,8 @@ def platform(theme):
         p.rect(x0, 1, x0 + 4, 6, METAL[1])
         p.set(x0 + 1, 2, METAL[0])
         p.set(x0 + 2, 4, METAL[2])
-    p.outline()
-    p.write("platform_" + theme, "a moving platform of the %s planet" % theme)
+    outline(p)
+    save(p, "platform_" + theme, "a moving platform of the %s planet" % theme)
 
 
 def saw_blade():
@@ -198,8 +158,8 @@ def saw_blade():
                 elif (dx + dy) > 7:
                     col = METAL[2]
                 p.set(x, y, col)
-    p.outline()
-    p.write("saw_blade", "a spinning saw blade, turning about its centre")
+    outline(p)
+    save(p, "saw_blade", "a spinning saw blade, turning about its centre")
 
 
 def axe():
@@ -221,8 +181,8 @@ def axe():
             p.set(x, y, METAL[0] if x == 10 - reach else METAL[1])
         p.set(14, y, METAL[2])
         p.set(9, y, METAL[2])
-    p.outline()
-    p.write("axe", "a swinging axe hanging from its hinge at the top")
+    outline(p)
+    save(p, "axe", "a swinging axe hanging from its hinge at the top")
 
 
 def crate():
@@ -241,8 +201,8 @@ def crate():
         for y in range(2, 14):
             if p.get(x, y) == wood:
                 p.set(x, y, "a86c34")
-    p.outline()
-    p.write("crate", "a breakable crate", "props")
+    outline(p)
+    save(p, "crate", "a breakable crate", "props")
     # Four pieces: the crate's corners, broken off.
     for n, (ox, oy) in enumerate(((0, 0), (8, 0), (0, 8), (8, 8))):
         q = Picture(9, 9)
@@ -252,8 +212,8 @@ def crate():
                 # Jagged inner edges.
                 if c and not ((x + y + n) % 5 == 0 and (x in (0, 7) or y in (0, 7))):
                     q.set(x, y, c if c != OUTLINE else dark)
-        q.outline()
-        q.write("crate_piece_%d" % n, "a piece of a broken crate", "props")
+        outline(q)
+        save(q, "crate_piece_%d" % n, "a piece of a broken crate", "props")
 
 
 def sign():
@@ -275,8 +235,8 @@ def sign():
         for x, ch in enumerate(row):
             if ch == "X":
                 p.set(4 + x, 2 + y, "2a1a10")
-    p.outline()
-    p.write("sign", "a signpost with a question mark", "props")
+    outline(p)
+    save(p, "sign", "a signpost with a question mark", "props")
 
 
 def main():

@@ -15,18 +15,10 @@ import math
 import os
 import random
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-SPRITES = os.path.join(ROOT, "assets", "sprites")
-KEYS = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+*=%&@$"
+from pixel_art import SPRITES, Picture, hex_rgb, rgb_hex
+
+TOOL = "tools/sprites/make_level_sprites.py"
 WIDTH = 320  # 20 world units at 16 pixels a unit: wider than the view, so two copies cover it
-
-
-def rgb(hex_colour):
-    return tuple(int(hex_colour[i:i + 2], 16) for i in (0, 2, 4))
-
-
-def hexc(c):
-    return "%02x%02x%02x" % tuple(max(0, min(255, int(round(v)))) for v in c)
 
 
 def mix(a, b, t):
@@ -35,55 +27,15 @@ def mix(a, b, t):
 
 def haze(colour, haze_colour, amount):
     """Dims and desaturates towards the layer's haze colour."""
-    c = rgb(colour)
+    c = hex_rgb(colour)
     grey = sum(c) / 3
     c = mix(c, (grey, grey, grey), amount * 0.6)
-    return hexc(mix(c, rgb(haze_colour), amount))
+    return rgb_hex(mix(c, hex_rgb(haze_colour), amount))
 
 
-class Picture:
-    def __init__(self, w, h):
-        self.w, self.h = w, h
-        self.px = [[None] * w for _ in range(h)]
-
-    def set(self, x, y, colour, wrap=False):
-        if wrap:
-            x %= self.w
-        if 0 <= x < self.w and 0 <= y < self.h:
-            self.px[y][x] = colour
-
-    def get(self, x, y):
-        return self.px[y][x % self.w] if 0 <= y < self.h else None
-
-    def rect(self, x0, y0, x1, y1, colour, wrap=False):
-        for y in range(y0, y1):
-            for x in range(x0, x1):
-                self.set(x, y, colour, wrap)
-
-    def disc(self, cx, cy, r, colour, wrap=False):
-        for y in range(int(cy - r) - 1, int(cy + r) + 2):
-            for x in range(int(cx - r) - 1, int(cx + r) + 2):
-                if (x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2 <= r * r:
-                    self.set(x, y, colour, wrap)
-
-    def write(self, path, comment, maker="make_level_sprites.py"):
-        colours = []
-        for row in self.px:
-            for c in row:
-                if c is not None and c not in colours:
-                    colours.append(c)
-        if len(colours) > len(KEYS):
-            raise SystemExit(path + ": too many colours")
-        key = {c: KEYS[i] for i, c in enumerate(colours)}
-        lines = ["# " + comment, "# made by tools/sprites/%s; edit that, not this" % maker,
-                 "palette", ". transparent"]
-        lines += ["%s #%s" % (key[c], c) for c in colours]
-        lines.append("pixels")
-        lines += ["".join("." if c is None else key[c] for c in row) for row in self.px]
-        full = os.path.join(SPRITES, path + ".txt")
-        os.makedirs(os.path.dirname(full), exist_ok=True)
-        with open(full, "w") as f:
-            f.write("\n".join(lines) + "\n")
+def save(pic, path, comment):
+    """Writes the picture to assets/sprites/<path>.txt."""
+    pic.write(os.path.join(SPRITES, path + ".txt"), comment, TOOL)
 
 
 def ridge(rng, base, waves):
@@ -247,16 +199,7 @@ def near(theme):
 
 def outline(pic, colour, body_colours):
     """A dark line around every shape drawn in body_colours, where it meets the air."""
-    marks = []
-    for y in range(pic.h):
-        for x in range(WIDTH):
-            if pic.px[y][x] is None:
-                for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
-                    if pic.get(x + dx, y + dy) in body_colours:
-                        marks.append((x, y))
-                        break
-    for x, y in marks:
-        pic.set(x, y, colour)
+    pic.outline(colour, lambda c: c in body_colours, wrap=True)
 
 
 def forest_near(pic, rng, ground, c):
@@ -588,27 +531,27 @@ def starfield():
 
 def main():
     for theme in THEMES:
-        sky(theme).write("parallax/%s_sky" % theme,
-                         "%s planet, far sky: 320 x 192 pixels, repeats sideways" % theme)
-        hills(theme).write("parallax/%s_hills" % theme,
-                           "%s planet, mid hills: 320 x 96 pixels, repeats sideways" % theme)
-        near(theme).write("parallax/%s_near" % theme,
-                          "%s planet, near details: 320 x 64 pixels, repeats sideways" % theme)
-    sprite(FLAG_DOWN, FLAG_PALETTE).write("level/checkpoint_down",
-                                          "checkpoint flag, unlit: 14 x 24 pixels")
+        save(sky(theme), "parallax/%s_sky" % theme,
+             "%s planet, far sky: 320 x 192 pixels, repeats sideways" % theme)
+        save(hills(theme), "parallax/%s_hills" % theme,
+             "%s planet, mid hills: 320 x 96 pixels, repeats sideways" % theme)
+        save(near(theme), "parallax/%s_near" % theme,
+             "%s planet, near details: 320 x 64 pixels, repeats sideways" % theme)
+    save(sprite(FLAG_DOWN, FLAG_PALETTE), "level/checkpoint_down",
+         "checkpoint flag, unlit: 14 x 24 pixels")
     for i in range(3):
-        sprite(lit_frame(i), FLAG_PALETTE).write("level/checkpoint_%d" % i,
-                                                 "checkpoint flag, lit, frame %d of 3" % i)
-    sprite(DOOR, DOOR_PALETTE).write("level/door_exit", "exit door: 16 x 24 pixels")
-    sprite(PROMPT, PROMPT_PALETTE).write("level/prompt_action",
-                                         "prompt icon, the action button: 14 x 14 pixels")
+        save(sprite(lit_frame(i), FLAG_PALETTE), "level/checkpoint_%d" % i,
+             "checkpoint flag, lit, frame %d of 3" % i)
+    save(sprite(DOOR, DOOR_PALETTE), "level/door_exit", "exit door: 16 x 24 pixels")
+    save(sprite(PROMPT, PROMPT_PALETTE), "level/prompt_action",
+         "prompt icon, the action button: 14 x 14 pixels")
     for theme in PLANETS:
-        planet(theme).write("map/planet_%s" % theme, "%s planet on the map: 48 x 48 pixels" % theme)
-    sprite(LOCK, LOCK_PALETTE).write("map/lock", "a locked point of the map: 14 x 14 pixels")
-    sprite(CURSOR, CURSOR_PALETTE).write("map/cursor", "the map's cursor, pointing up: 14 x 10")
-    sprite([".oo.", "oYYo", "oYYo", ".oo."], CURSOR_PALETTE).write("map/dot",
-                                                              "a dot of the map's path: 4 x 4")
-    starfield().write("map/space", "the map's and the title's starfield: 320 x 180 pixels")
+        save(planet(theme), "map/planet_%s" % theme, "%s planet on the map: 48 x 48 pixels" % theme)
+    save(sprite(LOCK, LOCK_PALETTE), "map/lock", "a locked point of the map: 14 x 14 pixels")
+    save(sprite(CURSOR, CURSOR_PALETTE), "map/cursor", "the map's cursor, pointing up: 14 x 10")
+    save(sprite([".oo.", "oYYo", "oYYo", ".oo."], CURSOR_PALETTE), "map/dot",
+         "a dot of the map's path: 4 x 4")
+    save(starfield(), "map/space", "the map's and the title's starfield: 320 x 180 pixels")
 
 
 if __name__ == "__main__":

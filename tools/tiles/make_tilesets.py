@@ -25,10 +25,11 @@ the foreground in front darkest: they differ in value, not only in hue.
 import json
 import os
 import random
-import struct
-import zlib
+import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "sprites"))
+from pixel_art import ROOT, Picture, parse_sprite, png_bytes, rgba
+
 SHEETS = os.path.join(ROOT, "assets", "sprites", "tiles")
 TILESETS = os.path.join(ROOT, "assets", "tiles")
 T = 16          # pixels a tile
@@ -87,31 +88,11 @@ def rng(planet, index):
     return random.Random("%s-%d" % (planet, index))
 
 
-class Tile:
+class Tile(Picture):
+    """One tile of the sheet; its pixels are keys of the planet's colours."""
+
     def __init__(self):
-        self.px = [[None] * T for _ in range(T)]
-
-    def set(self, x, y, k):
-        if 0 <= x < T and 0 <= y < T:
-            self.px[y][x] = k
-
-    def get(self, x, y):
-        return self.px[y][x] if 0 <= x < T and 0 <= y < T else None
-
-    def rect(self, x0, y0, x1, y1, k):
-        for y in range(y0, y1):
-            for x in range(x0, x1):
-                self.set(x, y, k)
-
-    def copy(self):
-        t = Tile()
-        t.px = [row[:] for row in self.px]
-        return t
-
-    def mirror(self):
-        t = Tile()
-        t.px = [row[::-1] for row in self.px]
-        return t
+        super().__init__(T, T)
 
 
 # --- the ground ---
@@ -244,7 +225,7 @@ def inner_corner(r, right=False):
     t.set(0, 0, "o")
     t.set(1, 0, "h")
     t.set(0, 1, "g")
-    return t.mirror() if right else t
+    return t.mirrored() if right else t
 
 
 def block(r):
@@ -532,33 +513,10 @@ def sheet_text(planet, tiles):
 
 def png_from_text(text):
     """Reads the sprite text format back into a PNG: the text is the art."""
-    palette, rows, section = {}, [], None
-    for line in text.splitlines():
-        if section is None and line.startswith("#"):
-            continue
-        if line.strip() in ("palette", "pixels"):
-            section = line.strip()
-            continue
-        if section == "palette":
-            key, value = line[0], line[1:].split()[0]
-            palette[key] = None if value == "transparent" else tuple(
-                int(value[i:i + 2], 16) for i in (1, 3, 5)) + (255,)
-        elif section == "pixels" and line:
-            rows.append(line)
-    w, h = len(rows[0]), len(rows)
-    raw = bytearray()
-    for line in rows:
-        raw.append(0)
-        for c in line:
-            raw.extend(palette[c] or (0, 0, 0, 0))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
-
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b"")
-    return png, w, h
+    palette, rows = parse_sprite(text)
+    colours = {k: v and rgba(v) for k, v in palette.items()}
+    png = png_bytes([[colours[c] for c in row] for row in rows])
+    return png, len(rows[0]), len(rows)
 
 
 def tileset(planet, w, h):
