@@ -6,25 +6,13 @@ the gallery of fights "boss_sandbox" (assets/scenes/boss_sandbox.json), one smal
     python3 tools/templates/make_boss_fights.py
 """
 
-import json
 import os
 
 from template_kit import (ANIM, HURT_LAYER, PPU, SCENES, TEMPLATES, TOUCH_LAYER, dump,
-                          hurt_zone, r)
+                          earth_tiles, effect, ground, hurt_zone, looping, particles, patrol,
+                          play_scene_start, probes_ahead, projectile, r, sandbox_player)
 
 PROBE = 0.15  # units, the bosses' probe radius
-SHOT_LAYER = "Enemy2"  # projectiles: no contacts with each other (assets/settings/physics.json)
-
-
-def probes_ahead(w, bottom):
-    """The walking bosses' wall and edge probes, ahead of a body w wide (the art faces left)."""
-    return [{"name": "wallChek", "position": [r(-(w / 2 + PROBE)), r(bottom + 0.5)]},
-            {"name": "edgeChek", "position": [r(-(w / 2 + PROBE)), r(bottom - 0.05)]}]
-
-
-def patrol(name, speed):
-    return {"class": "Boss_potrol", "movespeed": speed, "wallChek": name + "/wallChek",
-            "wallChekRadius": PROBE, "wallisGround": ["Ground"], "edgeChek": name + "/edgeChek"}
 
 
 BOSSES = [
@@ -32,12 +20,13 @@ BOSSES = [
      "art_px": (32, 26), "body": (1.8, 1.4), "mass": 6, "hp": 6, "death": "BossDeath",
      "extras": {"bossPrefab": "BossSlime", "minSize": 0.6},
      "clip": [0, 1, 0, 1, 0, 1, 2, 2], "fps": 5,
-     "moves": lambda b: [patrol(b, 1.6)], "still": ["Boss_potrol"]},
+     "moves": lambda b: [patrol("Boss_potrol", b, 1.6, PROBE)], "still": ["Boss_potrol"]},
     {"name": "BossSpider", "health": "BossSoiderHealth", "tag": "BossSpider", "art": "spider",
      "art_px": (40, 24), "body": (2.0, 1.2), "mass": 8, "hp": 20, "death": "BossSpiderDeath",
      "extras": {"one": "BossSpider/one", "two": "BossSpider/two"},
      "clip": [0, 1, 0, 1, 0, 1, 2, 2], "fps": 6,
-     "moves": lambda b: [patrol(b, 2.2)], "still": ["Boss_potrol", ("fan", "fireboolets")]},
+     "moves": lambda b: [patrol("Boss_potrol", b, 2.2, PROBE)],
+     "still": ["Boss_potrol", ("fan", "fireboolets")]},
     {"name": "BossScull", "health": "BossScul", "tag": "BossScull", "art": "skull",
      "art_px": (28, 28), "body": (1.5, 1.6), "mass": 0, "hp": 25, "death": "BossScullDeath",
      "extras": {"one": "BossScull/one", "two": "BossScull/two"},
@@ -73,9 +62,7 @@ def still(row):
 def boss_controller(row):
     art = row["art"]
     if row["clip"] is not None:
-        frames = ["bosses/%s_%d" % (art, f) for f in row["clip"]]
-        return {"states": [{"name": "move", "clip": {"frames": frames, "frameRate": row["fps"],
-                                                      "loop": True}}]}
+        return looping("move", ["bosses/%s_%d" % (art, f) for f in row["clip"]], row["fps"])
     # The final boss: its three states carry the state scripts; the idle clip's event picks the
     # next attack after 3 s, the bouncing attack lasts 4 s, a slam ends the charge.
     f = lambda *n: ["bosses/%s_%d" % (art, i) for i in n]
@@ -124,7 +111,7 @@ def boss(row):
     ] + row["moves"](name)
     children = [hurt_zone([r(w + 0.2), r(h * 0.8)], offset, TOUCH_LAYER)]
     if art in ("slimeking", "spider"):
-        children += probes_ahead(w, bottom)
+        children += probes_ahead(w / 2, PROBE, bottom + 0.5, bottom)
     if art == "spider":
         for i, key in enumerate(("one", "two")):
             children.append({"name": key, "position": [0.6, 0.25], "components": [
@@ -152,33 +139,6 @@ def boss(row):
 
 # --- projectiles, effects, death poses ------------------------------------------------------
 
-def particles(count, lifetime, speed, gravity, size, colour, seed, spread=360, order=12):
-    return {"class": "ParticleEffect", "count": count, "lifetime": lifetime, "speed": speed,
-            "spread": spread, "gravity": gravity, "size": size, "color": colour,
-            "sortingOrder": order, "seed": seed}
-
-
-def effect(name, *bursts):
-    """A burst of particles that removes itself when the first one has settled."""
-    first, rest = bursts[0], bursts[1:]
-    out = {"name": name, "components": [first, {"class": "DestroyPartical"}]}
-    if rest:
-        out["children"] = [{"name": "part%d" % i, "components": [b]} for i, b in enumerate(rest)]
-    return out
-
-
-def shot(name, sprite, radius, script, extra_children=()):
-    """A boss projectile, moved by its script, no gravity: on the second enemy layer, which
-    meets the character (except while it flashes) and the ground but not itself, so a fan of
-    projectiles leaving from one point costs no contacts among them."""
-    return {"name": name, "tag": "RockBulets", "layer": SHOT_LAYER, "components": [
-        {"class": "Body", "gravityScale": 0, "fixedRotation": True},
-        {"class": "CircleCollider", "radius": radius, "isTrigger": True},
-        {"class": "SpriteRenderer", "sprite": "bosses/" + sprite, "pixelsPerUnit": PPU,
-         "sortingOrder": 4},
-        script], "children": list(extra_children)}
-
-
 def death_pose(name, sprite, burst):
     """Where a boss died: its last pose fading out over the boss_fade clip, with a burst."""
     return {"name": name, "components": [
@@ -191,17 +151,17 @@ def death_pose(name, sprite, burst):
 
 def extras():
     out = [
-        shot("VenomBall", "venom_ball", 0.22,
-             {"class": "BuletsBoss", "damageToGive": 1, "impactEfect": "VenomSplash"}),
-        shot("SkullFlame", "skull_flame", 0.3,
-             {"class": "SculFiz", "damageToGive": 1, "impactEfect": "FlameBurst",
-              "sawrotation": "SkullFlame/saw"},
-             [{"name": "saw", "components": [
-                 {"class": "SpriteRenderer", "sprite": "bosses/bone_saw", "pixelsPerUnit": PPU,
-                  "sortingOrder": 5}]}]),
-        shot("Meteor", "meteor", 0.3,
-             {"class": "BuletsLatBoss", "damageToGive": 1, "impact": "MeteorCrash",
-              "impactEfect": "MeteorCrash"}),
+        projectile("VenomBall", "bosses/venom_ball", 0.22,
+                   {"class": "BuletsBoss", "damageToGive": 1, "impactEfect": "VenomSplash"}),
+        projectile("SkullFlame", "bosses/skull_flame", 0.3,
+                   {"class": "SculFiz", "damageToGive": 1, "impactEfect": "FlameBurst",
+                    "sawrotation": "SkullFlame/saw"},
+                   [{"name": "saw", "components": [
+                       {"class": "SpriteRenderer", "sprite": "bosses/bone_saw",
+                        "pixelsPerUnit": PPU, "sortingOrder": 5}]}]),
+        projectile("Meteor", "bosses/meteor", 0.3,
+                   {"class": "BuletsLatBoss", "damageToGive": 1, "impact": "MeteorCrash",
+                    "impactEfect": "MeteorCrash"}),
         effect("VenomSplash", particles(12, 0.4, 3, 4, 0.1, [0.75, 0.45, 1, 1], 31)),
         effect("FlameBurst", particles(14, 0.45, 3.5, -1, 0.12, [0.4, 1, 0.6, 1], 32),
                particles(8, 0.35, 2, 0, 0.08, [0.9, 1, 0.9, 1], 33)),
@@ -263,50 +223,15 @@ GATE_SPAWN = {g[0]: g[4] for g in GATES}
 APPLES = 8  # columns of two pickups at the start of every arena, three apples a pickup
 
 
-def ground(name, x, y, w, h, sprite="sandbox_ground", grass=True):
-    g = {"name": name, "tag": "Ground", "layer": 9, "position": [r(x), r(y)], "components": [
-        {"class": "BoxCollider", "size": [w, h]},
-        {"class": "SpriteRenderer", "sprite": sprite, "size": [w, h]}]}
-    if grass:
-        g["children"] = [{"name": "grass", "position": [0, r(h / 2 - 0.15)], "components": [
-            {"class": "SpriteRenderer", "sprite": "sandbox_grass", "size": [w, 0.3],
-             "sortingOrder": 1}]}]
-    return g
-
-
-def sandbox_player():
-    """The character as the sandbox has it, so the fights play the same."""
-    with open(os.path.join(SCENES, "sandbox.json")) as f:
-        scene = json.load(f)
-    for o in scene["objects"]:
-        if o["name"] == "player":
-            return o
-    raise SystemExit("sandbox.json has no player")
-
-
 def boss_sandbox():
-    # the shooters' gallery draws its long floor the same way (imported here: it imports us)
-    from make_shooter_templates import earth_tiles
-    objects = [
-        {"name": "camera", "position": [0, 2, -10], "components": [
-            {"class": "Camera", "size": 6, "background": [0.3, 0.35, 0.5]},
-            {"class": "Camera_mowe", "YMinEnabled": True, "YMinValue": 3}]},
-        {"name": "sounds", "components": [{"class": "SoundSource"}, {"class": "SoundManagers"}]},
-        {"name": "progress", "components": [{"class": "sandboxProgress", "health": 10,
-                                             "lives": 3}]},
-        {"template": "HUD", "override": [
-            {"at": "HealthBar", "class": "HealthPlayer", "maxPlayerHealth": 10},
-            {"at": "HealthBar", "class": "Slider", "maxValue": 10, "value": 10}]},
-        {"name": "respawn", "position": [ARENAS[0][2] - GATE_HALF[ARENAS[0][1]] + 5, 0.76]},
-        {"name": "levelManager", "components": [
-            {"class": "LevelManager", "chekpoint": "respawn", "deathParticale": "DeathEffect",
-             "respawnParticale": "RespawnEffect", "respawnDelay": 1}]},
+    at = [ARENAS[0][2] - GATE_HALF[ARENAS[0][1]] + 5, 0.76]  # in the first arena
+    objects = play_scene_start([0.3, 0.35, 0.5], "respawn", list(at)) + [
         earth_tiles(ground("floor", -12.5, -4, 95, 8), 95, 8),
         ground("wallLeft", -60.5, 2, 1, 12, grass=False),
         ground("wallRight", 35.5, 2, 1, 12, grass=False),
         sandbox_player(),
     ]
-    objects[-1]["position"] = [ARENAS[0][2] - GATE_HALF[ARENAS[0][1]] + 5, 0.76]
+    objects[-1]["position"] = at
     starts = []
     for i, (boss_name, gate_name, cx, ceiling) in enumerate(ARENAS):
         spawn_y = GATE_SPAWN[gate_name]

@@ -18,7 +18,8 @@ import os
 
 from make_boss_fights import BOSSES, still
 from make_shooter_templates import cast
-from template_kit import ANIM, PPU, SCENES, TEMPLATES, TOUCH_LAYER, dump, hurt_zone, r
+from template_kit import (ANIM, PPU, SCENES, TEMPLATES, TOUCH_LAYER, dump, hurt_zone, looping,
+                          patrol, probes_ahead, r)
 
 # creature: art size in pixels (the sprites' own), body half width and height in units, and
 # whether it walks or hops (the controller it plays)
@@ -108,8 +109,7 @@ def controller(creature, kind):
                 {"from": "hop", "to": "idle", "when": [{"bool": "Atack", "equals": False}]},
             ],
         }
-    return {"states": [{"name": "walk",
-                        "clip": {"frames": frames, "frameRate": WALK_FPS, "loop": True}}]}
+    return looping("walk", frames, WALK_FPS)
 
 
 def body_parts(creature):
@@ -132,9 +132,7 @@ def body_parts(creature):
     children = [
         hurt_zone([r(2 * hw + 0.2), r(hurt_h)], [0, r(bottom + 0.02 + hurt_h / 2)], TOUCH_LAYER),
         {"name": "stomp", "position": [0, r(bottom + 0.75 * h)]},
-        {"name": "wallChek", "position": [r(-(hw + PROBE_RADIUS)), r(bottom + 0.5 * h)]},
-        {"name": "edgeChek", "position": [r(-(hw + PROBE_RADIUS)), r(bottom - 0.05)]},
-    ]
+    ] + probes_ahead(hw, PROBE_RADIUS, bottom + 0.5 * h, bottom)
     return components, children, bottom
 
 
@@ -158,9 +156,7 @@ def enemy(name, creature, script, value, hp, tint):
         move = {"class": "frogmove"}
     else:
         body = {"class": "Body", "fixedRotation": True, "mass": 1}
-        move = {"class": script, "movespeed": value, "wallChek": name + "/wallChek",
-                "wallChekRadius": PROBE_RADIUS, "wallisGround": ["Ground"],
-                "edgeChek": name + "/edgeChek"}
+        move = patrol(script, name, value, PROBE_RADIUS)
     return {"name": name, "tag": "Enemy", "layer": 8,
             "components": [body] + components + [health(name, hp), move],
             "children": children}

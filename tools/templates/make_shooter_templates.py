@@ -8,20 +8,14 @@ icicles, the fire spitter, the rock throwers and the bolt launcher.
     python3 tools/templates/make_shooter_templates.py
 """
 
-import json
 import os
 
-from make_boss_fights import SHOT_LAYER, ground, sandbox_player
-from template_kit import ANIM, HURT_LAYER, PPU, SCENES, TEMPLATES, TOUCH_LAYER, dump, hurt_zone, r
+from template_kit import (ANIM, HURT_LAYER, PPU, SCENES, TEMPLATES, TOUCH_LAYER, dump,
+                          earth_tiles, effect, ground, hurt_zone, looping, particles, patrol,
+                          play_scene_start, probes_ahead, projectile, r, sandbox_player)
 
 HEALTH = {"class": "EnemyHealth", "coins": "GemPick", "apple": "Apple", "death": "EnemyDeath",
           "deathEfect": "EnemyHit"}
-
-
-def flap(folder, art, fps):
-    return {"states": [{"name": "fly", "clip": {
-        "frames": ["%s/%s_0" % (folder, art), "%s/%s_1" % (folder, art)], "frameRate": fps,
-        "loop": True}}]}
 
 
 def flyer(name, art, size_px, radius, tag, hp, script, tint=None, scale=None):
@@ -71,28 +65,6 @@ SINE = {"moveSpeed": 3, "frequency": 4, "magnitude": 0.4}
 EAGLES = [("eagle 1", None), ("eagle-red 1", [1, 0.55, 0.45]), ("eagle-r", [0.6, 0.6, 0.7])]
 
 
-def projectile(name, folder_sprite, radius, scripts, children=(), lifetime=None,
-               layer=SHOT_LAYER):
-    """A shot moved by its scripts, no gravity: a trigger on the projectiles' layer (it meets the
-    character, except while the character flashes, and the ground, but not another shot)."""
-    components = [{"class": "Body", "gravityScale": 0, "fixedRotation": True},
-                  {"class": "CircleCollider", "radius": radius, "isTrigger": True},
-                  {"class": "SpriteRenderer", "sprite": folder_sprite, "pixelsPerUnit": PPU,
-                   "sortingOrder": 4}] + (scripts if isinstance(scripts, list) else [scripts])
-    if lifetime:
-        components.append({"class": "DestrojObject", "lifetime": lifetime})
-    return {"name": name, "tag": "RockBulets", "layer": layer, "components": components,
-            "children": list(children)}
-
-
-def particles(name, count, lifetime, speed, gravity, size, colour, seed):
-    return {"name": name, "components": [
-        {"class": "ParticleEffect", "count": count, "lifetime": lifetime, "speed": speed,
-         "spread": 360, "gravity": gravity, "size": size, "color": colour, "sortingOrder": 12,
-         "seed": seed},
-        {"class": "DestroyPartical"}]}
-
-
 def arrow_trap(name, cls, speed, from_left):
     """A wall block with an arrow slit; its zone reaches 9 units the way it shoots and lies on
     the layer that meets only the character (apples pass it)."""
@@ -125,13 +97,11 @@ def rock_thrower(name, cls, walker, burst, pool, shoot):
         {"class": "ClipAnimation", "clip": "flashenemy"},
         {"class": "SoundSource", "clip": "HitEnemy", "volume": 0.7},
         dict(HEALTH, enemyHealth=3, stomp=name + "/stomp"),
-        {"class": walker, "movespeed": 1, "wallChek": name + "/wallChek", "wallChekRadius": 0.1,
-         "wallisGround": ["Ground"], "edgeChek": name + "/edgeChek"},
+        patrol(walker, name, 1, 0.1),
         {"class": cls}],
         "children": [
             {"name": "stomp", "position": [0, r(bottom + 0.75 * h)]},
-            {"name": "wallChek", "position": [-0.55, r(bottom + 0.5 * h)]},
-            {"name": "edgeChek", "position": [-0.55, r(bottom - 0.05)]},
+            *probes_ahead(hw, 0.1, bottom + 0.5 * h, bottom),
             {"name": "hurt", "tag": "Enemy", "layer": TOUCH_LAYER, "position": [0, -0.15],
              "components": [{"class": "Body", "type": "kinematic"},
                             {"class": "BoxCollider", "isTrigger": True, "size": [1.1, 0.7]},
@@ -183,12 +153,12 @@ def templates():
                    {"class": "rocksplash", "damageToGive": 1, "impactEfect": "RockHit"}),
         projectile("HorizontalShot", "shooters/bolt", 0.18,
                    {"class": "enemyArrowRight", "speed": 6, "impactEfect": "BoltPuff"}),
-        particles("ArrowHit", 8, 0.3, 3, 5, 0.08, [0.9, 0.8, 0.6, 1], 51),
-        particles("SparkHit", 12, 0.35, 4, 0, 0.09, [1, 0.6, 0.3, 1], 52),
-        particles("FireHit", 14, 0.4, 3, -2, 0.11, [1, 0.55, 0.15, 1], 53),
-        particles("RockHit", 12, 0.5, 3.5, 8, 0.12, [0.6, 0.55, 0.5, 1], 54),
-        particles("IceShatter", 16, 0.5, 4, 9, 0.1, [0.75, 0.9, 1, 1], 55),
-        particles("BoltPuff", 10, 0.3, 2.5, 0, 0.1, [0.6, 0.5, 1, 1], 56),
+        effect("ArrowHit", particles(8, 0.3, 3, 5, 0.08, [0.9, 0.8, 0.6, 1], 51)),
+        effect("SparkHit", particles(12, 0.35, 4, 0, 0.09, [1, 0.6, 0.3, 1], 52)),
+        effect("FireHit", particles(14, 0.4, 3, -2, 0.11, [1, 0.55, 0.15, 1], 53)),
+        effect("RockHit", particles(12, 0.5, 3.5, 8, 0.12, [0.6, 0.55, 0.5, 1], 54)),
+        effect("IceShatter", particles(16, 0.5, 4, 9, 0.1, [0.75, 0.9, 1, 1], 55)),
+        effect("BoltPuff", particles(10, 0.3, 2.5, 0, 0.1, [0.6, 0.5, 1, 1], 56)),
         arrow_trap("ArrowTrap", "enemyarrow", -8, False),
         arrow_trap("ArrowTrapRight", "enemyArrowright1", 8, False),
         {"name": "Turret", "components": [
@@ -224,13 +194,12 @@ def templates():
 
 
 def controllers():
-    out = {"flyer_%s" % a: flap("flyers", a, 8 if a != "eagle" else 4) for a in ART}
-    out["shooter_turret"] = {"states": [{"name": "watch", "clip": {
-        "frames": ["shooters/turret_0"] * 5 + ["shooters/turret_1"], "frameRate": 4,
-        "loop": True}}]}
-    out["shooter_firespitter"] = {"states": [{"name": "smoulder", "clip": {
-        "frames": ["shooters/firespitter_0"] * 3 + ["shooters/firespitter_1"], "frameRate": 3,
-        "loop": True}}]}
+    out = {"flyer_%s" % a: looping("fly", ["flyers/%s_0" % a, "flyers/%s_1" % a],
+                                   8 if a != "eagle" else 4) for a in ART}
+    out["shooter_turret"] = looping(
+        "watch", ["shooters/turret_0"] * 5 + ["shooters/turret_1"], 4)
+    out["shooter_firespitter"] = looping(
+        "smoulder", ["shooters/firespitter_0"] * 3 + ["shooters/firespitter_1"], 3)
     out["shooter_golem_shoot"] = golem_controller("Shoot")
     out["shooter_golem_shoot2"] = golem_controller("Shoot2")
     return out
@@ -239,20 +208,7 @@ def controllers():
 # --- the gallery -------------------------------------------------------------------------------
 
 def gallery():
-    objects = [
-        {"name": "camera", "position": [0, 2, -10], "components": [
-            {"class": "Camera", "size": 6, "background": [0.45, 0.62, 0.85]},
-            {"class": "Camera_mowe", "YMinEnabled": True, "YMinValue": 3}]},
-        {"name": "sounds", "components": [{"class": "SoundSource"}, {"class": "SoundManagers"}]},
-        {"name": "progress", "components": [{"class": "sandboxProgress", "health": 10,
-                                             "lives": 3}]},
-        {"template": "HUD", "override": [
-            {"at": "HealthBar", "class": "HealthPlayer", "maxPlayerHealth": 10},
-            {"at": "HealthBar", "class": "Slider", "maxValue": 10, "value": 10}]},
-        {"name": "start", "position": [-2, 0.76]},
-        {"name": "levelManager", "components": [
-            {"class": "LevelManager", "chekpoint": "start", "deathParticale": "DeathEffect",
-             "respawnParticale": "RespawnEffect", "respawnDelay": 1}]},
+    objects = play_scene_start([0.45, 0.62, 0.85], "start", [-2, 0.76]) + [
         earth_tiles(ground("floor", 110, -4, 232, 8), 232, 8),
         ground("wallLeft", -6.5, 2, 1, 12, grass=False),
         ground("wallRight", 226.5, 2, 1, 12, grass=False),
@@ -302,19 +258,6 @@ def gallery():
              "spawnPoins": ["bolts/a"]}], "children": [{"name": "a", "position": [112, 0.8]}]},
     ]
     return {"objects": objects}
-
-
-def earth_tiles(block, w, h):
-    """One long block drawn as square pieces of earth, so the earth keeps its grain instead of
-    being stretched into bands; the block keeps its one collider. The pieces overlap a little so
-    that no seam of background shows between them."""
-    sprite = next(c for c in block["components"] if c["class"] == "SpriteRenderer")
-    block["components"].remove(sprite)
-    n = int(round(w / h))
-    tiles = [{"name": "earth%d" % i, "position": [r(-w / 2 + (i + 0.5) * w / n), 0],
-              "components": [dict(sprite, size=[r(w / n + 0.05), h])]} for i in range(n)]
-    block["children"] = tiles + block.get("children", [])
-    return block
 
 
 def stone(name, x):
