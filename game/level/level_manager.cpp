@@ -1,14 +1,11 @@
 #include "game/level/level_manager.h"
 
-#include "engine/base/log.h"
 #include "engine/object/object.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/queries.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
-#include "game/core/counters.h"
 #include "game/core/game_layers.h"
-#include "game/core/sound_managers.h"
 #include "game/enemies/enemy_spawner.h"
 #include "game/level/respawn_steps.h"
 #include "game/player/player_health.h"
@@ -27,25 +24,18 @@ engine::Sequence LevelManager::RespawnPlayerCo() {
     p->set_enabled(false);
   }
   layers.set_contacts(kPlayerLayer, kEnemyLayer, true);
-  shared_counters().ammo = 0;
-  remove_first_of_each(w, kLevelManagerRemovals, kRespawnRemovalDelay);
-  engine::log_line("Player Respawn");
+  clear_after_death(w, kLevelManagerRemovals);
 
   co_await engine::wait_game(respawnDelay);
 
   player_move* p = player.get();
-  if (p && chekpoint) p->object().set_position(chekpoint->position());
-  if (p) p->set_enabled(true);
-  SoundManagers::PlaySound("Respawn");
+  return_to_checkpoint(p, chekpoint.get());
   layers.set_contacts(kPlayerLayer, kEnemyLayer, true);
   schedule_spawns(spawners_, kRespawnSpawnDelay);
   auto* look = p ? p->object().get<engine::SpriteRenderer>() : nullptr;
   if (look) look->set_material_color(normalColor);  // ends a red flash cut short by the death
   if (p) p->object().set_active(true);
-  if (HealthPlayer* health = healmanager.get()) {
-    health->FullHealth();
-    health->isDead = false;
-  }
+  heal_fully(healmanager.get());
   if (look) look->set_enabled(true);
   copy_effect_at(w, respawnParticale, chekpoint.get());
 }

@@ -1,12 +1,9 @@
 #include "game/level/level_manager2.h"
 
-#include "engine/base/log.h"
 #include "engine/object/object.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
-#include "game/core/counters.h"
 #include "game/core/score.h"
-#include "game/core/sound_managers.h"
 #include "game/level/respawn_steps.h"
 #include "game/player/player_health.h"
 #include "game/player/player_move.h"
@@ -23,22 +20,15 @@ engine::Sequence LevelManagers2::RespawnPlayerCo() {
     if (auto* look = p->object().get<engine::SpriteRenderer>()) look->set_enabled(false);
   }
   Score::AddPoint(-pointPenalty);
-  shared_counters().ammo = 0;
-  remove_first_of_each(w, kLevelManagers2Removals, kRespawnRemovalDelay);
-  engine::log_line("Player Respawn");
+  clear_after_death(w, kLevelManagers2Removals);
 
   co_await engine::wait_game(respawnDelay);
 
   player_move* p = player.get();
-  if (p && chekpoint) p->object().set_position(chekpoint->position());
-  if (p) p->set_enabled(true);
-  SoundManagers::PlaySound("Respawn");
+  return_to_checkpoint(p, chekpoint.get());
   schedule_spawns(spawners_, kRespawnSpawnDelay);
   if (p) p->object().set_active(true);
-  if (HealthPlayer* health = healmanager.get()) {
-    health->FullHealth();
-    health->isDead = false;
-  }
+  heal_fully(healmanager.get());
   if (p)
     if (auto* look = p->object().get<engine::SpriteRenderer>()) look->set_enabled(true);
   copy_effect_at(w, respawnParticale, chekpoint.get());

@@ -1,7 +1,31 @@
 #include "game/level/respawn_steps.h"
 
+#include "engine/base/log.h"
 #include "engine/object/object.h"
 #include "engine/scene/world.h"
+#include "game/core/counters.h"
+#include "game/core/sound_managers.h"
+#include "game/level/respawn_lists.h"
+#include "game/player/player_health.h"
+#include "game/player/player_move.h"
+
+void clear_after_death(engine::World& world, std::span<const std::string_view> removals) {
+  shared_counters().ammo = 0;
+  remove_first_of_each(world, removals, kRespawnRemovalDelay);
+  engine::log_line("Player Respawn");
+}
+
+void return_to_checkpoint(player_move* player, const engine::Object* checkpoint) {
+  if (player && checkpoint) player->object().set_position(checkpoint->position());
+  if (player) player->set_enabled(true);
+  SoundManagers::PlaySound("Respawn");
+}
+
+void heal_fully(HealthPlayer* health) {
+  if (!health) return;
+  health->FullHealth();
+  health->isDead = false;
+}
 
 void remove_first_of_each(engine::World& world, std::span<const std::string_view> names,
                           float delay) {

@@ -12,6 +12,19 @@ class Component;
 class Object;
 class World;
 }  // namespace engine
+class HealthPlayer;
+class player_move;
+
+// What a death clears at once: the apples carried, then the first object of each name in
+// `removals` (kRespawnRemovalDelay seconds later); logs "Player Respawn".
+void clear_after_death(engine::World& world, std::span<const std::string_view> removals);
+
+// The player (when there is one) back at the checkpoint (when there is one) with its controls on
+// again, and the respawn sound.
+void return_to_checkpoint(player_move* player, const engine::Object* checkpoint);
+
+// Full health, and alive again; nothing when health is missing.
+void heal_fully(HealthPlayer* health);
 
 // For each name in order: the first active object of that name, if any, is removed `delay`
 // seconds later (one object per name per call).
