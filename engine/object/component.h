@@ -16,6 +16,24 @@ struct ClassInfo;
 struct Contact;
 class Sequence;
 
+// The moments a class may implement that the world calls often, one bit each. The registry
+// finds a class's bits when the class is registered (moments_of in registry.h); the frame and
+// the contact events reach only the components whose class has the bit.
+enum Moment : uint32_t {
+  kMomentPhysicsStep = 1u << 0,
+  kMomentFrame = 1u << 1,
+  kMomentAfterFrame = 1u << 2,
+  kMomentTriggerEnter = 1u << 3,
+  kMomentTriggerStay = 1u << 4,
+  kMomentTriggerExit = 1u << 5,
+  kMomentCollisionBegin = 1u << 6,
+  kMomentCollisionContinue = 1u << 7,
+  kMomentCollisionEnd = 1u << 8,
+  kMomentsContact = kMomentTriggerEnter | kMomentTriggerStay | kMomentTriggerExit |
+                    kMomentCollisionBegin | kMomentCollisionContinue | kMomentCollisionEnd,
+  kMomentsAll = (1u << 9) - 1,
+};
+
 class Component {
  public:
   Component() = default;
@@ -28,6 +46,10 @@ class Component {
   const ClassInfo& class_info() const { return *class_info_; }
   std::string_view class_name() const;
   Handle handle() const { return handle_; }
+  // The Moment bits of its class: the moments the world calls on it.
+  uint32_t moments() const { return moments_; }
+  // Rises with every component the world makes: the order they were made in.
+  uint64_t serial() const { return serial_; }
 
   bool enabled() const { return enabled_; }
   // A disabled component gets no physics-step, frame or after-frame moment; its timed sequences
@@ -89,7 +111,11 @@ class Component {
   bool enabled_ = true;
   bool initialised_ = false;
   bool removed_ = false;
+  uint32_t moments_ = 0;
+  uint64_t serial_ = 0;
   uint32_t list_index_ = 0;  // place in the world's component list
+  // Place in the world's list of each frame moment it has (physics step, frame, after frame).
+  uint32_t moment_index_[3] = {0, 0, 0};
 };
 
 // Base of the game's scripts; the engine treats it like any component.

@@ -43,6 +43,11 @@ void Object::propagate_active(bool parent_active) {
   for (size_t i = 0; i < children_.size(); ++i) children_[i]->propagate_active(active_);
 }
 
+void Object::propagate_doomed(bool parent_doomed) {
+  doomed_ = removing_ || parent_doomed;
+  for (Object* c : children_) c->propagate_doomed(doomed_);
+}
+
 void Object::touch_transform() {
   ++transform_version_;
 }
@@ -116,6 +121,7 @@ void Object::set_parent(Object* parent) {
     local_scale_ = scale;
   }
   touch_transform();
+  propagate_doomed(parent_ && parent_->doomed_);
   if (alive_) propagate_active(parent_ ? parent_->active_ : true);
 }
 

@@ -42,6 +42,10 @@ class Object {
   void set_active(bool on);
   // True once removal has been requested (it happens at the end of the frame).
   bool removing() const { return removing_; }
+  // True once removal has been requested for it or for an ancestor.
+  bool doomed() const { return doomed_; }
+  // The Moment bits of its components together.
+  uint32_t moments() const { return moments_; }
 
   // --- transform: positions in world units, rotations in degrees or as quaternions ---
   Vec3 local_position() const { return local_position_; }
@@ -111,6 +115,7 @@ class Object {
   friend class SceneBuilder;
   Object() = default;
   void propagate_active(bool parent_active);
+  void propagate_doomed(bool parent_doomed);
   void touch_transform();
 
   World* world_ = nullptr;
@@ -122,9 +127,11 @@ class Object {
   bool active_self_ = true;
   bool active_ = false;
   bool removing_ = false;
+  bool doomed_ = false;      // removing, or an ancestor is
   bool alive_ = false;       // set once the world has indexed it
   bool built_ = false;       // set once its created moments ran
   uint32_t list_index_ = 0;  // place in the world's object list
+  uint32_t moments_ = 0;
   Vec3 local_position_;
   Quat local_rotation_;
   Vec3 local_scale_{1, 1, 1};

@@ -113,6 +113,7 @@ class FieldCheck {
 struct ClassInfo {
   std::string name;
   std::type_index type = typeid(void);
+  uint32_t moments = 0;  // the Moment bits its instances implement
   std::function<std::unique_ptr<Component>()> make;
   std::vector<FieldInfo> fields;
   std::vector<MethodInfo> methods;
@@ -233,6 +234,36 @@ void* field_address(V& v) {
 }
 }  // namespace detail
 
+// The Moment bits of the moments T implements. A class implements one when the name found in
+// it is not Component's own, which shows in the type of its member pointer (it belongs to T or
+// a class between); comparing the pointers themselves would not do, as pointers to virtual
+// members compare by slot. A moment T hides (declared private) counts as implemented.
+template <class T>
+constexpr uint32_t moments_of() {
+  using Step = void (Component::*)();
+  using Touch = void (Component::*)(const Contact&);
+  uint32_t m = 0;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::on_physics_step), Step>; })
+    m |= kMomentPhysicsStep;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::on_frame), Step>; })
+    m |= kMomentFrame;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::on_after_frame), Step>; })
+    m |= kMomentAfterFrame;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::on_trigger_enter), Touch>; })
+    m |= kMomentTriggerEnter;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::on_trigger_stay), Touch>; })
+    m |= kMomentTriggerStay;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::on_trigger_exit), Touch>; })
+    m |= kMomentTriggerExit;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::on_collision_begin), Touch>; })
+    m |= kMomentCollisionBegin;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::on_collision_continue), Touch>; })
+    m |= kMomentCollisionContinue;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::on_collision_end), Touch>; })
+    m |= kMomentCollisionEnd;
+  return m;
+}
+
 class Registry;
 
 template <class T>
@@ -327,6 +358,7 @@ class Registry {
   template <class T>
   ClassInfo& add(std::string name, std::function<std::unique_ptr<Component>()> make = {}) {
     ClassInfo& info = add_info(std::move(name), typeid(T));
+    info.moments = moments_of<T>();
     if (make) {
       info.make = std::move(make);
     } else if constexpr (std::is_default_constructible_v<T>) {

@@ -11,44 +11,55 @@ namespace {
 
 using Moment = void (Component::*)(const Contact&);
 
-Moment moment_for(ContactPhase phase, bool trigger) {
+struct Hook {
+  Moment moment;
+  uint32_t bit;
+};
+
+Hook hook_for(ContactPhase phase, bool trigger) {
   switch (phase) {
     case ContactPhase::Begin:
-      return trigger ? &Component::on_trigger_enter : &Component::on_collision_begin;
+      return trigger ? Hook{&Component::on_trigger_enter, kMomentTriggerEnter}
+                     : Hook{&Component::on_collision_begin, kMomentCollisionBegin};
     case ContactPhase::Stay:
-      return trigger ? &Component::on_trigger_stay : &Component::on_collision_continue;
+      return trigger ? Hook{&Component::on_trigger_stay, kMomentTriggerStay}
+                     : Hook{&Component::on_collision_continue, kMomentCollisionContinue};
     case ContactPhase::End:
       break;
   }
-  return trigger ? &Component::on_trigger_exit : &Component::on_collision_end;
+  return trigger ? Hook{&Component::on_trigger_exit, kMomentTriggerExit}
+                 : Hook{&Component::on_collision_end, kMomentCollisionEnd};
 }
 
 bool hears(const Object& o) {
-  if (!o.active()) return false;
-  for (const Object* p = &o; p; p = p->parent())
-    if (p->removing()) return false;
-  return true;
+  return o.active() && !o.doomed();
 }
 
-void send_to(Object& o, Moment m, const Contact& c) {
+void send_to(Object& o, Hook h, const Contact& c) {
+  if (!(o.moments() & h.bit)) return;
   // By index: a moment may add components to the object.
   for (size_t i = 0; i < o.components().size(); ++i) {
     if (!hears(o)) return;
-    (o.components()[i].get()->*m)(c);
+    Component* target = o.components()[i].get();
+    if (target->moments() & h.bit) (target->*h.moment)(c);
   }
 }
 
-void send_side(Collider& self, Body* own_body, const Contact& c, Moment m) {
+void send_side(Collider& self, Body* own_body, const Contact& c, Hook h) {
   Object& own = self.object();
   Object* body_object = own_body ? &own_body->object() : nullptr;
-  send_to(own, m, c);
-  if (body_object && body_object != &own) send_to(*body_object, m, c);
+  send_to(own, h, c);
+  if (body_object && body_object != &own) send_to(*body_object, h, c);
 }
 
 }  // namespace
 
+uint32_t contact_moment(ContactPhase phase, bool trigger) {
+  return hook_for(phase, trigger).bit;
+}
+
 void send_contact_event(const ContactEvent& e) {
-  Moment m = moment_for(e.phase, e.trigger);
+  Hook h = hook_for(e.phase, e.trigger);
   Contact ca;
   ca.self = e.a;
   ca.other = e.b;
@@ -63,8 +74,8 @@ void send_contact_event(const ContactEvent& e) {
   cb.other_object = &e.a->object();
   cb.other_body = e.body_a;
   cb.normal = e.normal * -1.0f;
-  send_side(*e.a, e.body_a, ca, m);
-  send_side(*e.b, e.body_b, cb, m);
+  send_side(*e.a, e.body_a, ca, h);
+  send_side(*e.b, e.body_b, cb, h);
 }
 
 }  // namespace engine

@@ -27,9 +27,11 @@ struct ContactEvent {
   Vec2 normal;  // from a towards b
 };
 
-// Calls the matching moment on the components of both sides: the collider's object and, when
-// the collider belongs to a body on an ancestor, the body's object. Objects that are inactive
-// or being removed hear nothing; disabled components hear it all the same.
+// Calls the matching moment on the components of both sides that implement it: the collider's
+// object and, when the collider belongs to a body on an ancestor, the body's object. Objects
+// that are inactive or being removed hear nothing; disabled components hear it all the same.
 void send_contact_event(const ContactEvent& e);
+// The Moment bit of the moment an event of that phase and kind calls.
+uint32_t contact_moment(ContactPhase phase, bool trigger);
 
 }  // namespace engine

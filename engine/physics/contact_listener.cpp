@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/object/object.h"
+#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 
 namespace engine {
@@ -74,7 +76,12 @@ void ContactBook::EndContact(b2Contact* contact) {
   if (!p) return;
   if (p->count > 0) --p->count;
   if (p->contact == contact) p->contact = nullptr;
-  release_if_done(static_cast<uint32_t>(p - pairs_.data()));
+  const uint32_t slot = static_cast<uint32_t>(p - pairs_.data());
+  if (p->count == 0 && p->touching && !p->ended_listed) {
+    p->ended_listed = true;
+    ended_.push_back({slot, p->generation});
+  }
+  release_if_done(slot);
 }
 
 void ContactBook::release(uint32_t slot) {
@@ -82,8 +89,38 @@ void ContactBook::release(uint32_t slot) {
   by_key_.erase(p.key);
   --p.a->touching_;
   --p.b->touching_;
+  if (p.seq != 0) ++order_ended_;  // it had a place in order_
   p = Pair{nullptr, nullptr, nullptr, 0, 0, p.generation + 1};
   free_.push_back(slot);
+}
+
+uint32_t ContactBook::listeners(const Pair& p) {
+  auto side = [](const Collider& c) {
+    const Object& own = c.object();
+    uint32_t m = own.moments();
+    if (c.owner_ && &c.owner_->object() != &own) m |= c.owner_->object().moments();
+    return m;
+  };
+  return (side(*p.a) | side(*p.b)) & kMomentsContact;
+}
+
+bool ContactBook::listens(const Pair& p, ContactPhase phase) const {
+  return (listeners(p) & contact_moment(phase, p.trigger)) != 0;
+}
+
+void ContactBook::rebuild_stays() {
+  listeners_dirty_ = false;
+  stays_.clear();
+  for (PairRef r : order_)
+    if (Pair* p = live(r); p && p->touching && listens(*p, ContactPhase::Stay)) stays_.push_back(r);
+}
+
+void ContactBook::compact_order() {
+  size_t kept = 0;
+  for (PairRef r : order_)
+    if (Pair* p = live(r); p && p->touching) order_[kept++] = r;
+  order_.resize(kept);
+  order_ended_ = 0;
 }
 
 void ContactBook::release_if_done(uint32_t slot) {
@@ -135,20 +172,44 @@ ContactEvent ContactBook::make_event(const Pair& p, uint32_t slot, ContactPhase 
 }
 
 void ContactBook::deliver_step() {
-  size_t kept = 0;
-  for (PairRef r : order_) {
-    Pair* p = live(r);
-    if (!p || !p->touching) continue;  // ended between steps
-    if (p->count > 0) {
-      queue_.push_back(make_event(*p, r.slot, ContactPhase::Stay));
-      order_[kept++] = r;
+  if (listeners_dirty_) rebuild_stays();
+  // The pairs that ended and those someone hears staying, merged in the order they began.
+  std::sort(ended_.begin(), ended_.end(),
+            [this](PairRef x, PairRef y) { return pairs_[x.slot].seq < pairs_[y.slot].seq; });
+  size_t kept = 0, e = 0;
+  const size_t stays = stays_.size();
+  for (size_t s = 0; s < stays || e < ended_.size();) {
+    PairRef r;
+    bool staying = false;  // taken from stays_
+    if (e == ended_.size() ||
+        (s < stays && pairs_[stays_[s].slot].seq <= pairs_[ended_[e].slot].seq)) {
+      r = stays_[s++];
+      staying = true;
+      // The same pair may also have ended in the step: one visit does for both.
+      if (e < ended_.size() && ended_[e].slot == r.slot && ended_[e].generation == r.generation)
+        ++e;
     } else {
-      queue_.push_back(make_event(*p, r.slot, ContactPhase::End));
-      p->touching = false;
-      release(r.slot);
+      r = ended_[e++];
     }
+    Pair* p = live(r);
+    if (!p) continue;
+    p->ended_listed = false;
+    if (!p->touching) continue;  // ended between steps
+    if (p->count > 0) {
+      if (staying) {
+        queue_.push_back(make_event(*p, r.slot, ContactPhase::Stay));
+        stays_[kept++] = r;
+      }
+      continue;
+    }
+    if (listens(*p, ContactPhase::End)) queue_.push_back(make_event(*p, r.slot, ContactPhase::End));
+    p->touching = false;
+    release(r.slot);
   }
-  order_.resize(kept);
+  stays_.resize(kept);
+  ended_.clear();
+  if (order_ended_ > order_.size() / 2) compact_order();
+
   std::sort(fresh_.begin(), fresh_.end(),
             [this](uint32_t x, uint32_t y) { return pairs_[x].key < pairs_[y].key; });
   for (uint32_t slot : fresh_) {
@@ -159,8 +220,13 @@ void ContactBook::deliver_step() {
       continue;
     }
     p.touching = true;
+    p.seq = ++next_seq_;
     order_.push_back({slot, p.generation});
-    queue_.push_back(make_event(p, slot, ContactPhase::Begin));
+    const uint32_t heard = listeners(p);
+    if (heard & contact_moment(ContactPhase::Stay, p.trigger))
+      stays_.push_back({slot, p.generation});
+    if (heard & contact_moment(ContactPhase::Begin, p.trigger))
+      queue_.push_back(make_event(p, slot, ContactPhase::Begin));
   }
   fresh_.clear();
   deliver();
@@ -171,7 +237,7 @@ void ContactBook::end_contacts(Collider& c) {
   for (PairRef r : order_) {
     Pair* p = live(r);
     if (!p || !p->touching || (p->a != &c && p->b != &c)) continue;
-    queue_.push_back(make_event(*p, r.slot, ContactPhase::End));
+    if (listens(*p, ContactPhase::End)) queue_.push_back(make_event(*p, r.slot, ContactPhase::End));
     p->touching = false;
     release_if_done(r.slot);
   }
@@ -198,6 +264,9 @@ void ContactBook::clear() {
   free_.clear();
   by_key_.clear();
   order_.clear();
+  order_ended_ = 0;
+  stays_.clear();
+  ended_.clear();
   fresh_.clear();
   queue_.clear();
 }

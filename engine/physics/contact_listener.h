@@ -5,6 +5,10 @@
 // begin / stay / end events in a fixed order: pairs in the order they began, then the pairs new
 // in this step by the creation order of their colliders. Nothing here touches Box2D from inside
 // its callbacks; scripts only hear events after the step.
+//
+// An event is made only when a component of either side implements its moment. A step visits
+// the touching pairs that someone listens to staying, and the pairs whose last Box2D contact
+// ended in it; pairs nobody listens to cost nothing while they touch.
 
 #include <box2d/box2d.h>
 
@@ -38,6 +42,9 @@ class ContactBook : public b2ContactListener, public b2ContactFilter {
   void deliver();
   // Forgets every pair and event without a word (the Box2D world is being cleared).
   void clear();
+  // Who listens to the touching pairs may have changed (a listener joined a built object, a
+  // collider moved to another body): look again before the next step's events.
+  void listeners_changed() { listeners_dirty_ = true; }
 
  private:
   struct Pair {
@@ -51,6 +58,8 @@ class ContactBook : public b2ContactListener, public b2ContactFilter {
     bool touching = false;  // scripts have heard it begin and not yet end
     bool fresh = false;     // began touching during the current step
     bool trigger = false;
+    bool ended_listed = false;  // in ended_: its count dropped to 0 during the step
+    uint64_t seq = 0;           // when it began touching: the order of its events
   };
   struct PairRef {
     uint32_t slot;
@@ -63,15 +72,25 @@ class ContactBook : public b2ContactListener, public b2ContactFilter {
   void release_if_done(uint32_t slot);
   ContactEvent make_event(const Pair& p, uint32_t slot, ContactPhase phase);
   b2Contact* touching_contact(Pair& p);
+  // The contact Moment bits that the components of the pair's sides implement.
+  static uint32_t listeners(const Pair& p);
+  bool listens(const Pair& p, ContactPhase phase) const;
+  void rebuild_stays();
+  void compact_order();
 
   const std::array<uint32_t, 32>& rows_;
   std::vector<Pair> pairs_{1};  // slot 0 unused
   std::vector<uint32_t> free_;
   std::unordered_map<uint64_t, uint32_t> by_key_;
-  std::vector<PairRef> order_;  // touching pairs, in the order they began
+  std::vector<PairRef> order_;  // touching pairs, in the order they began (and some ended ones)
+  size_t order_ended_ = 0;      // entries of order_ that ended since it was last compacted
+  std::vector<PairRef> stays_;  // touching pairs that someone listens to staying, in order_'s order
+  std::vector<PairRef> ended_;  // pairs whose last Box2D contact ended during this step
   std::vector<uint32_t> fresh_;
   std::vector<ContactEvent> queue_;
+  uint64_t next_seq_ = 0;
   bool delivering_ = false;
+  bool listeners_dirty_ = false;
 };
 
 }  // namespace engine

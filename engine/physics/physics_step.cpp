@@ -11,16 +11,21 @@
 #include "engine/physics/contact_listener.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/physics_world.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 
 static constexpr int32 kVelocityIterations = 8;
 static constexpr int32 kPositionIterations = 3;
 
-void PhysicsWorld::physics_step(World&, float dt) {
+void PhysicsWorld::physics_step(World& world, float dt) {
   sync_in();
   b2_->Step(dt, kVelocityIterations, kPositionIterations);
   write_back();
+  if (world.contact_listeners_version() != listeners_version_) {
+    listeners_version_ = world.contact_listeners_version();
+    contacts_->listeners_changed();
+  }
   contacts_->deliver_step();
 }
 

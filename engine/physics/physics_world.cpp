@@ -300,6 +300,7 @@ void PhysicsWorld::rehome(Collider& c, Body* owner) {
   }
   if (!c.own_host_) c.host_ = nullptr;
   c.owner_ = owner;
+  contacts_->listeners_changed();  // the other side of its pairs now hears the new body
   c.chain_ = parent_chain_id(c.object());
   build_fixtures(c);
   if (owner) {

@@ -93,6 +93,7 @@ class PhysicsWorld : public System {
   PhysicsSettings settings_;
   std::array<uint32_t, 32> rows_{};
   uint64_t rows_version_ = 0;
+  uint64_t listeners_version_ = 0;  // the world's contact_listeners_version last seen
   std::unique_ptr<ContactBook> contacts_;
   std::unique_ptr<b2World> b2_;
   b2Body* ground_ = nullptr;  // fixed end of hinges

@@ -42,6 +42,7 @@ Object* World::new_object(std::string name, Object* parent) {
   Object* o = slot.object.get();
   o->world_ = this;
   o->host_ = this;
+  o->doomed_ = parent && parent->doomed_;
   o->handle_ = {index, slot.generation};
   o->name_ = std::move(name);
   o->parent_ = parent;
@@ -70,8 +71,19 @@ Component* World::attach(Object& object, std::unique_ptr<Component> component,
   c->object_ = &object;
   c->class_info_ = &cls;
   c->handle_ = {index, slot.generation};
+  c->serial_ = ++component_serial_;
+  // A factory that made another class than the one registered may implement anything.
+  c->moments_ = typeid(*c) == cls.type ? cls.moments : kMomentsAll;
   c->list_index_ = static_cast<uint32_t>(components_.size());
   components_.push_back(c);
+  for (int k = 0; k < kMomentLists; ++k)
+    if (c->moments_ & kListMoment[k]) {
+      c->moment_index_[k] = static_cast<uint32_t>(moment_lists_[k].size());
+      moment_lists_[k].push_back(c);
+    }
+  if (object.built_ && (c->moments_ & kMomentsContact & ~object.moments_))
+    ++contact_listeners_version_;  // a new listener on an object that may be touching already
+  object.moments_ |= c->moments_;
   by_class_[&cls].push_back(c);
   pending_init_.push_back(c->handle_);
   object.components_.push_back(std::move(component));

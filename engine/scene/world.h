@@ -11,6 +11,7 @@
 //   6. every after-frame moment;  7. drawing (a system)
 //   8. end of frame: removals, then a requested scene change
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -114,6 +115,24 @@ class World : public ObjectHost {
   // Every live component of one registered class (active or not), in the order they were made;
   // systems use it instead of scanning every component.
   const std::vector<Component*>& components_of(const ClassInfo* cls) const;
+  // Every live component that is a T, whatever class it was registered as, in the order they
+  // were made (active or not): the lists of the classes whose components are Ts, not a scan of
+  // every component. Replaces out's contents.
+  template <class T>
+  void collect(std::vector<T*>& out) const {
+    out.clear();
+    int lists = 0;
+    for (const auto& [cls, list] : by_class_) {
+      if (list.empty() || !dynamic_cast<T*>(list.front())) continue;
+      ++lists;
+      for (Component* c : list) out.push_back(static_cast<T*>(c));
+    }
+    if (lists > 1)
+      std::sort(out.begin(), out.end(), [](T* a, T* b) { return a->serial() < b->serial(); });
+  }
+  // Bumped whenever a component that implements contact moments joins an object that was built
+  // already, so that who listens to a touching pair may have changed.
+  uint64_t contact_listeners_version() const { return contact_listeners_version_; }
 
   // object_at(handle) and component_at(handle) come from ObjectHost.
 
@@ -161,6 +180,9 @@ class World : public ObjectHost {
   void cancel_calls(Handle owner) override;
   bool has_call(Handle owner, const MethodInfo* method) const override;
   void run_initialisation();
+  enum MomentList { kPhysicsList, kFrameList, kAfterFrameList };
+  // Calls the moment on every initialised, enabled component of the list whose object is active.
+  void run_moment(int list, void (Component::*moment)());
   void end_of_frame();
   void destroy_now(Object* o);
   void unload_scene();
@@ -198,6 +220,13 @@ class World : public ObjectHost {
   std::vector<Object*> objects_;
   std::vector<Component*> components_;
   bool components_dirty_ = false;
+  // The components of each frame moment, in the order they were made (nullptr: removed).
+  static constexpr int kMomentLists = 3;
+  static constexpr uint32_t kListMoment[kMomentLists] = {kMomentPhysicsStep, kMomentFrame,
+                                                         kMomentAfterFrame};
+  std::vector<Component*> moment_lists_[kMomentLists];
+  uint64_t component_serial_ = 0;
+  uint64_t contact_listeners_version_ = 0;
   bool objects_dirty_ = false;
   std::vector<Handle> pending_init_;
   std::vector<Handle> pending_removal_;

@@ -43,6 +43,16 @@ void World::add_system(std::unique_ptr<System> system) {
 
 // --- the frame ---
 
+void World::run_moment(int list, void (Component::*moment)()) {
+  // Only those there when it starts: components made during it wait for the next frame.
+  const std::vector<Component*>& cs = moment_lists_[list];
+  const size_t n = cs.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = cs[i];
+    if (c && c->initialised_ && c->enabled_ && c->object_->active_) (c->*moment)();
+  }
+}
+
 void World::step(float real_delta) {
   in_frame_ = true;
   int steps = clock_.begin_frame(real_delta);
@@ -50,33 +60,17 @@ void World::step(float real_delta) {
   run_initialisation();
 
   for (int s = 0; s < steps; ++s) {
-    size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-      Component* c = components_[i];
-      if (c && c->initialised_ && c->enabled_ && c->object_->active_) c->on_physics_step();
-    }
+    run_moment(kPhysicsList, &Component::on_physics_step);
     for (auto& sys : systems_) sys->physics_step(*this, Clock::kPhysicsStep);
   }
 
   run_initialisation();
   for (auto& sys : systems_) sys->before_frame_moments(*this);
-  {
-    size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-      Component* c = components_[i];
-      if (c && c->initialised_ && c->enabled_ && c->object_->active_) c->on_frame();
-    }
-  }
+  run_moment(kFrameList, &Component::on_frame);
   calls_.run_due(*this, clock_.time());
   sequences_.run_due();
   for (auto& sys : systems_) sys->after_frame_moments(*this);
-  {
-    size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-      Component* c = components_[i];
-      if (c && c->initialised_ && c->enabled_ && c->object_->active_) c->on_after_frame();
-    }
-  }
+  run_moment(kAfterFrameList, &Component::on_after_frame);
   for (auto& sys : systems_) sys->end_of_frame_updates(*this);
   end_of_frame();
   in_frame_ = false;
@@ -111,6 +105,16 @@ void World::end_of_frame() {
         components_[out++] = c;
       }
     components_.resize(out);
+    for (int k = 0; k < kMomentLists; ++k) {
+      std::vector<Component*>& list = moment_lists_[k];
+      size_t kept = 0;
+      for (Component* c : list)
+        if (c) {
+          c->moment_index_[k] = static_cast<uint32_t>(kept);
+          list[kept++] = c;
+        }
+      list.resize(kept);
+    }
     components_dirty_ = false;
   }
   if (objects_dirty_) {

@@ -21,6 +21,7 @@ void World::remove(Object* object, float delay) {
     return;
   }
   object->removing_ = true;
+  object->propagate_doomed(object->parent_ && object->parent_->doomed_);
   pending_removal_.push_back(object->handle_);
 }
 
@@ -60,6 +61,8 @@ void World::destroy_now(Object* root) {
       ++cs.generation;
       free_components_.push_back(c->handle_.index);
       components_[c->list_index_] = nullptr;
+      for (int k = 0; k < kMomentLists; ++k)
+        if (c->moments_ & kListMoment[k]) moment_lists_[k][c->moment_index_[k]] = nullptr;
       components_dirty_ = true;
     }
     objects_[o->list_index_] = nullptr;
@@ -112,6 +115,7 @@ void World::unload_scene() {
   }
   objects_.clear();
   components_.clear();
+  for (auto& list : moment_lists_) list.clear();
   pending_init_.clear();
   pending_removal_.clear();
   delayed_removals_.clear();
