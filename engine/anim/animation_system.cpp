@@ -56,18 +56,17 @@ const AnimController* AnimationSystem::controller(std::string_view name) {
 }
 
 void AnimationSystem::add(Animated& component) {
-  members_.push_back(component.handle());
+  members_.push_back({component.handle(), &component});
 }
 
 void AnimationSystem::after_frame_moments(World& world) {
   // By index: an animation event may create objects that sign up during the loop.
   size_t kept = 0;
   for (size_t i = 0; i < members_.size(); ++i) {
-    const Handle h = members_[i];
-    auto* a = dynamic_cast<Animated*>(world.component_at(h));
-    if (!a) continue;
-    members_[kept++] = h;
-    if (a->active_and_enabled()) a->advance(world.clock());
+    const Member m = members_[i];
+    if (world.component_at(m.handle) != m.animated) continue;  // removed
+    members_[kept++] = m;
+    if (m.animated->active_and_enabled()) m.animated->advance(world.clock());
   }
   members_.resize(kept);
 }

@@ -42,7 +42,11 @@ class AnimationSystem : public System {
   std::map<std::string, std::unique_ptr<AnimController>, std::less<>> controllers_;
   std::map<std::string, std::unique_ptr<AnimClip>, std::less<>> clips_;
   std::map<std::string, std::string, std::less<>> clip_errors_;
-  std::vector<Handle> members_;  // in the order they were created
+  struct Member {
+    Handle handle;
+    Animated* animated;  // valid while the handle still names it
+  };
+  std::vector<Member> members_;  // in the order they were created
 };
 
 }  // namespace engine

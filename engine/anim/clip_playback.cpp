@@ -22,10 +22,12 @@ void ClipPlayback::warn(const std::string& line) {
 
 void ClipPlayback::start(const AnimClip* clip, Object& object) {
   clip_ = clip;
+  if (object_ != &object) pose_ = {};
   object_ = &object;
   time_ = 0;
   if (!clip_) return;
-  apply_clip(*clip_, 0, object, [this](const std::string& l) { warn(l); });
+  apply_clip(
+      *clip_, 0, object, [this](const std::string& l) { warn(l); }, &pose_);
   fire(0, 0, true);
 }
 
@@ -48,12 +50,14 @@ float ClipPlayback::local_time() const {
 void ClipPlayback::advance(float dt) {
   if (!clip_ || !(dt > 0)) {
     if (clip_)
-      apply_clip(*clip_, local_time(), *object_, [this](const std::string& l) { warn(l); });
+      apply_clip(
+          *clip_, local_time(), *object_, [this](const std::string& l) { warn(l); }, &pose_);
     return;
   }
   const double before = time_;
   time_ += dt;
-  apply_clip(*clip_, local_time(), *object_, [this](const std::string& l) { warn(l); });
+  apply_clip(
+      *clip_, local_time(), *object_, [this](const std::string& l) { warn(l); }, &pose_);
   if (clip_->events.empty()) return;
 
   const double len = clip_->length;

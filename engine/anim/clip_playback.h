@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/anim/anim_clip.h"
+#include "engine/anim/clip_pose.h"
 
 namespace engine {
 
@@ -36,6 +37,7 @@ class ClipPlayback {
   const AnimClip* clip_ = nullptr;
   Object* object_ = nullptr;
   double time_ = 0;
+  PoseCache pose_;
   std::set<std::string> warned_;
 };
 

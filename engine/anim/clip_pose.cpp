@@ -172,13 +172,18 @@ const char* what_is_missing(const Track& t) {
 
 }  // namespace
 
-void apply_clip(const AnimClip& clip, float t, Object& object, const PoseWarning& warn) {
+void apply_clip(const AnimClip& clip, float t, Object& object, const PoseWarning& warn,
+                PoseCache* cache) {
   if (const std::string* frame = clip.frame_at(t)) {
-    auto* s = object.get<SpriteRenderer>();
-    if (!s)
+    // Components are only ever added, after the others: the first renderer found stays first.
+    auto* s = cache ? static_cast<SpriteRenderer*>(cache->sprite.get()) : nullptr;
+    if (!s) s = object.get<SpriteRenderer>();
+    if (!s) {
       warn("clip \"" + clip.name + "\" shows sprites, but the object has no SpriteRenderer");
-    else if (s->sprite() != *frame)
-      s->set_sprite(*frame);
+    } else if (!cache || cache->frame != frame || cache->sprite_changes != s->sprite_changes()) {
+      if (s->sprite() != *frame) s->set_sprite(*frame);
+      if (cache) *cache = {s, frame, s->sprite_changes()};
+    }
   }
   for (const Track& track : clip.tracks) {
     Object* o = target_object(object, track.path);

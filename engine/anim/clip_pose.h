@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/anim/anim_clip.h"
+#include "engine/object/handle.h"
 
 namespace engine {
 
@@ -17,9 +18,18 @@ class Object;
 // decides how often to log it.
 using PoseWarning = std::function<void(const std::string&)>;
 
+// What a playback remembers between frames so that showing an unchanged frame costs little:
+// the object's sprite renderer, and the frame it last showed there.
+struct PoseCache {
+  ComponentRef sprite;                 // the object's first SpriteRenderer, once found
+  const std::string* frame = nullptr;  // the frame shown, while sprite_changes is unchanged
+  uint32_t sprite_changes = 0;
+};
+
 // Shows the clip as it is t seconds in (t within the clip) on object and the children its
-// tracks name.
-void apply_clip(const AnimClip& clip, float t, Object& object, const PoseWarning& warn);
+// tracks name. cache (may be null) belongs to one playback on one object.
+void apply_clip(const AnimClip& clip, float t, Object& object, const PoseWarning& warn,
+                PoseCache* cache = nullptr);
 
 struct PoseSnapshot {
   std::vector<std::optional<TrackValue>> tracks;  // one per track; none: nothing to restore

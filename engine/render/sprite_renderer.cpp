@@ -35,6 +35,7 @@ void SpriteRenderer::on_create() {
 void SpriteRenderer::set_sprite(std::string_view name) {
   if (name == sprite_) return;
   sprite_ = name;
+  ++sprite_changes_;
   art_ = nullptr;
   if (pixels_per_unit_ > 0) resolve_art();
 }

@@ -24,6 +24,9 @@ class SpriteRenderer : public Component {
   const std::string& sprite() const { return sprite_; }
   // Shows another piece of art (animation frames call this every few frames). Never throws.
   void set_sprite(std::string_view name);
+  // Counts the calls of set_sprite that changed the art, so that an animation can tell without
+  // comparing names that its frame still shows.
+  uint32_t sprite_changes() const { return sprite_changes_; }
   // Sprite colour and material colour multiply; the alpha of both is the opacity.
   Color color() const { return color_; }
   void set_color(Color c) { color_ = c; }
@@ -65,6 +68,7 @@ class SpriteRenderer : public Component {
   Vec2 size_{1, 1};
   float pixels_per_unit_ = 0;
   const Art* art_ = nullptr;  // resolved lazily; reset when the sprite changes
+  uint32_t sprite_changes_ = 0;
 };
 
 }  // namespace engine
