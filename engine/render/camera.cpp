@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/object/object.h"
 #include "engine/scene/world.h"
@@ -43,8 +44,10 @@ static bool usable(Camera* c) {
 Camera* main_camera(World& world) {
   // Scenes hold one camera as a rule: the class index finds it without a scan.
   if (Camera* first = world.find<Camera>(); usable(first)) return first;
-  for (Component* c : world.components())
-    if (auto* cam = dynamic_cast<Camera*>(c); usable(cam)) return cam;
+  std::vector<Camera*> cameras;
+  world.collect(cameras);
+  for (Camera* cam : cameras)
+    if (usable(cam)) return cam;
   return nullptr;
 }
 

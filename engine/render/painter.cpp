@@ -56,31 +56,62 @@ Painter::Painter(SDL_Renderer* renderer, Presentation& presentation,
 
 Painter::~Painter() {
   for (auto& [art, tex] : textures_)
-    if (tex) SDL_DestroyTexture(tex);
+    if (tex.sdl) SDL_DestroyTexture(tex.sdl);
 }
 
-SDL_Texture* Painter::texture(const Art& art) {
+const Painter::Texture* Painter::texture(const Art& art) {
   auto it = textures_.find(&art);
-  if (it != textures_.end()) return it->second;
-  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                     art.width, art.height);
-  if (t) {
-    SDL_UpdateTexture(t, nullptr, art.rgba.data(), art.width * 4);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  if (it != textures_.end()) return it->second.sdl ? &it->second : nullptr;
+  Texture t;
+  t.sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, art.width,
+                            art.height);
+  if (t.sdl) {
+    SDL_UpdateTexture(t.sdl, nullptr, art.rgba.data(), art.width * 4);
+    SDL_SetTextureBlendMode(t.sdl, SDL_BLENDMODE_BLEND);
+    t.opaque = true;
+    for (size_t i = 3; i < art.rgba.size() && t.opaque; i += 4) t.opaque = art.rgba[i] == 255;
   }
-  textures_.emplace(&art, t);
-  return t;
+  Texture& kept = textures_.emplace(&art, t).first->second;
+  return kept.sdl ? &kept : nullptr;
+}
+
+void Painter::copy(const Texture& t, Color c, const SDL_Rect* src, const SDL_FRect& dst) {
+  SDL_SetTextureColorMod(t.sdl, byte(c.r), byte(c.g), byte(c.b));
+  SDL_SetTextureAlphaMod(t.sdl, byte(c.a));
+  // Opaque art at full opacity covers what is under it: copying it costs less than blending,
+  // and gives the same pixels.
+  const bool cover = t.opaque && byte(c.a) == 255;
+  if (cover != t.covering) {
+    SDL_SetTextureBlendMode(t.sdl, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    t.covering = cover;
+  }
+  SDL_RenderCopyF(renderer_, t.sdl, src, &dst);
 }
 
 void Painter::draw_frame(World& world, int width, int height, Extras extras) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  Camera* cam = main_camera(world);
+  const ScreenRect view = cam ? letterbox(width, height, cam->aspect()) : ScreenRect{};
+  const SDL_Rect clip = pixel_rect(view);
+  const Color bg = cam ? cam->background() : Color{};
+  // An opaque background over the whole screen is the clear colour itself; letterboxed, it is
+  // one fill that needs no blending.
+  const bool opaque_bg = cam && byte(bg.a) == 255;
+  const bool whole = clip.x == 0 && clip.y == 0 && clip.w == width && clip.h == height;
+  if (opaque_bg && whole)
+    SDL_SetRenderDrawColor(renderer_, byte(bg.r), byte(bg.g), byte(bg.b), 255);
+  else
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  if (Camera* cam = main_camera(world)) {
-    ScreenRect view = letterbox(width, height, cam->aspect());
-    SDL_Rect clip = pixel_rect(view);
+  if (cam) {
     SDL_RenderSetClipRect(renderer_, &clip);
-    fill(view, cam->background());
+    if (opaque_bg && !whole) {
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      fill(view, bg);
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    } else if (!opaque_bg) {
+      fill(view, bg);
+    }
     draw_world(world, *cam, view, extras.camera_children);
     SDL_RenderSetClipRect(renderer_, nullptr);
   }
@@ -90,34 +121,54 @@ void Painter::draw_frame(World& world, int width, int height, Extras extras) {
 
 void Painter::draw_world(World& world, const Camera& camera, const ScreenRect& view,
                          bool camera_children) {
-  items_.clear();
-  const Object* cam = &camera.object();
-  auto rides_camera = [cam](const Object& o) {
-    for (const Object* p = o.parent(); p; p = p->parent())
-      if (p == cam) return true;
-    return false;
-  };
-  for (Component* c : world.components()) {
-    if (!camera_children && rides_camera(c->object())) continue;
-    if (auto* s = dynamic_cast<SpriteRenderer*>(c)) {
-      if (s->active_and_enabled() && !s->sprite().empty())
-        items_.push_back({s->sorting_order(), c,
-                          dynamic_cast<TileLayer*>(s) ? ItemKind::Tiles : ItemKind::Sprite});
-    } else if (auto* p = dynamic_cast<ParticleEffect*>(c)) {
-      if (p->active_and_enabled() && p->is_playing())
-        items_.push_back({p->sorting_order(), c, ItemKind::Particles});
-    }
-  }
-  // Sorting order first; creation order (the list's order) among equals.
-  std::stable_sort(items_.begin(), items_.end(),
-                   [](const Item& a, const Item& b) { return a.order < b.order; });
   WorldRect r = camera.view_rect();
   float kx = view.w / r.width(), ky = view.h / r.height();
   Mapping m{view.x - r.min.x * kx, view.y + r.max.y * ky, kx, ky};
+  const Object* cam = &camera.object();
+  auto left_out = [cam, camera_children](const Component& c) {
+    if (camera_children) return false;
+    for (const Object* p = c.object().parent(); p; p = p->parent())
+      if (p == cam) return true;
+    return false;
+  };
+  // What draws, culled to the view, then sorted: sorting order first, creation order among
+  // equals.
+  items_.clear();
+  world.collect(sprites_);
+  for (SpriteRenderer* s : sprites_) {
+    if (!s->active_and_enabled() || s->sprite().empty() || left_out(*s)) continue;
+    if (dynamic_cast<TileLayer*>(s)) {  // culled cell by cell when drawn
+      items_.push_back({s->sorting_order(), s->serial(), s, ItemKind::Tiles, {}, {}, {}});
+      continue;
+    }
+    const Art* art = s->art();
+    if (!art) continue;
+    Item it{s->sorting_order(), s->serial(), s, ItemKind::Sprite, {}, {}, {}};
+    Vec2 wo, wu, wv;
+    s->world_quad(wo, wu, wv);
+    it.o = m.point(wo);
+    it.u = m.vector(wu);
+    it.v = m.vector(wv);
+    const Vec2 o = it.o, u = it.u, v = it.v;
+    float min_x = std::min({o.x, o.x + u.x, o.x + v.x, o.x + u.x + v.x});
+    float max_x = std::max({o.x, o.x + u.x, o.x + v.x, o.x + u.x + v.x});
+    float min_y = std::min({o.y, o.y + u.y, o.y + v.y, o.y + u.y + v.y});
+    float max_y = std::max({o.y, o.y + u.y, o.y + v.y, o.y + u.y + v.y});
+    if (max_x < view.x || min_x > view.x + view.w || max_y < view.y || min_y > view.y + view.h)
+      continue;
+    items_.push_back(it);
+  }
+  world.collect(effects_);
+  for (ParticleEffect* p : effects_)
+    if (p->active_and_enabled() && p->is_playing() && !left_out(*p))
+      items_.push_back({p->sorting_order(), p->serial(), p, ItemKind::Particles, {}, {}, {}});
+  std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+    return a.order != b.order ? a.order < b.order : a.serial < b.serial;
+  });
   for (const Item& it : items_) {
     switch (it.kind) {
       case ItemKind::Sprite:
-        draw_sprite(it.component, m, view);
+        draw_sprite(it);
         break;
       case ItemKind::Particles:
         draw_particles(it.component, m);
@@ -129,27 +180,33 @@ void Painter::draw_world(World& world, const Camera& camera, const ScreenRect& v
   }
 }
 
-const std::vector<bool>& Painter::opaque_tiles(const Art& art, int px) {
-  auto it = opaque_tiles_.find(&art);
-  if (it != opaque_tiles_.end()) return it->second;
-  const int per_row = art.width / px, count = per_row * (art.height / px);
-  std::vector<bool> opaque(static_cast<size_t>(std::max(count, 0)), true);
-  for (int i = 0; i < count; ++i)
-    for (int y = 0; y < px && opaque[size_t(i)]; ++y)
-      for (int x = 0; x < px; ++x)
-        if (art.pixel((i % per_row) * px + x, (i / per_row) * px + y)[3] != 255) {
-          opaque[size_t(i)] = false;
-          break;
-        }
-  return opaque_tiles_.emplace(&art, std::move(opaque)).first->second;
-}
-
-bool Painter::opaque(const Art& art) {
-  auto it = opaque_art_.find(&art);
-  if (it != opaque_art_.end()) return it->second;
-  bool all = !art.rgba.empty();
-  for (size_t i = 3; all && i < art.rgba.size(); i += 4) all = art.rgba[i] == 255;
-  return opaque_art_.emplace(&art, all).first->second;
+void Painter::draw_sprite(const Item& it) {
+  auto* s = static_cast<SpriteRenderer*>(it.component);
+  const Art* art = s->art();
+  Color col = times(s->color(), s->material_color());
+  if (col.a <= 0) return;
+  const Texture* tex = texture(*art);
+  if (!tex) return;
+  SpritePiece pieces[4];
+  int n = sprite_pieces(it.o, it.u, it.v, art->width, art->height, s->texture_offset(), pieces);
+  for (int i = 0; i < n; ++i) {
+    const SpritePiece& p = pieces[i];
+    SDL_Rect src{p.src_x, p.src_y, p.src_w, p.src_h};
+    SDL_FRect dst{p.centre.x - p.width / 2, p.centre.y - p.height / 2, p.width, p.height};
+    if (p.angle == 0 && !p.mirrored) {
+      copy(*tex, col, &src, dst);
+    } else {
+      // Turned or mirrored copies go through an image with see-through corners: blend.
+      SDL_SetTextureColorMod(tex->sdl, byte(col.r), byte(col.g), byte(col.b));
+      SDL_SetTextureAlphaMod(tex->sdl, byte(col.a));
+      if (tex->covering) {
+        SDL_SetTextureBlendMode(tex->sdl, SDL_BLENDMODE_BLEND);
+        tex->covering = false;
+      }
+      SDL_RenderCopyExF(renderer_, tex->sdl, &src, &dst, p.angle, nullptr,
+                        p.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    }
+  }
 }
 
 void Painter::draw_tiles(Component* c, const Mapping& m, const WorldRect& seen) {
@@ -158,16 +215,17 @@ void Painter::draw_tiles(Component* c, const Mapping& m, const WorldRect& seen) 
   if (!art || layer->columns() <= 0) return;
   Color col = times(layer->color(), layer->material_color());
   if (col.a <= 0) return;
-  SDL_Texture* tex = texture(*art);
-  if (!tex) return;
+  const Texture* t = texture(*art);
+  if (!t) return;
+  SDL_Texture* tex = t->sdl;
   SDL_SetTextureColorMod(tex, byte(col.r), byte(col.g), byte(col.b));
   SDL_SetTextureAlphaMod(tex, byte(col.a));
   const int px = layer->tile_pixels();
   const int per_row = art->width / px;
   const int count = per_row * (art->height / px);
+  // Tile by tile, as copy() does for whole art: an opaque tile at full opacity is copied.
   const std::vector<bool>& opaque = opaque_tiles(*art, px);
-  const bool may_skip_blending = col.a >= 1;
-  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  const bool may_skip_blending = byte(col.a) == 255;
   const Vec2 size = layer->size();
   const Vec3 origin = layer->object().position();
   const int rows = layer->rows();
@@ -193,9 +251,11 @@ void Painter::draw_tiles(Component* c, const Mapping& m, const WorldRect& seen) 
       int x0 = edge_x(col_i), x1 = edge_x(col_i + 1);
       SDL_Rect src{(index % per_row) * px, (index / per_row) * px, px, px};
       SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
-      SDL_BlendMode want =
-          may_skip_blending && opaque[size_t(index)] ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-      if (want != mode) SDL_SetTextureBlendMode(tex, mode = want);
+      const bool cover = may_skip_blending && opaque[size_t(index)];
+      if (cover != t->covering) {
+        SDL_SetTextureBlendMode(tex, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        t->covering = cover;
+      }
       int flip = ((code & kTileFlipX) ? SDL_FLIP_HORIZONTAL : 0) |
                  ((code & kTileFlipY) ? SDL_FLIP_VERTICAL : 0);
       if (flip == 0)
@@ -204,45 +264,21 @@ void Painter::draw_tiles(Component* c, const Mapping& m, const WorldRect& seen) 
         SDL_RenderCopyEx(renderer_, tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
     }
   }
-  if (mode != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
 }
 
-void Painter::draw_sprite(Component* c, const Mapping& m, const ScreenRect& view) {
-  auto* s = static_cast<SpriteRenderer*>(c);
-  const Art* art = s->art();
-  if (!art) return;
-  Vec2 wo, wu, wv;
-  s->world_quad(wo, wu, wv);
-  Vec2 o = m.point(wo), u = m.vector(wu), v = m.vector(wv);
-  float min_x = std::min({o.x, o.x + u.x, o.x + v.x, o.x + u.x + v.x});
-  float max_x = std::max({o.x, o.x + u.x, o.x + v.x, o.x + u.x + v.x});
-  float min_y = std::min({o.y, o.y + u.y, o.y + v.y, o.y + u.y + v.y});
-  float max_y = std::max({o.y, o.y + u.y, o.y + v.y, o.y + u.y + v.y});
-  if (max_x < view.x || min_x > view.x + view.w || max_y < view.y || min_y > view.y + view.h)
-    return;
-  Color col = times(s->color(), s->material_color());
-  if (col.a <= 0) return;
-  SDL_Texture* tex = texture(*art);
-  if (!tex) return;
-  SDL_SetTextureColorMod(tex, byte(col.r), byte(col.g), byte(col.b));
-  SDL_SetTextureAlphaMod(tex, byte(col.a));
-  SpritePiece pieces[4];
-  int n = sprite_pieces(o, u, v, art->width, art->height, s->texture_offset(), pieces);
-  // Opaque art drawn upright needs no blending (a turned copy has see-through corners).
-  const bool unblended = col.a >= 1 && opaque(*art);
-  for (int i = 0; i < n; ++i) {
-    const SpritePiece& p = pieces[i];
-    SDL_Rect src{p.src_x, p.src_y, p.src_w, p.src_h};
-    SDL_FRect dst{p.centre.x - p.width / 2, p.centre.y - p.height / 2, p.width, p.height};
-    if (p.angle == 0 && !p.mirrored) {
-      if (unblended) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-      SDL_RenderCopyF(renderer_, tex, &src, &dst);
-      if (unblended) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    } else {
-      SDL_RenderCopyExF(renderer_, tex, &src, &dst, p.angle, nullptr,
-                        p.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-    }
-  }
+const std::vector<bool>& Painter::opaque_tiles(const Art& art, int px) {
+  auto it = opaque_tiles_.find(&art);
+  if (it != opaque_tiles_.end()) return it->second;
+  const int per_row = art.width / px, count = per_row * (art.height / px);
+  std::vector<bool> opaque(static_cast<size_t>(std::max(count, 0)), true);
+  for (int i = 0; i < count; ++i)
+    for (int y = 0; y < px && opaque[size_t(i)]; ++y)
+      for (int x = 0; x < px; ++x)
+        if (art.pixel((i % per_row) * px + x, (i / per_row) * px + y)[3] != 255) {
+          opaque[size_t(i)] = false;
+          break;
+        }
+  return opaque_tiles_.emplace(&art, std::move(opaque)).first->second;
 }
 
 void Painter::draw_particles(Component* c, const Mapping& m) {
@@ -269,12 +305,9 @@ void Painter::fill(const ScreenRect& r, Color c) {
 
 void Painter::draw_art(const Art& art, const ScreenRect& r, Color c) {
   if (c.a <= 0) return;
-  SDL_Texture* tex = texture(art);
+  const Texture* tex = texture(art);
   if (!tex) return;
-  SDL_SetTextureColorMod(tex, byte(c.r), byte(c.g), byte(c.b));
-  SDL_SetTextureAlphaMod(tex, byte(c.a));
-  SDL_FRect f = frect(r);
-  SDL_RenderCopyF(renderer_, tex, nullptr, &f);
+  copy(*tex, c, nullptr, frect(r));
 }
 
 void Painter::draw_text(Handle owner, std::string_view text, std::string_view font, TextAlign align,

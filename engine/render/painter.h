@@ -4,6 +4,7 @@
 // screen (the interface, the on-screen controls). Windows and screenshots share it.
 // Engine-internal.
 
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 #include <unordered_map>
@@ -13,6 +14,8 @@
 #include "engine/render/screen_rect.h"
 #include "engine/render/text_cache.h"
 
+struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -21,9 +24,11 @@ namespace engine {
 struct Art;
 class ArtLibrary;
 class Camera;
-struct WorldRect;
 class Component;
+class ParticleEffect;
 class Presentation;
+class SpriteRenderer;
+struct WorldRect;
 class World;
 
 // The part of a width x height screen that shows the game view of that aspect, centred, with
@@ -64,8 +69,15 @@ class Painter {
   enum class ItemKind { Sprite, Particles, Tiles };
   struct Item {
     int order;
+    uint64_t serial;
     Component* component;
     ItemKind kind;
+    Vec2 o, u, v;  // sprites: the drawn quad in screen pixels (see SpriteRenderer::world_quad)
+  };
+  struct Texture {
+    SDL_Texture* sdl = nullptr;
+    bool opaque = false;            // every pixel of the art is fully opaque
+    mutable bool covering = false;  // its blend mode is set to copy, not blend
   };
   struct Mapping {  // world units to screen pixels
     float x0, y0, kx, ky;
@@ -73,25 +85,28 @@ class Painter {
     Vec2 vector(Vec2 v) const { return {v.x * kx, -v.y * ky}; }
   };
 
-  SDL_Texture* texture(const Art& art);
+  // The art's texture, made at first use; nullptr when SDL could not make it.
+  const Texture* texture(const Art& art);
+  // Copies (part of) a texture tinted by c: without blending when that gives the same pixels.
+  void copy(const Texture& t, Color c, const SDL_Rect* src, const SDL_FRect& dst);
   void draw_world(World& world, const Camera& camera, const ScreenRect& view, bool camera_children);
-  void draw_sprite(Component* sprite, const Mapping& m, const ScreenRect& view);
-  void draw_particles(Component* effect, const Mapping& m);
+  void draw_sprite(const Item& sprite);
   void draw_tiles(Component* layer, const Mapping& m, const WorldRect& seen);
+  void draw_particles(Component* effect, const Mapping& m);
   void draw_layers(World& world, int width, int height);
 
   SDL_Renderer* renderer_;
   Presentation& presentation_;
   TextCache text_;
-  std::unordered_map<const Art*, SDL_Texture*> textures_;
+  std::unordered_map<const Art*, Texture> textures_;
   // Per tile sheet, which tiles have no see-through pixel: those are copied without blending,
   // which the software renderer does several times faster.
   std::unordered_map<const Art*, std::vector<bool>> opaque_tiles_;
   const std::vector<bool>& opaque_tiles(const Art& art, int tile_pixels);
-  // Whether a whole piece of art is without see-through pixels (skies), the same way.
-  std::unordered_map<const Art*, bool> opaque_art_;
-  bool opaque(const Art& art);
-  std::vector<Item> items_;  // kept between frames to spare allocations
+  // Kept between frames to spare allocations.
+  std::vector<Item> items_;
+  std::vector<SpriteRenderer*> sprites_;
+  std::vector<ParticleEffect*> effects_;
 };
 
 }  // namespace engine

@@ -37,9 +37,9 @@ void draw_focus(Painter& painter, World& world, int w, int h) {
 void InterfaceLayer::draw_layer(Painter& painter, World& world, int w, int h) {
   float scale = ui_scale(w, h);
   const bool panel_up = top_panel(world) != nullptr;
-  for (Component* c : world.components()) {
-    auto* e = dynamic_cast<UiElement*>(c);
-    if (!e || !e->object().active()) continue;
+  world.collect(elements_);
+  for (UiElement* e : elements_) {
+    if (!e->object().active()) continue;
     if (panel_up && hidden_by_panel(world, *e)) continue;
     ScreenRect r = e->screen_rect(w, h);
     if (auto* b = dynamic_cast<Button*>(e)) {

@@ -4,14 +4,21 @@
 // on the screen, leaving out what a panel in front hides; then the frame around the focused
 // element.
 
+#include <vector>
+
 #include "engine/render/screen_layer.h"
 #include "engine/scene/system.h"
 
 namespace engine {
 
+class UiElement;
+
 class InterfaceLayer : public System, public ScreenLayer {
  public:
   void draw_layer(Painter& painter, World& world, int width, int height) override;
+
+ private:
+  std::vector<UiElement*> elements_;  // kept between frames to spare allocations
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/ui/ui_pointer.h"
 
+#include <vector>
+
 #include "engine/object/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
@@ -21,10 +23,11 @@ bool catches_pointer(UiElement* e) {
 }  // namespace
 
 UiElement* UiPointer::element_at(World& world, Vec2 p, int w, int h) {
-  const auto& all = world.components();
+  std::vector<UiElement*> all;
+  world.collect(all);
   for (size_t i = all.size(); i-- > 0;) {
-    auto* e = dynamic_cast<UiElement*>(all[i]);
-    if (!e || !e->object().active() || !catches_pointer(e)) continue;
+    UiElement* e = all[i];
+    if (!e->object().active() || !catches_pointer(e)) continue;
     // While a panel is up, the rest of the interface lies behind it.
     if (!reachable(world, *e)) continue;
     if (!e->screen_rect(w, h).contains(p)) continue;
