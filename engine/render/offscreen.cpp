@@ -1,7 +1,6 @@
 #include "engine/render/offscreen.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstring>
 #include <stdexcept>
@@ -9,6 +8,7 @@
 
 #include "engine/base/log.h"
 #include "engine/render/painter.h"
+#include "engine/render/png_file.h"
 #include "engine/render/presentation_system.h"
 #include "engine/scene/world.h"
 
@@ -63,20 +63,6 @@ Art OffscreenCanvas::pixels() const {
 
 bool OffscreenCanvas::save_png(const std::filesystem::path& file) const {
   return engine::save_png(pixels(), file);
-}
-
-bool save_png(const Art& image, const std::filesystem::path& file) {
-  SDL_Surface* s =
-      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width,
-                                         image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
-  if (!s) {
-    log_line(file.string() + ": cannot write the PNG: " + SDL_GetError());
-    return false;
-  }
-  bool ok = IMG_SavePNG(s, file.string().c_str()) == 0;
-  if (!ok) log_line(file.string() + ": cannot write the PNG: " + IMG_GetError());
-  SDL_FreeSurface(s);
-  return ok;
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/render/png_file.h"
 #include "engine/render/sprite_art.h"
 
 namespace engine {
@@ -35,8 +36,5 @@ class OffscreenCanvas {
   std::unique_ptr<Sdl> sdl_;
   std::unique_ptr<Painter> painter_;
 };
-
-// Writes art as a PNG; false (logged) on failure.
-bool save_png(const Art& image, const std::filesystem::path& file);
 
 }  // namespace engine
