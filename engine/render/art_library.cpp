@@ -106,11 +106,4 @@ const Art& ArtLibrary::get_or_placeholder(std::string_view name, const std::stri
   }
 }
 
-const Art& ArtLibrary::add_generated(const std::string& name, Art art) {
-  art.name = name;
-  auto& slot = loaded_[name];
-  slot = std::make_unique<Art>(std::move(art));
-  return *slot;
-}
-
 }  // namespace engine

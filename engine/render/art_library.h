@@ -37,8 +37,6 @@ class ArtLibrary {
 
   const Art& placeholder() const { return placeholder_; }
   bool is_placeholder(const Art& art) const { return &art == &placeholder_; }
-  // Art made by code (on-screen controls), stored under a name no file can have.
-  const Art& add_generated(const std::string& name, Art art);
 
  private:
   struct StringHash {

@@ -4,17 +4,15 @@
 
 #include "engine/render/art_library.h"
 #include "engine/render/painter.h"
-#include "engine/render/presentation_system.h"
 #include "engine/scene/world.h"
 #include "engine/ui/touch_art.h"
 #include "engine/ui/ui_focus.h"
 
 namespace engine {
 
-OnScreenControls::OnScreenControls(World& world, const TouchSettings& settings) {
+OnScreenControls::OnScreenControls(const TouchSettings& settings) {
   touch_.set_settings(settings);
   touch_.set_screen(1280, 720);
-  if (Presentation* p = presentation(world)) add_touch_art(p->art());
 }
 
 void OnScreenControls::draw_layer(Painter& painter, World& world, int w, int h) {

@@ -1,7 +1,7 @@
 #pragma once
 // The on-screen controls of a world: the touch layout and state that the window's fingers feed
-// (engine/input/touch_controls.h), drawn over the interface. Their art is made by code and
-// added to the world's art.
+// (engine/input/touch_controls.h), drawn over the interface with the art of sprites/touch/
+// (engine/ui/touch_art.h).
 
 #include "engine/input/touch_controls.h"
 #include "engine/render/screen_layer.h"
@@ -13,9 +13,8 @@ class World;
 
 class OnScreenControls : public System, public ScreenLayer {
  public:
-  // Laid out for a 1280 x 720 screen until told otherwise; adds the controls' art to the
-  // world's presentation, when it has one.
-  OnScreenControls(World& world, const TouchSettings& settings);
+  // Laid out for a 1280 x 720 screen until told otherwise.
+  explicit OnScreenControls(const TouchSettings& settings);
 
   TouchControls& touch() { return touch_; }
   // Lays the controls out for the screen drawn to, then draws them unless hidden.

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <functional>
 
-#include "engine/render/art_library.h"
-
 namespace engine {
 
 namespace {
@@ -38,28 +36,31 @@ float dist(float x, float y) {
 
 }  // namespace
 
-void add_touch_art(ArtLibrary& art) {
-  art.add_generated(kTouchDisc, shape([](float x, float y) { return dist(x, y) <= 1; }));
-  art.add_generated(kTouchRing, shape([](float x, float y) {
-                      float d = dist(x, y);
-                      return d <= 1 && d >= 0.86f;
-                    }));
+std::vector<std::pair<std::string, Art>> make_touch_art() {
+  std::vector<std::pair<std::string, Art>> out;
+  out.emplace_back(kTouchDisc, shape([](float x, float y) { return dist(x, y) <= 1; }));
+  out.emplace_back(kTouchRing, shape([](float x, float y) {
+                     float d = dist(x, y);
+                     return d <= 1 && d >= 0.86f;
+                   }));
   // An upward chevron: jump.
-  art.add_generated(kTouchJump, shape([](float x, float y) {
-                      float ax = std::fabs(x);
-                      return y <= 0.45f - ax && y >= 0.05f - ax && ax <= 0.55f;
-                    }));
+  out.emplace_back(kTouchJump, shape([](float x, float y) {
+                     float ax = std::fabs(x);
+                     return y <= 0.45f - ax && y >= 0.05f - ax && ax <= 0.55f;
+                   }));
   // A ring with a dot: the action button.
-  art.add_generated(kTouchAction, shape([](float x, float y) {
-                      float d = dist(x, y);
-                      return d <= 0.18f || (d <= 0.5f && d >= 0.38f);
-                    }));
+  out.emplace_back(kTouchAction, shape([](float x, float y) {
+                     float d = dist(x, y);
+                     return d <= 0.18f || (d <= 0.5f && d >= 0.38f);
+                   }));
   // A ball with a short trail: throw.
-  art.add_generated(kTouchThrow, shape([](float x, float y) {
-                      bool ball = dist(x - 0.15f, y - 0.15f) <= 0.3f;
-                      bool trail = std::fabs(x + y + 0.25f) <= 0.07f && x < -0.05f && x > -0.55f;
-                      return ball || trail;
-                    }));
+  out.emplace_back(kTouchThrow, shape([](float x, float y) {
+                     bool ball = dist(x - 0.15f, y - 0.15f) <= 0.3f;
+                     bool trail = std::fabs(x + y + 0.25f) <= 0.07f && x < -0.05f && x > -0.55f;
+                     return ball || trail;
+                   }));
+  for (auto& [name, art] : out) art.name = name;
+  return out;
 }
 
 }  // namespace engine

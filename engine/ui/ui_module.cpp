@@ -31,7 +31,7 @@ void install_ui(World& world, const TouchSettings& touch) {
   if (world.system<InterfaceLayer>()) return;
   world.add_system(std::make_unique<UiFocus>());
   world.add_system(std::make_unique<InterfaceLayer>());
-  world.add_system(std::make_unique<OnScreenControls>(world, touch));
+  world.add_system(std::make_unique<OnScreenControls>(touch));
   world.add_system(std::make_unique<SaveNotice>());
 }
 
