@@ -1,7 +1,10 @@
 #include "engine/render/art_library.h"
 
+#include <unordered_map>
+
 #include "engine/base/error.h"
 #include "engine/base/log.h"
+#include "engine/base/process.h"
 #include "engine/object/registry.h"
 
 namespace engine {
@@ -54,23 +57,54 @@ std::filesystem::path art_file(const std::filesystem::path& dir, const std::stri
   return {};
 }
 
-}  // namespace
+// The art files read in this process, so that a file the loader has checked is not read again
+// by the world that draws it (nor by the next scene): by path, kept while the file's size and
+// time stay the same. Process state: a reset forgets them.
+struct ReadArt {
+  struct Entry {
+    std::uintmax_t size;
+    std::filesystem::file_time_type time;
+    std::shared_ptr<const Art> art;
+  };
+  std::unordered_map<std::string, Entry> files;
+};
 
-Art load_art(const std::filesystem::path& sprites_dir, std::string_view name) {
+// The art in file under name; throws DataError as load_art_file does.
+std::shared_ptr<const Art> read_art(const std::filesystem::path& file, const std::string& name) {
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(file, ec);
+  const std::filesystem::file_time_type time = std::filesystem::last_write_time(file, ec);
+  ReadArt& read = process().get<ReadArt>();
+  const std::string key = file.string();
+  if (auto it = read.files.find(key); !ec && it != read.files.end() && it->second.size == size &&
+                                      it->second.time == time && it->second.art->name == name)
+    return it->second.art;
+  auto art = std::make_shared<Art>(load_art_file(file));
+  art->name = name;
+  if (!ec) read.files[key] = {size, time, art};
+  return art;
+}
+
+std::shared_ptr<const Art> find_art(const std::filesystem::path& sprites_dir,
+                                    std::string_view name) {
   std::string n(name);
   if (!good_name(n)) throw DataError(sprites_dir.string(), "", "bad sprite name \"" + n + "\"");
   std::filesystem::path file = art_file(sprites_dir, n);
   if (file.empty())
     throw DataError(sprites_dir.string(), "",
                     "no sprite \"" + n + "\" (no " + n + ".txt or " + n + ".png)");
-  Art art = load_art_file(file);
-  art.name = n;
-  return art;
+  return read_art(file, n);
+}
+
+}  // namespace
+
+Art load_art(const std::filesystem::path& sprites_dir, std::string_view name) {
+  return *find_art(sprites_dir, name);
 }
 
 void check_art(FieldCheck& check, std::string_view field, std::string_view name) {
   try {
-    load_art(check.data_dir() / "sprites", name);
+    find_art(check.data_dir() / "sprites", name);
   } catch (const DataError& e) {
     check.error(field, e.what());
   }
@@ -91,9 +125,7 @@ const Art& ArtLibrary::get(std::string_view name, const std::string& where) {
     loaded_.emplace(n, nullptr);
     return placeholder_;
   }
-  auto art = std::make_unique<Art>(load_art_file(file));
-  art->name = n;
-  return *loaded_.emplace(n, std::move(art)).first->second;
+  return *loaded_.emplace(n, read_art(file, n)).first->second;
 }
 
 const Art& ArtLibrary::get_or_placeholder(std::string_view name, const std::string& where) {

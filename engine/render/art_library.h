@@ -46,7 +46,7 @@ class ArtLibrary {
   std::filesystem::path dir_;
   Art placeholder_;
   // nullptr: known to be missing or broken (already logged).
-  std::unordered_map<std::string, std::unique_ptr<Art>, StringHash, std::equal_to<>> loaded_;
+  std::unordered_map<std::string, std::shared_ptr<const Art>, StringHash, std::equal_to<>> loaded_;
 };
 
 }  // namespace engine
