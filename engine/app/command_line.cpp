@@ -30,6 +30,8 @@ A 2D platformer: play in a window, or run a scene headless for tests and replays
 Window:
   --fullscreen, --window    start full screen, or in a window (default)
   --geometry WxH            window size in pixels (default 1280x720)
+  --renderer NAME           draw with this SDL render driver (software, opengl, opengles2, ...)
+                            or auto (default: the "renderer" of settings/display.json)
   --disable-sound           no sound effects
   --disable-music           no music
   --record FILE             save the session's input as a timeline for --input
@@ -239,6 +241,9 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
       o.fullscreen = false;
     } else if (flag == "--geometry") {
       parse_geometry(value(), o);
+    } else if (flag == "--renderer") {
+      o.renderer = value();
+      if (o.renderer.empty()) throw UsageError("--renderer needs a driver name or auto");
     } else if (flag == "--disable-sound") {
       o.sound = false;
     } else if (flag == "--disable-music") {

@@ -30,6 +30,7 @@ struct RunOptions {
   bool whole_level = false;          // --whole-level: the screenshot shows the whole level
   bool fullscreen = false;           // --fullscreen / --window
   int width = 1280, height = 720;    // --geometry WxH
+  std::string renderer;              // --renderer NAME; empty: the display settings' choice
   bool sound = true;                 // --disable-sound
   bool music = true;                 // --disable-music
 };

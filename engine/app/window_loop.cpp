@@ -10,6 +10,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/app/display_settings.h"
+#include "engine/app/frame_pacer.h"
+#include "engine/app/render_driver.h"
 #include "engine/app/run_options.h"
 #include "engine/audio/audio_system.h"
 #include "engine/base/error.h"
@@ -30,6 +33,7 @@ namespace engine {
 namespace {
 
 constexpr int64_t kMousePointer = INT64_MIN;  // finger ids are the device's; this one is ours
+constexpr double kFramesPerSecond = 60;       // the rate the window shows
 
 int no_window(const std::string& why) {
   std::fprintf(stderr, "orbit-hop: cannot open a window (%s); use --headless to run without one\n",
@@ -61,10 +65,6 @@ class WindowLoop {
         settings_(load_input_settings(world.data_dir() / "settings" / "input.json")),
         keyboard_(settings_) {
     if (!options.record.empty()) recorder_.emplace();
-    vsync_ = false;
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(sdl.renderer, &info) == 0)
-      vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     if (sdl.controllers) {
       if (!options.user_dir.empty()) pads_.add_mappings(options.user_dir / "gamecontrollerdb.txt");
       pads_.add_mappings(world.data_dir() / "settings" / "gamecontrollerdb.txt");
@@ -93,10 +93,12 @@ class WindowLoop {
       painter_->draw_frame(world_, width_, height_);
       SDL_RenderPresent(sdl_.renderer);
       if (world_.quit_requested()) break;
-      if (paused)
+      if (paused) {
         SDL_WaitEventTimeout(nullptr, 100);  // nothing moves: spare the battery
-      else if (!vsync_)
-        pace(last, freq);
+        pacer_.restart();
+      } else {
+        pacer_.wait();
+      }
     }
     if (recorder_ && recorder_->save(options_.record))
       log_line("recorded the input of " + std::to_string(frame) + " frames to " +
@@ -105,13 +107,6 @@ class WindowLoop {
   }
 
  private:
-  void pace(uint64_t frame_start, uint64_t freq) {
-    // Without vsync, hold about 60 frames a second.
-    double spent = double(SDL_GetPerformanceCounter() - frame_start) / double(freq);
-    double left = 1.0 / 60 - spent;
-    if (left > 0.001) SDL_Delay(Uint32(left * 1000));
-  }
-
   void update_screen_size() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdl_.renderer, &w, &h);
@@ -241,7 +236,7 @@ class WindowLoop {
   Pointers pointers_;
   std::optional<InputRecorder> recorder_;
   std::unique_ptr<Painter> painter_;
-  bool vsync_ = false;
+  FramePacer pacer_{kFramesPerSecond};
   bool quit_ = false;
   bool background_ = false;
   int width_ = 1, height_ = 1, window_w_ = 1, window_h_ = 1;
@@ -280,13 +275,25 @@ int run_window_loop(World& world, const RunOptions& options) {
   sdl.window = SDL_CreateWindow("Orbit-Hop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 std::max(options.width, 160), std::max(options.height, 90), flags);
   if (!sdl.window) return no_window(SDL_GetError());
-  sdl.renderer =
-      SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!sdl.renderer) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE);
-  if (!sdl.renderer) return no_window(SDL_GetError());
-  SDL_StopTextInput();  // no on-screen keyboard on phones
-
   try {
+    const bool asked = !options.renderer.empty();
+    const DisplaySettings settings =
+        asked ? DisplaySettings{}
+              : load_display_settings(world.data_dir() / "settings" / "display.json");
+    const std::string& choice = asked ? options.renderer : settings.renderer;
+    std::string why;
+    sdl.renderer = make_renderer(sdl.window, choice, why);
+    if (!sdl.renderer) {
+      if (asked) {
+        std::fprintf(stderr, "orbit-hop: --renderer: %s\n", why.c_str());
+        return 2;
+      }
+      if (choice != "auto") throw DataError(settings.file, "renderer", why);
+      return no_window(why);
+    }
+    log_line("drawing with the " + renderer_name(sdl.renderer) + " renderer");
+    SDL_StopTextInput();  // no on-screen keyboard on phones
+
     WindowLoop loop(world, options, sdl);
     return loop.run();
   } catch (const DataError& e) {
