@@ -34,7 +34,9 @@ enum Moment : uint32_t {
   kMomentsAll = (1u << 9) - 1,
 };
 
-class Component {
+// Aligned to a cache line: what the frame checks before each moment (the class's moments, the
+// flags, the object) is then one line of each component, fetched once.
+class alignas(64) Component {
  public:
   Component() = default;
   Component(const Component&) = delete;

@@ -24,7 +24,10 @@ void Object::set_tag(std::string tag) {
 }
 
 void Object::set_layer(int layer) {
-  layer_ = std::clamp(layer, 0, 31);
+  layer = std::clamp(layer, 0, 31);
+  if (layer == layer_) return;
+  layer_ = layer;
+  if (host_) ++host_->layer_changes_;
 }
 
 void Object::set_active(bool on) {

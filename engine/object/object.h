@@ -15,7 +15,7 @@ namespace engine {
 
 class ObjectHost;
 
-class Object {
+class alignas(64) Object {
  public:
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
@@ -118,25 +118,28 @@ class Object {
   void propagate_doomed(bool parent_doomed);
   void touch_transform();
 
-  World* world_ = nullptr;
-  ObjectHost* host_ = nullptr;
-  Handle handle_;
-  std::string name_;
-  std::string tag_ = "Untagged";
-  int layer_ = 0;
-  bool active_self_ = true;
-  bool active_ = false;
-  bool removing_ = false;
-  bool doomed_ = false;      // removing, or an ancestor is
-  bool alive_ = false;       // set once the world has indexed it
-  bool built_ = false;       // set once its created moments ran
-  uint32_t list_index_ = 0;  // place in the world's object list
-  uint32_t moments_ = 0;
+  // What positions and transform stamps read, together in the first cache line: a frame of
+  // thousands of objects then fetches one line of each, not three.
+  Object* parent_ = nullptr;
   Vec3 local_position_;
   Quat local_rotation_;
   Vec3 local_scale_{1, 1, 1};
   uint64_t transform_version_ = 0;
-  Object* parent_ = nullptr;
+  Handle handle_;
+  // What the frame's moments and the contact events check, next.
+  World* world_ = nullptr;
+  ObjectHost* host_ = nullptr;
+  int layer_ = 0;
+  uint32_t list_index_ = 0;  // place in the world's object list
+  uint32_t moments_ = 0;
+  bool active_self_ = true;
+  bool active_ = false;
+  bool removing_ = false;
+  bool doomed_ = false;  // removing, or an ancestor is
+  bool alive_ = false;   // set once the world has indexed it
+  bool built_ = false;   // set once its created moments ran
+  std::string name_;
+  std::string tag_ = "Untagged";
   std::vector<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;
 };

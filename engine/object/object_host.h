@@ -32,6 +32,9 @@ class ObjectHost {
     const ComponentSlot& s = component_slots_[h.index];
     return s.generation == h.generation ? s.component : nullptr;
   }
+  // Counts the objects that changed layer, so that who keeps a copy of the layers (physics)
+  // can tell whether it is still exact.
+  uint64_t layer_changes() const { return layer_changes_; }
 
  protected:
   ObjectHost() {
@@ -58,6 +61,7 @@ class ObjectHost {
  private:
   friend class Object;
   friend class Component;
+  uint64_t layer_changes_ = 0;
 
   // An object's name or tag leaves (add false) or joins (add true) the lookups.
   virtual void index_name(Object& o, bool add) = 0;

@@ -16,6 +16,8 @@ FixtureBuilder::FixtureBuilder(Collider& c, b2Body& host, const Affine2& frame)
   def_.restitution = c.bounciness_;
   def_.isSensor = c.is_trigger_;
   def_.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+  // The contact book filters by layer itself; the group slot carries the layer for queries.
+  def_.filter.groupIndex = static_cast<int16>(c.layer_);
 }
 
 namespace {

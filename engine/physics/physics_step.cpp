@@ -20,6 +20,7 @@ static constexpr int32 kPositionIterations = 3;
 
 void PhysicsWorld::physics_step(World& world, float dt) {
   sync_in();
+  layers_seen_ = world.layer_changes();
   b2_->Step(dt, kVelocityIterations, kPositionIterations);
   write_back();
   if (world.contact_listeners_version() != listeners_version_) {
@@ -86,7 +87,11 @@ void PhysicsWorld::sync_in() {
     if (layer != s.layer || ((changed_rows >> s.layer) & 1u)) {
       s.layer = layer;
       c.layer_ = layer;
-      for (b2Fixture* f : c.fixtures_) f->Refilter();
+      for (b2Fixture* f : c.fixtures_) {
+        b2Filter filter = f->GetFilterData();
+        filter.groupIndex = static_cast<int16>(layer);
+        f->SetFilterData(filter);  // which also asks Box2D to filter its contacts again
+      }
     }
     uint64_t stamp = transform_stamp(*s.object);
     if (stamp == s.stamp) continue;

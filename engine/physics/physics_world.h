@@ -37,6 +37,9 @@ class PhysicsWorld : public System {
   void scene_unloading(World& world) override;
 
   const PhysicsSettings& settings() const { return settings_; }
+  // The world's layer_changes when the fixtures last took their objects' layers: while it is
+  // unchanged, a fixture's filter group is its object's layer.
+  uint64_t layers_seen() const { return layers_seen_; }
   // The Box2D world; valid until the scene unloads.
   b2World& box2d() { return *b2_; }
 
@@ -93,7 +96,8 @@ class PhysicsWorld : public System {
   PhysicsSettings settings_;
   std::array<uint32_t, 32> rows_{};
   uint64_t rows_version_ = 0;
-  uint64_t listeners_version_ = 0;  // the world's contact_listeners_version last seen
+  uint64_t listeners_version_ = 0;
+  uint64_t layers_seen_ = 0;  // the world's contact_listeners_version last seen
   std::unique_ptr<ContactBook> contacts_;
   std::unique_ptr<b2World> b2_;
   b2Body* ground_ = nullptr;  // fixed end of hinges

@@ -15,15 +15,24 @@ namespace {
 
 class CircleQuery : public b2QueryCallback {
  public:
-  CircleQuery(Vec2 center, float radius, LayerMask mask, bool triggers, bool stop_at_first)
-      : mask_(mask), triggers_(triggers), stop_at_first_(stop_at_first) {
+  // fixture_layers: every fixture's filter group holds its object's layer now.
+  CircleQuery(Vec2 center, float radius, LayerMask mask, bool triggers, bool stop_at_first,
+              bool fixture_layers)
+      : mask_(mask),
+        triggers_(triggers),
+        stop_at_first_(stop_at_first),
+        fixture_layers_(fixture_layers) {
     circle_.m_p = {center.x, center.y};
     circle_.m_radius = std::max(radius, 0.0f);
   }
 
   bool ReportFixture(b2Fixture* f) override {
     auto* c = reinterpret_cast<Collider*>(f->GetUserData().pointer);
-    if (!c || !mask_.has(c->object().layer()) || (f->IsSensor() && !triggers_)) return true;
+    if (!c || (f->IsSensor() && !triggers_)) return true;
+    // The fixture's copy of the layer spares a visit to the collider and its object, most of
+    // all for the many fixtures a query meets and passes over.
+    if (!mask_.has(fixture_layers_ ? f->GetFilterData().groupIndex : c->object().layer()))
+      return true;
     if (found_ && found_->serial() <= c->serial()) return true;
     const b2Transform& xf = f->GetBody()->GetTransform();
     b2Transform identity;
@@ -47,13 +56,15 @@ class CircleQuery : public b2QueryCallback {
   LayerMask mask_;
   bool triggers_;
   bool stop_at_first_;
+  bool fixture_layers_;
   Collider* found_ = nullptr;
 };
 
 Collider* query(World& world, Vec2 center, float radius, LayerMask mask, bool any) {
   PhysicsWorld* pw = world.system<PhysicsWorld>();
   if (!pw || mask.bits == 0) return nullptr;
-  CircleQuery q(center, radius, mask, pw->settings().queries_hit_triggers, any);
+  CircleQuery q(center, radius, mask, pw->settings().queries_hit_triggers, any,
+                world.layer_changes() == pw->layers_seen());
   pw->box2d().QueryAABB(&q, q.box());
   return q.found();
 }
