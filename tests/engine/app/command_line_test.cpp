@@ -51,9 +51,12 @@ TEST(CommandLine, HeadlessRun) {
 }
 
 TEST(CommandLine, WindowDefaults) {
-  CommandLine cl = parse_command_line({"--geometry", "800x480", "--disable-music"});
+  CommandLine cl =
+      parse_command_line({"--geometry", "800x480", "--disable-music", "--renderer", "software"});
   EXPECT_FALSE(cl.options.headless);
   EXPECT_TRUE(cl.options.scene.empty());  // the first scene of the list
+  EXPECT_EQ(cl.options.renderer, "software");
+  EXPECT_TRUE(parse_command_line({}).options.renderer.empty());  // the settings' choice
   EXPECT_EQ(cl.options.width, 800);
   EXPECT_EQ(cl.options.height, 480);
   EXPECT_TRUE(cl.options.sound);
@@ -109,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArgs{{"--frames", "10"}, "--frames works only with --headless"},
                       BadArgs{{"--dump", "d.json"}, "--dump works only with --headless"},
                       BadArgs{{"--headless=yes", "--scene", "a"}, "--headless takes no value"},
-                      BadArgs{{"--geometry", "800"}, "--geometry"}));
+                      BadArgs{{"--geometry", "800"}, "--geometry"},
+                      BadArgs{{"--renderer", ""}, "--renderer needs a driver name"}));
 
 INSTANTIATE_TEST_SUITE_P(
     StoreValues, CommandLineError,

@@ -42,8 +42,27 @@ void ContactJournal::note(const char* event, const engine::Contact& c) {
   }
 }
 
+static void note_end(const engine::Object& self, const char* event, const engine::Contact& c) {
+  journal().push_back({self.name(), event, c.other_object ? c.other_object->name() : "?",
+                       physics_steps(), c.point_count, 0.0f});
+}
+
+void EndJournal::on_trigger_exit(const engine::Contact& c) {
+  note_end(object(), "exit", c);
+}
+
+void EndJournal::on_collision_end(const engine::Contact& c) {
+  note_end(object(), "end", c);
+}
+
+void RemoveOnStep::on_physics_step() {
+  if (++steps_ == atStep) world().remove(&object());
+}
+
 void register_classes(engine::Registry& registry) {
   registry.add<ContactJournal>("ContactJournal");
+  registry.add<EndJournal>("EndJournal");
+  registry.add<RemoveOnStep>("RemoveOnStep");
   registry.add<LastBegin>("LastBegin");
 }
 

@@ -51,6 +51,28 @@ class ContactJournal : public engine::Script {
   void note(const char* event, const engine::Contact& c);
 };
 
+// Hears only the ends of its contacts, and journals them as ContactJournal does: nobody asks
+// for the stays of a pair that has only these on its sides.
+class EndJournal : public engine::Script {
+ public:
+  void on_trigger_exit(const engine::Contact& c) override;
+  void on_collision_end(const engine::Contact& c) override;
+};
+
+// Asks for its object's removal in its physics-step moment of physics step `atStep` (counted
+// from 1 like the journal's steps), before that step's contact events go out.
+class RemoveOnStep : public engine::Script {
+ public:
+  int32_t atStep = -1;
+  static void describe(engine::ClassBuilder<RemoveOnStep>& c) {
+    c.field("atStep", &RemoveOnStep::atStep);
+  }
+  void on_physics_step() override;
+
+ private:
+  int32_t steps_ = 0;
+};
+
 // Keeps the last collision begin it heard.
 class LastBegin : public engine::Script {
  public:

@@ -1,6 +1,9 @@
 // Reading pixel art: the text format, PNG files, and what missing or broken art does.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "engine/base/error.h"
@@ -142,6 +145,38 @@ TEST(ArtLibrary, PngArtLoads) {
   ASSERT_EQ(a.width, 2);
   EXPECT_EQ(a.pixel(0, 0)[2], 0x30);
   EXPECT_EQ(a.pixel(1, 0)[3], 0);
+}
+
+TEST(ArtLibrary, PngFilesKeepEveryPixel) {
+  test::TempDir dir;
+  engine::Art art;
+  art.width = 37;
+  art.height = 23;
+  uint32_t seed = 7;
+  for (int i = 0; i < art.width * art.height * 4; ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    art.rgba.push_back(static_cast<uint8_t>(seed >> 24));
+  }
+  ASSERT_TRUE(engine::save_png(art, dir / "noise.png"));
+  const engine::Art back = engine::load_art_file(dir / "noise.png");
+  EXPECT_EQ(back.width, art.width);
+  EXPECT_EQ(back.height, art.height);
+  EXPECT_TRUE(back.rgba == art.rgba);
+}
+
+TEST(ArtLibrary, AFileChangedSinceItWasReadIsReadAgain) {
+  test::TempDir dir;
+  const auto red = [](const engine::Art& a) { return int(a.pixel(0, 0)[0]); };
+  dir.write("x.txt", "palette\na #100000\npixels\na\n");
+  EXPECT_EQ(red(engine::ArtLibrary(dir.path()).get("x")), 0x10);
+  // The same length, another colour, written a second later.
+  dir.write("x.txt", "palette\na #200000\npixels\na\n");
+  std::filesystem::last_write_time(
+      dir / "x.txt", std::filesystem::last_write_time(dir / "x.txt") + std::chrono::seconds(1));
+  EXPECT_EQ(red(engine::ArtLibrary(dir.path()).get("x")), 0x20);
+  // Another length.
+  dir.write("x.txt", "palette\na #300000\nb #000000\npixels\nab\n");
+  EXPECT_EQ(red(engine::ArtLibrary(dir.path()).get("x")), 0x30);
 }
 
 }  // namespace

@@ -205,3 +205,32 @@ TEST_F(FrameOrder, ObjectsMadeDuringAFrameInitialiseBeforeTheirFirstFrame) {
 }
 
 }  // namespace
+
+// Moments reach a component whose class implements them, whether the class itself, a base
+// between it and Script, or the class its factory really makes does.
+class MidFrame : public engine::Script {
+ public:
+  void on_frame() override { journal().push_back(object().name() + ":frame"); }
+};
+class LeafOfMid : public MidFrame {};
+class PlainFacade : public engine::Script {};
+class MadeByFactory : public PlainFacade {
+ public:
+  void on_physics_step() override { journal().push_back(object().name() + ":physics"); }
+  void on_after_frame() override { journal().push_back(object().name() + ":after"); }
+};
+
+TEST_F(FrameOrder, MomentsReachClassesThatImplementThemAnywhere) {
+  static const bool registered = [] {
+    engine::registry().add<LeafOfMid>("LeafOfMid");
+    engine::registry().add<PlainFacade>("PlainFacade",
+                                        [] { return std::make_unique<MadeByFactory>(); });
+    return true;
+  }();
+  (void)registered;
+  world->load_scene_text(R"({"objects": [
+    {"name": "leaf", "components": [{"class": "LeafOfMid"}]},
+    {"name": "made", "components": [{"class": "PlainFacade"}]}]})");
+  world->step(0.02f);
+  EXPECT_EQ(journal(), (std::vector<std::string>{"made:physics", "leaf:frame", "made:after"}));
+}
