@@ -6,6 +6,7 @@
 #include "engine/physics/contact.h"
 #include "engine/physics/layers.h"
 #include "engine/scene/world.h"
+#include "game/core/game_layers.h"
 
 namespace {
 
@@ -31,9 +32,11 @@ void breakobject::BreakIt() {
   engine::Object* pieces = world().copy(brokenbit, at, {});
   world().copy(coins, {at.x, at.y + kCoinsAbove, at.z}, {});
   if (!colliderWithBits) {
+    // Whichever of its layers the character is on (a shuttle ride moves it to the second).
     const engine::LayerNames& names = engine::layer_names();
-    engine::physics_layers().set_contacts(names.layer_named("Player"),
-                                          names.layer_named("Brokenbits"), false);
+    const int bits = names.layer_named("Brokenbits");
+    for (int character : {names.layer_named("Player"), kEnemyLayer2})
+      engine::physics_layers().set_contacts(character, bits, false);
   }
   if (!pieces) return;
   engine::Random& random = world().random();

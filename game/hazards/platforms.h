@@ -20,6 +20,7 @@
 #include "engine/object/component.h"
 #include "engine/object/handle.h"
 #include "engine/object/registry.h"
+#include "game/core/game_layers.h"
 
 namespace engine {
 class Body;
@@ -29,7 +30,7 @@ class HealthPlayer;
 class PlatformMove : public engine::Script {
  public:
   static constexpr float kTurnDistance = 0.2f;
-  static constexpr int kRiderLayer = 15;
+  static constexpr int kRiderLayer = kEnemyLayer2;  // the character's second layer
 
   void on_init() override;
   void on_frame() override;

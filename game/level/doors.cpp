@@ -5,7 +5,6 @@
 #include "engine/anim/animator.h"
 #include "engine/object/object.h"
 #include "engine/physics/contact.h"
-#include "engine/physics/layers.h"
 #include "engine/scene/world.h"
 #include "engine/store/store.h"
 #include "engine/ui/image.h"
@@ -56,10 +55,9 @@ void ExitDoor::on_trigger_exit(const engine::Contact& contact) {
 }
 
 engine::Sequence ExitDoor::Fading() {
-  engine::PhysicsLayers& layers = engine::physics_layers();
   // Contacts an interrupted flash left off are on again in the next scene.
   if (row_.group == DoorGroup::NextLevel) set_player_enemy_contacts(true);
-  if (row_.group == DoorGroup::Completion) layers.set_contacts(kPlayerLayer, kEnemyLayer2, true);
+  if (row_.group == DoorGroup::Completion) set_character_contacts(kEnemyLayer2, true);
   if (player_move* p = player.get()) p->set_enabled(false);
   if (engine::Object* h = hide.get()) h->set_active(false);
   start_fade(animator);

@@ -1,7 +1,6 @@
 #include "game/level/level_manager.h"
 
 #include "engine/object/object.h"
-#include "engine/physics/layers.h"
 #include "engine/physics/queries.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
@@ -18,19 +17,18 @@ void LevelManager::RespawnPlayer() {
 
 engine::Sequence LevelManager::RespawnPlayerCo() {
   engine::World& w = world();
-  engine::PhysicsLayers& layers = engine::physics_layers();
   if (player_move* p = player.get()) {
     copy_effect_at(w, deathParticale, &p->object());
     p->set_enabled(false);
   }
-  layers.set_contacts(kPlayerLayer, kEnemyLayer, true);
+  set_character_contacts(kEnemyLayer, true);
   clear_after_death(w, kLevelManagerRemovals);
 
   co_await engine::wait_game(respawnDelay);
 
   player_move* p = player.get();
   return_to_checkpoint(p, chekpoint.get());
-  layers.set_contacts(kPlayerLayer, kEnemyLayer, true);
+  set_character_contacts(kEnemyLayer, true);
   schedule_spawns(spawners_, kRespawnSpawnDelay);
   auto* look = p ? p->object().get<engine::SpriteRenderer>() : nullptr;
   if (look) look->set_material_color(normalColor);  // ends a red flash cut short by the death

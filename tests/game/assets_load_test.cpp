@@ -11,6 +11,7 @@
 
 #include "engine/base/error.h"
 #include "engine/object/object.h"
+#include "engine/physics/layers.h"
 #include "game/core/game_layers.h"
 #include "support/game_world.h"
 
@@ -58,14 +59,21 @@ TEST(Assets, EveryTemplateLoads) {
 }
 
 // The flash after a hit lets the character pass through enemies by switching its contacts with
-// the enemy layers off; an enemy's hurt zone on any other layer would hurt it on the way through.
-TEST(Assets, EveryEnemyHurtZoneLiesOnALayerTheFlashSwitchesOff) {
+// the enemy layers off. An enemy's hurt zone or shot must meet the character on both its layers
+// (its own, and the one a shuttle ride leaves it on), and the flash must switch that off: one on
+// any other layer would hurt it on the way through, or never at all after a ride.
+TEST(Assets, EveryEnemyHurtZoneAndShotMeetsTheCharacterOnBothItsLayersExceptWhileItFlashes) {
   test::GameWorld t;
   t.load(R"({"objects": []})");
   std::set<std::string> names;
   for (const auto& f : std::filesystem::directory_iterator(t->data_dir() / "templates"))
     if (f.path().extension() == ".json") names.insert(f.path().stem().string());
-  int zones = 0;
+  struct Harm {
+    std::string where;
+    int layer;
+  };
+  std::vector<Harm> harms;
+  int zones = 0, shots = 0;
   for (const std::string& name : names) {
     engine::Object* copy = t->copy(t->get_template(name), {}, {});
     std::vector<engine::Object*> open{copy};
@@ -73,18 +81,29 @@ TEST(Assets, EveryEnemyHurtZoneLiesOnALayerTheFlashSwitchesOff) {
       engine::Object* o = open.back();
       open.pop_back();
       for (engine::Object* child : o->children()) open.push_back(child);
-      if (o->tag() != "Enemy") continue;
-      for (const auto& c : o->components()) {
-        if (c->class_name() != "EnemyHURT" && c->class_name() != "rockhurt") continue;
-        ++zones;
-        EXPECT_TRUE(o->layer() == kEnemyLayer || o->layer() == kEnemyLayer2 ||
-                    o->layer() == kEnemyTouchLayer)
-            << name << ": " << o->name() << " is on layer " << o->layer();
-      }
+      bool harmful = o->tag() == "RockBulets";
+      shots += harmful;
+      if (o->tag() == "Enemy")
+        for (const auto& c : o->components())
+          if (c->class_name() == "EnemyHURT" || c->class_name() == "rockhurt") {
+            harmful = true;
+            ++zones;
+          }
+      if (harmful) harms.push_back({name + ": " + o->name(), o->layer()});
     }
     t->remove(copy);
   }
   EXPECT_GT(zones, 40) << "the enemy templates carry their hurt zones";
+  EXPECT_GE(shots, 8) << "and the shooters their shots";
+  engine::PhysicsLayers& layers = engine::physics_layers();
+  for (bool flashing : {false, true}) {
+    if (flashing) set_player_enemy_contacts(false);  // as loaded first, then as the flash leaves it
+    for (const Harm& h : harms)
+      for (int character : kCharacterLayers)
+        EXPECT_EQ(layers.contacts(character, h.layer), !flashing)
+            << h.where << " on layer " << h.layer << (flashing ? " meets" : " misses")
+            << " a character on layer " << character << (flashing ? " that flashes" : "");
+  }
 }
 
 }  // namespace

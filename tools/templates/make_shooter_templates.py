@@ -10,9 +10,10 @@ icicles, the fire spitter, the rock throwers and the bolt launcher.
 
 import os
 
-from template_kit import (ANIM, HURT_LAYER, PPU, SCENES, TEMPLATES, TOUCH_LAYER, dump,
-                          earth_tiles, effect, ground, hurt_zone, looping, particles, patrol,
-                          play_scene_start, probes_ahead, projectile, r, sandbox_player)
+from template_kit import (ANIM, CHARACTER_LAYERS, HURT_LAYER, PPU, SCENES, TEMPLATES,
+                          TOUCH_LAYER, dump, earth_tiles, effect, ground, hurt_zone, looping,
+                          particles, patrol, play_scene_start, probes_ahead, projectile, r,
+                          sandbox_player)
 
 HEALTH = {"class": "EnemyHealth", "coins": "GemPick", "apple": "Apple", "death": "EnemyDeath",
           "deathEfect": "EnemyHit"}
@@ -131,7 +132,7 @@ def templates():
         out.append(flyer(cls, art, ART[art], r(w / PPU * 0.3), tag, hp, dict({"class": cls}, **SINE)))
     out.append(flyer("Hornet", "hornet", ART["hornet"], 0.35, "Enemy", 1,
                      {"class": "EnemyFLy", "playerRange": 5, "Speed": 2.5,
-                      "playerLayer": ["Player"]}))
+                      "playerLayer": CHARACTER_LAYERS}))
     for name, tint in EAGLES:
         out.append(flyer(name, "eagle", ART["eagle"], 0.4, "Enemy", 1,
                          {"class": "EagleFly", "horizonalSpeed": -0.06, "verticalSpeed": 2,

@@ -10,13 +10,17 @@ TEMPLATES = os.path.join(ROOT, "assets", "templates")
 ANIM = os.path.join(ROOT, "assets", "anim")
 SCENES = os.path.join(ROOT, "assets", "scenes")
 PPU = 16  # pixels a world unit
-# Meets the character's layer only and stays on while it flashes: zones that sense it (sight,
+# The character is on "Player" until a shuttle ride leaves it on "Enemy2" (game/core/game_layers.h).
+CHARACTER_LAYERS = ["Player", "Enemy2"]
+# Meets the character's layers only and stays on while it flashes: zones that sense it (sight,
 # arrow slits, the icicle's column, switches) keep seeing it (assets/settings/physics.json).
 HURT_LAYER = "EnemyHurt"
-# Meets the character's layer only, and is switched off with the enemy layers while the character
-# flashes after a hit, so it passes through an enemy's touch as through its body.
+# Meets the character's layers only, and is switched off with the enemy layers while the
+# character flashes after a hit, so it passes through an enemy's touch as through its body.
 TOUCH_LAYER = "EnemyTouch"
-SHOT_LAYER = "Enemy2"  # projectiles: no contacts with each other (assets/settings/physics.json)
+# Projectiles: no contacts with each other, and switched off with the enemy layers while the
+# character flashes.
+SHOT_LAYER = "EnemyShot"
 
 
 def r(v):

@@ -38,10 +38,14 @@ struct CrateWorld : test::GameWorld {
     c.other_object = &object(name);
     return c;
   }
-  bool pieces_touch_the_player() {
+  // On how many of its layers (its own, and the one a shuttle ride leaves it on) the character
+  // meets the pieces.
+  int pieces_touch_the_player() {
     const engine::LayerNames& names = engine::layer_names();
-    return engine::physics_layers().contacts(names.layer_named("Player"),
-                                             names.layer_named("Brokenbits"));
+    int touching = 0;
+    for (int character : {names.layer_named("Player"), names.layer_named("Enemy2")})
+      touching += engine::physics_layers().contacts(character, names.layer_named("Brokenbits"));
+    return touching;
   }
 };
 
@@ -104,16 +108,16 @@ TEST(breakobject, ABreakThatDropsThePiecesContactsDropsThemForEveryLaterBreak) {
   {
     CrateWorld keeps(R"(, "colliderWithBits": true)");
     keeps.crate().BreakIt();
-    EXPECT_TRUE(keeps.pieces_touch_the_player());
+    EXPECT_EQ(keeps.pieces_touch_the_player(), 2);
   }
   CrateWorld t;
   t.crate().BreakIt();
-  EXPECT_FALSE(t.pieces_touch_the_player());
+  EXPECT_EQ(t.pieces_touch_the_player(), 0);
   t.load(R"({"objects": [{"template": "Crate", "name": "crate", "override": [
     {"class": "breakobject", "colliderWithBits": true}]}]})");
   t.step();
   t.crate().BreakIt();
-  EXPECT_FALSE(t.pieces_touch_the_player()) << "process-wide: it stays off in the next scene";
+  EXPECT_EQ(t.pieces_touch_the_player(), 0) << "process-wide: it stays off in the next scene";
 }
 
 TEST(breakobject, APiecesTemplateWithoutChildrenStillLeavesTheCoin) {
