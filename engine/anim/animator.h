@@ -1,9 +1,6 @@
 #pragma once
 // Runs an animation controller on its object. Class "Animator".
 //
-// Data keys: controller (name of assets/anim/<name>.json). The controller and the clip files it
-// names must exist and be well formed, or the scene is not loaded.
-//
 // Scripts set the controller's parameters (booleans and triggers) by name; once a frame, after
 // the scripts' frame moments, the animator advances the current state's clip, takes at most one
 // transition whose conditions hold (consuming the triggers it used), and runs the state
@@ -28,6 +25,8 @@ class Animator : public Animated {
  public:
   static void describe(ClassBuilder<Animator>& c);
 
+  // Name of assets/anim/<name>.json. The controller and the clip files it names must exist and
+  // be well formed, or the scene is not loaded.
   std::string controller;
 
   // Parameters by name. An unknown name, or a trigger used as a boolean (or the other way

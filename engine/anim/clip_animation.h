@@ -1,10 +1,6 @@
 #pragma once
 // Plays named clips on its object as passing effects (a hit flash). Class "ClipAnimation".
-//
-// Data keys: clip (the clip play() uses, a name under assets/anim/clips/), playAutomatically
-// (play it when the object is first initialised). A clip named in the scene must exist and be
-// well formed, or the scene is not loaded; play(name) with a clip that cannot be read logs once
-// and plays nothing.
+// play(name) with a clip that cannot be read logs once and plays nothing.
 //
 // Whatever a clip changes is put back as it was when the clip ends or is stopped (also when the
 // object is deactivated), so a flash leaves the sprite's own colour behind. Clips run on game
@@ -24,8 +20,10 @@ class ClipAnimation : public Animated {
  public:
   static void describe(ClassBuilder<ClipAnimation>& c);
 
+  // The clip play() uses, a name under assets/anim/clips/. A clip named in the scene must exist
+  // and be well formed, or the scene is not loaded.
   std::string clip;
-  bool playAutomatically = false;
+  bool playAutomatically = false;  // play it when the object is first initialised
 
   // Plays the clip of that name from its start (restarting it if it plays). Returns false
   // (logged once) when the clip cannot be read.

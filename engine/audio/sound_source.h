@@ -1,11 +1,6 @@
 #pragma once
 // Plays sound clips at its object. Class "SoundSource".
 //
-// Data keys: clip (sound clip name), loop, volume (0 to 1), playOnAwake (play whenever the
-// object becomes active), mute (keeps playing, silently), music (counts as music rather than a
-// sound effect, for --disable-music). A clip named in the scene must be a readable WAV file
-// under sounds/, and the volume within 0 to 1, or the scene is not loaded.
-//
 // The source has one main clip (play / pause / stop / is_playing) and any number of one-shot
 // clips on top of it (play_one_shot). Playback runs on real time: a clip lasts its length
 // whatever the time scale. Deactivating or removing the object, or disabling the source, stops
@@ -24,12 +19,14 @@ class SoundSource : public Component {
  public:
   static void describe(ClassBuilder<SoundSource>& c);
 
+  // A clip named in the scene must be a readable WAV file under sounds/, or the scene is not
+  // loaded.
   SoundClip clip;
   bool loop = false;
-  float volume = 1.0f;
-  bool playOnAwake = false;
-  bool mute = false;
-  bool music = false;
+  float volume = 1.0f;       // 0 to 1; a scene's value outside stops the load
+  bool playOnAwake = false;  // play whenever the object becomes active
+  bool mute = false;         // keeps playing, silently
+  bool music = false;        // counts as music rather than a sound effect, for --disable-music
 
   // Starts the main clip from the beginning (again, if it was playing). A missing clip, an
   // inactive object or a disabled source plays nothing.

@@ -4,10 +4,6 @@
 // colliders on the body's object and on its descendants (down to the next body) belong to it.
 // After each physics step the body's position and angle are written to its object; a script
 // that moves the object (or its parent) moves the body before the next step.
-//
-// Data keys: type ("dynamic", "kinematic" or "static"), mass (> 0 overrides the mass that the
-// colliders' density gives), gravityScale, linearDamping, angularDamping, fixedRotation,
-// velocity (units per second), angularVelocity (degrees per second).
 
 #include <string>
 #include <vector>
@@ -66,13 +62,13 @@ class Body : public PhysicsComponent {
   void forget_physics() override;
 
   // --- data ---
-  std::string type_ = "dynamic";
-  float mass_ = 0;
+  std::string type_ = "dynamic";  // "dynamic", "kinematic" or "static"
+  float mass_ = 0;                // > 0 overrides the mass that the colliders' density gives
   float gravity_scale_ = 1;
   float linear_damping_ = 0;
   float angular_damping_ = 0.05f;
   bool fixed_rotation_ = false;
-  Vec2 velocity_;
+  Vec2 velocity_;               // units per second
   float angular_velocity_ = 0;  // degrees per second
 
   // --- state kept by the physics system ---

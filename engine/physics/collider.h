@@ -4,9 +4,6 @@
 // still moves when a script moves its object). It lies on its object's physics layer and takes
 // the object's world scale (a negative x mirrors it). Disabling it, or deactivating or removing
 // its object, ends its contacts with end / exit events.
-//
-// Data keys of every collider: offset (local units), isTrigger, density (mass per square unit),
-// friction, bounciness (0: none, 1: fully elastic).
 
 #include <cstdint>
 #include <vector>
@@ -79,11 +76,11 @@ class Collider : public PhysicsComponent {
   static bool check_within_reach(FieldCheck& check, const char* field,
                                  const std::vector<Vec2>& points);
 
-  Vec2 offset_;
+  Vec2 offset_;  // local units
   bool is_trigger_ = false;
-  float density_ = 1;
+  float density_ = 1;  // mass per square unit
   float friction_ = 0.4f;
-  float bounciness_ = 0;
+  float bounciness_ = 0;  // 0: none, 1: fully elastic
 
  private:
   friend class PhysicsWorld;

@@ -2,9 +2,6 @@
 // A hinge: the body on the same object swings about a fixed point of the world, the point
 // `anchor` (local units of the object) marks when the hinge is made.
 //
-// Data keys: anchor, useMotor, motorSpeed (degrees per second), maxMotorTorque, useLimits,
-// lowerAngle, upperAngle (degrees, relative to the angle at which the hinge was made).
-//
 // The Body it turns is looked for when the hinge becomes active; a hinge without one is
 // logged and does nothing.
 
@@ -41,9 +38,10 @@ class HingeJoint : public PhysicsComponent {
 
   Vec2 anchor_;
   bool use_motor_ = false;
-  float motor_speed_ = 0;
+  float motor_speed_ = 0;  // degrees per second
   float max_motor_torque_ = 0;
   bool use_limits_ = false;
+  // Degrees, relative to the angle at which the hinge was made.
   float lower_angle_ = 0;
   float upper_angle_ = 0;
 

@@ -1,10 +1,6 @@
 #pragma once
 // An orthographic 2D camera. Class "Camera".
 //
-// Data keys: size (half the view height, world units), aspect (view width / height),
-// main (drawing uses the first active, enabled camera with main set), background (colour
-// behind everything). Size and aspect must be above 0.
-//
 // View points run from (0, 0) at the bottom left of the view to (1, 1) at the top right. The
 // camera looks along z from its object's x and y; its rotation is ignored.
 
@@ -42,10 +38,10 @@ class Camera : public Component {
   static void describe(ClassBuilder<Camera>& c);
 
  protected:
-  float size_ = 5;
-  float aspect_ = 16.0f / 9.0f;
-  bool main_ = true;
-  Color background_{0.08f, 0.09f, 0.14f, 1};
+  float size_ = 5;               // half the view height, world units; above 0
+  float aspect_ = 16.0f / 9.0f;  // view width / height; above 0
+  bool main_ = true;             // drawing uses the first active, enabled camera with main set
+  Color background_{0.08f, 0.09f, 0.14f, 1};  // behind everything
 };
 
 // The camera drawing uses: the first active, enabled Camera with main set; nullptr when none.

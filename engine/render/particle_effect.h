@@ -1,14 +1,7 @@
 #pragma once
 // A burst of coloured particles: small squares flung out from the object that fall under
-// gravity and fade over their lifetime. Class "ParticleEffect".
-//
-// Data keys: playOnAwake (burst when the object first becomes active), count (particles per
-// burst), lifetime (seconds of game time), speed (world units per second, each particle a
-// random share between half and all of it), spread (degrees around straight up; 360: every
-// way), gravity (world units per second squared, downwards), size (world units), color,
-// sortingOrder, seed (of its own random numbers, so runs repeat). Counts run from 0 to 4096; a
-// lifetime and a size above 0, a speed of 0 or more and a spread of 0 to 360 are checked when
-// the scene loads.
+// gravity and fade over their lifetime. Class "ParticleEffect". The ranges given below are
+// checked when the scene loads.
 
 #include <cstdint>
 #include <vector>
@@ -49,16 +42,17 @@ class ParticleEffect : public Component {
  protected:
   float next_random();  // 0 to 1
 
-  bool play_on_awake_ = true;
-  int32_t count_ = 16;
-  float lifetime_ = 0.6f;
+  bool play_on_awake_ = true;  // burst when the object first becomes active
+  int32_t count_ = 16;         // particles per burst, 0 to 4096
+  float lifetime_ = 0.6f;      // seconds of game time, above 0
+  // World units per second, 0 or more; each particle a random share between half and all of it.
   float speed_ = 3;
-  float spread_ = 360;
-  float gravity_ = 6;
-  float size_ = 0.12f;
+  float spread_ = 360;  // degrees around straight up, 0 to 360; 360: every way
+  float gravity_ = 6;   // world units per second squared, downwards
+  float size_ = 0.12f;  // world units, above 0
   Color color_{1, 0.9f, 0.4f, 1};
   int32_t sorting_order_ = 10;
-  int32_t seed_ = 1;
+  int32_t seed_ = 1;  // of its own random numbers, so runs repeat
 
   bool awoken_ = false;
   uint64_t random_state_ = 0;

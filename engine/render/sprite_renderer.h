@@ -1,10 +1,6 @@
 #pragma once
 // Draws one sprite at its object's transform. Class "SpriteRenderer".
 //
-// Data keys: sprite (name of art under assets/sprites/), color, materialColor, sortingOrder,
-// size (world units), textureOffset, pixelsPerUnit (when above 0, size follows the art:
-// its pixels divided by this).
-//
 // The art a scene names must exist and be readable, or the scene is not loaded. Art named at
 // run time (set_sprite) that cannot be read is logged once and drawn as a magenta placeholder.
 
@@ -60,14 +56,14 @@ class SpriteRenderer : public Component {
  protected:
   void resolve_art();
 
-  std::string sprite_;
+  std::string sprite_;  // name of art under assets/sprites/
   Color color_;
   Color material_color_;
   int sorting_order_ = 0;
   Vec2 texture_offset_;
-  Vec2 size_{1, 1};
-  float pixels_per_unit_ = 0;
-  const Art* art_ = nullptr;  // resolved lazily; reset when the sprite changes
+  Vec2 size_{1, 1};            // world units
+  float pixels_per_unit_ = 0;  // when above 0, size follows the art: its pixels divided by this
+  const Art* art_ = nullptr;   // resolved lazily; reset when the sprite changes
   uint32_t sprite_changes_ = 0;
 };
 

@@ -1,14 +1,6 @@
 #pragma once
-// A button that calls a method by name when it is clicked or tapped. Class "Button".
-//
-// Data keys: target (the object whose script gets the call), method (the method's name: the
-// first script of the target that has it is called), hoverMethod (called when the mouse moves
-// onto the button; may be empty), color (a fill drawn behind the button's other graphics,
-// transparent by default, dimmed while disabled), shortcut (an input name, "Fire1" say: its
-// press clicks the button whenever a press could reach it, see ui_focus.h; may be empty),
-// argument (a number passed to a method that takes one, such as a scene's build index),
-// enabled (the component flag: a disabled button does nothing), and the rectangle keys of
-// UiElement. An unknown shortcut name stops the load.
+// A button that calls a method by name when it is clicked or tapped. Class "Button". A disabled
+// button (the component flag) does nothing.
 
 #include <string>
 
@@ -39,12 +31,14 @@ class Button : public UiElement {
  protected:
   bool dispatch(const std::string& method);
 
-  ObjectRef target_;
-  std::string method_;
-  std::string hover_method_;
+  ObjectRef target_;          // the object whose script gets the call
+  std::string method_;        // the first script of the target that has it is called
+  std::string hover_method_;  // called when the mouse moves onto the button; may be empty
+  // An input name, "Fire1" say: its press clicks the button whenever a press could reach it (see
+  // ui_focus.h); may be empty. An unknown name stops the load.
   std::string shortcut_;
-  float argument_ = 0;
-  Color color_{1, 1, 1, 0};
+  float argument_ = 0;  // passed to a method that takes a number, such as a scene's build index
+  Color color_{1, 1, 1, 0};  // a fill behind the button's other graphics, dimmed while disabled
 };
 
 // The button an element belongs to: the one on its object or the nearest ancestor, or nullptr.

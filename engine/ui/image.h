@@ -1,10 +1,7 @@
 #pragma once
 // An interface image: a sprite drawn in screen space, with colour and opacity. Class "Image".
-// With no sprite it is a plain rectangle of its colour (panels, fades).
-//
-// Data keys: sprite, color (its alpha is the opacity), enabled (the component flag), and the
-// rectangle keys of UiElement (anchor, offset, size). The art a scene names must be readable;
-// art set at run time that cannot be read is drawn as the magenta placeholder.
+// With no sprite it is a plain rectangle of its colour (panels, fades). The art a scene names
+// must be readable; art set at run time that cannot be read is drawn as the magenta placeholder.
 
 #include <string>
 #include <string_view>
@@ -28,7 +25,7 @@ class Image : public UiElement {
 
  protected:
   std::string sprite_;
-  Color color_;
+  Color color_;  // its alpha is the opacity
 };
 
 }  // namespace engine

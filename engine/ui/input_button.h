@@ -1,11 +1,9 @@
 #pragma once
 // An on-screen button that presses a named input, for menus played by touch: a Button whose
 // method is "Press" on this component makes a tap read as that input going down for one
-// frame ("Start" on a title screen or a map). Class "InputButton".
-//
-// Data keys: input (an input name; an unknown one stops the load). It writes the touch
-// source; the on-screen stick and buttons feed their own names (Horizontal, Vertical,
-// VerticalP, Jump, Fire2, Fire3) there every frame, so use it for the others.
+// frame ("Start" on a title screen or a map). Class "InputButton". It writes the touch source;
+// the on-screen stick and buttons feed their own names (Horizontal, Vertical, VerticalP, Jump,
+// Fire2, Fire3) there every frame, so use it for the others.
 
 #include <cstdint>
 #include <string>
@@ -26,7 +24,7 @@ class InputButton : public Component {
   static void describe(ClassBuilder<InputButton>& c);
 
  private:
-  std::string input_;
+  std::string input_;           // an input name; an unknown one stops the load
   uint64_t pressed_frame_ = 0;  // the frame Press was called in; 0: not held
   bool held_ = false;
 };

@@ -1,11 +1,7 @@
 #pragma once
-// A text label. Class "Label".
-//
-// Data keys: text, fontSize (reference pixels), color, alignment ("left", "center" or
-// "right", inside the rectangle; text is centred vertically), font (a file under
-// assets/fonts/ without ".ttf"; empty: the system's DejaVu Sans), and the rectangle keys of
-// UiElement. Long text wraps at the rectangle's width; "\n" starts a new line. An unknown
-// alignment, a font size of 0 or less, or a font file that cannot be read stops the load.
+// A text label. Class "Label". Long text wraps at the rectangle's width; "\n" starts a new line.
+// An unknown alignment, a font size of 0 or less, or a font file that cannot be read stops the
+// load.
 
 #include <string>
 #include <string_view>
@@ -33,10 +29,11 @@ class Label : public UiElement {
 
  protected:
   std::string text_;
-  int32_t font_size_ = 24;
+  int32_t font_size_ = 24;  // reference pixels
   Color color_;
+  // "left", "center" or "right", inside the rectangle; text is centred vertically.
   std::string align_name_ = "left";
-  std::string font_;
+  std::string font_;  // a file under assets/fonts/ without ".ttf"; empty: the system's DejaVu Sans
   TextAlign align_ = TextAlign::Left;
 };
 

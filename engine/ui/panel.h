@@ -4,11 +4,6 @@
 // up, the one opened last is on top. The top panel owns the keyboard and gamepad focus (see
 // ui_focus.h) and is modal: buttons outside it are hidden and cannot be pressed, and the
 // on-screen game controls hide while it says so.
-//
-// Data keys: first (the button focused when the panel opens; none: its first button), cancel
-// (the button that "Cancel" presses; none: "Cancel" is left to the scripts), back (the panel
-// object that Close shows again and Open hides; may be none), hidesControls (default true).
-// Methods: Open (show this panel, hide back), Close (hide this panel, show back).
 
 #include <cstdint>
 
@@ -38,9 +33,9 @@ class Panel : public Component {
   static void describe(ClassBuilder<Panel>& c);
 
  private:
-  ObjectRef first_;
-  ObjectRef cancel_;
-  ObjectRef back_;
+  ObjectRef first_;   // the button focused when the panel opens; none: its first button
+  ObjectRef cancel_;  // the button that "Cancel" presses; none: "Cancel" is left to the scripts
+  ObjectRef back_;    // the panel object that Close shows again and Open hides; may be none
   bool hides_controls_ = true;
   ComponentRef focused_;
   uint64_t opened_order_ = 0;

@@ -1,13 +1,9 @@
 #pragma once
 // A bar that shows a value between two limits (the health bar, a volume control). Class
-// "Slider".
-//
-// Data keys: value, minValue, maxValue, fillColor, backgroundColor, step, target, method, and
-// the rectangle keys of UiElement. The bar fills from the left; maxValue must lie above
-// minValue. With a step above 0 the player can move it: left and right while it has the focus
-// (ui_focus.h) change the value by step, and a press dragged along the bar sets it. Each such
-// change calls method, a method that takes a number, on the first script of target that has it,
-// with the new value. A step below 0 stops the load.
+// "Slider". The bar fills from the left. With a step above 0 the player can move it: left and
+// right while it has the focus (ui_focus.h) change the value by step, and a press dragged along
+// the bar sets it. Each such change calls method, a method that takes a number, on the first
+// script of target that has it, with the new value.
 
 #include <string>
 
@@ -46,10 +42,10 @@ class Slider : public UiElement {
  protected:
   float value_ = 0;
   float min_value_ = 0;
-  float max_value_ = 1;
+  float max_value_ = 1;  // must lie above minValue
   Color fill_color_{0.85f, 0.2f, 0.2f, 1};
   Color background_color_{0.1f, 0.1f, 0.1f, 0.8f};
-  float step_ = 0;
+  float step_ = 0;  // below 0 stops the load
   ObjectRef target_;
   std::string method_;
 };

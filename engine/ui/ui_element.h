@@ -1,12 +1,7 @@
 #pragma once
 // What every interface element shares: a rectangle on the screen, placed on a 1280 x 720
-// reference screen and scaled to the real one.
-//
-// Data keys: anchor (the screen point it hangs from: "top-left", "top", "top-right", "left",
-// "center", "right", "bottom-left", "bottom", "bottom-right", or "stretch" to cover the whole
-// screen), offset (reference pixels from the anchor, x right and y up), size (reference
-// pixels). The element's own matching point sits at the anchor: a "top-right" element's top
-// right corner, a "center" element's centre. An unknown anchor stops the scene's load.
+// reference screen and scaled to the real one. The element's own matching point sits at the
+// anchor: a "top-right" element's top right corner, a "center" element's centre.
 
 #include <string>
 
@@ -61,9 +56,12 @@ class UiElement : public Component {
     c.template field<Vec2>("size", static_cast<Vec2 T::*>(&UiElement::rect_size_));
   }
 
+  // The screen point it hangs from: "top-left", "top", "top-right", "left", "center", "right",
+  // "bottom-left", "bottom", "bottom-right", or "stretch" to cover the whole screen. An unknown
+  // anchor stops the scene's load.
   std::string anchor_name_ = "center";
-  Vec2 offset_;
-  Vec2 rect_size_{160, 40};
+  Vec2 offset_;              // reference pixels from the anchor, x right and y up
+  Vec2 rect_size_{160, 40};  // reference pixels
   Anchor anchor_ = Anchor::Center;
 };
 
