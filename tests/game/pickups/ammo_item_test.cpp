@@ -20,9 +20,11 @@ TEST(AmmoItem, TheCharacterTakesThreeApplesWithTheSoundAndEffect) {
   EXPECT_EQ(shared_counters().ammo, 3) << "once";
 }
 
+// Only the character meets it at all; even a body on the character's layer that is not the
+// character takes nothing.
 TEST(AmmoItem, AnythingElseBumpsItInVain) {
   player_test::PlayerWorld t(R"({"template": "Apple", "position": [-3, 0.5]},
-    {"name": "crate", "tag": "Enemy", "position": [-3, 2], "components": [
+    {"name": "crate", "tag": "Enemy", "layer": 11, "position": [-3, 2], "components": [
       {"class": "Body"}, {"class": "BoxCollider", "size": [0.5, 0.5]}]})");
   shared_counters().ammo = 0;
   t.step(60);
