@@ -1,7 +1,7 @@
 #pragma once
 // The on-screen controls of a world: the touch layout and state that the window's fingers feed
-// (engine/input/touch_controls.h), drawn over the interface with the art of sprites/touch/
-// (engine/ui/touch_art.h).
+// (engine/input/touch_controls.h), drawn over the game view and beneath the interface (a fade
+// to black covers them) with the art of sprites/touch/ (engine/ui/touch_art.h).
 
 #include "engine/input/touch_controls.h"
 #include "engine/render/screen_layer.h"

@@ -30,8 +30,10 @@ void register_ui_classes(Registry& registry) {
 void install_ui(World& world, const TouchSettings& touch) {
   if (world.system<InterfaceLayer>()) return;
   world.add_system(std::make_unique<UiFocus>());
-  world.add_system(std::make_unique<InterfaceLayer>());
+  // Layers draw in this order: the controls belong to the game view, so the interface in front
+  // of it (a fade to black, a title card) covers them too.
   world.add_system(std::make_unique<OnScreenControls>(touch));
+  world.add_system(std::make_unique<InterfaceLayer>());
   world.add_system(std::make_unique<SaveNotice>());
 }
 
