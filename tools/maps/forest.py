@@ -334,10 +334,8 @@ def boss_level_1():
         L.put("Apple", x, G + 1.8)
     for x in (2, 4.2, 9.4, 10.4, 26.8, 27.8):     # the king takes many apples
         L.put("Apple", x, G + 2.6 if x > 20 else G + 1.8)
-    # The arena: the gates close at 29.5 and 50.5 when the king comes down. It patrols a slab
-    # half a unit above the floor, so that apples thrown from either end meet even its halves.
+    # The arena: the gates close at 29.5 and 50.5 when the king comes down.
     L.put("BossArena_slime", 40, G + 4, name="arena")
-    L.put("ArenaSlab_forest", 40, G + 0.25, name="slab")
     L.coins(33, G + 2.8, 6, step=2.5)
     L.coins(32, G + 5.2, 8, step=2.3)           # for air jumps over the king
     L.coins(2, G + 2.6, 5, step=2)
