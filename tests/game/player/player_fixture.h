@@ -37,7 +37,7 @@ inline std::string scene(const std::string& extra = "", const std::string& field
        {"class": "SoundSource", "clip": "run", "loop": true},
        {"class": "player_move", "jumpHeight": 8, "moveSpeed": 3,
         "groundChek": "player/groundChek", "cellPoint": "player/cellPoint",
-        "groundChekRadius": 0.1, "whatisGround": [9], "firePoint": "player/firePoint",
+        "groundChekRadius": 0.28, "whatisGround": [9], "firePoint": "player/firePoint",
         "bullets": "ThrownApple", "dust": "player/dust", "knockback": 4, "knockbackLenght": 0.3,
         "flashDuration": 0.1, "numberOfFlashes": 2)" +
          fields + R"(},
@@ -45,7 +45,7 @@ inline std::string scene(const std::string& extra = "", const std::string& field
      ],
      "children": [
        {"name": "groundChek", "position": [0, -0.75]},
-       {"name": "cellPoint", "position": [0, 0.45]},
+       {"name": "cellPoint", "position": [0, 0.27]},
        {"name": "firePoint", "position": [0.6, -0.25]},
        {"template": "Dust", "name": "dust", "position": [0, -0.7]}
      ]}
