@@ -46,7 +46,7 @@ inline std::string scene(const std::string& extra = "", const std::string& field
      "children": [
        {"name": "groundChek", "position": [0, -0.75]},
        {"name": "cellPoint", "position": [0, 0.27]},
-       {"name": "firePoint", "position": [0.6, -0.25]},
+       {"name": "firePoint", "position": [0.6, -0.15]},
        {"template": "Dust", "name": "dust", "position": [0, -0.7]}
      ]}
     )" + (extra.empty() ? "" : "," + extra) +
