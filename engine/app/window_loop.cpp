@@ -64,7 +64,10 @@ class WindowLoop {
         touch_(on_screen_controls(world)),
         settings_(load_input_settings(world.data_dir() / "settings" / "input.json")),
         keyboard_(settings_) {
-    if (!options.record.empty()) recorder_.emplace();
+    if (!options.record.empty()) {
+      recorder_.emplace();
+      pointers_.record_to(&*recorder_);
+    }
     if (sdl.controllers) {
       if (!options.user_dir.empty()) pads_.add_mappings(options.user_dir / "gamecontrollerdb.txt");
       pads_.add_mappings(world.data_dir() / "settings" / "gamecontrollerdb.txt");
@@ -76,6 +79,7 @@ class WindowLoop {
     uint64_t freq = SDL_GetPerformanceFrequency();
     uint64_t last = SDL_GetPerformanceCounter();
     int frame = 0;
+    update_screen_size();  // pointers that come before the first frame need it
     while (!quit_) {
       SDL_Event e;
       while (SDL_PollEvent(&e)) handle(e);
@@ -233,8 +237,8 @@ class WindowLoop {
   InputSettings settings_;
   KeyboardSource keyboard_;
   GamepadSource pads_;
-  Pointers pointers_;
   std::optional<InputRecorder> recorder_;
+  Pointers pointers_;  // notes touches in recorder_
   std::unique_ptr<Painter> painter_;
   FramePacer pacer_{kFramesPerSecond};
   bool quit_ = false;

@@ -49,26 +49,37 @@ bool Input::level_held(const Channel& c, float v) {
 
 float Input::axis(std::string_view name) const {
   const Channel* c = channel(name);
-  return c ? c->value : 0.0f;
+  return c ? c->game.value : 0.0f;
 }
 
 bool Input::pressed(std::string_view name) const {
   const Channel* c = channel(name);
-  return c && c->down;
+  return c && c->game.down;
 }
 
 bool Input::held(std::string_view name) const {
   const Channel* c = channel(name);
-  return c && c->held;
+  return c && c->game.held;
 }
 
 bool Input::released(std::string_view name) const {
   const Channel* c = channel(name);
-  return c && c->up;
+  return c && c->game.up;
 }
 
 void Input::consume(std::string_view name) {
-  if (Channel* c = channel(name)) c->down = false;
+  if (Channel* c = channel(name)) c->game.down = false;
+}
+
+Input::Played Input::played(std::string_view name) const {
+  const Channel* c = channel(name);
+  if (!c) return {};
+  return {c->played.value, c->played.down, c->played.up};
+}
+
+void Input::edge(Channel& c, InputSource source, bool down) {
+  (down ? c.game.edge_down : c.game.edge_up) = true;
+  if (source != InputSource::Interface) (down ? c.played.edge_down : c.played.edge_up) = true;
 }
 
 void Input::set_axis(InputSource source, std::string_view name, float value) {
@@ -80,8 +91,7 @@ void Input::set_axis(InputSource source, std::string_view name, float value) {
   bool was = level_held(*c, level);
   level = value;
   bool now = level_held(*c, level);
-  if (now && !was) c->edge_down = true;
-  if (!now && was) c->edge_up = true;
+  if (now != was) edge(*c, source, now);
 }
 
 void Input::set_button(InputSource source, std::string_view name, bool down) {
@@ -93,8 +103,8 @@ void Input::set_button(InputSource source, std::string_view name, bool down) {
     set_axis(source, name, v);
     return;
   }
-  if (down && level == 0) c->edge_down = true;
-  if (!down && level != 0) c->edge_up = true;
+  if (down && level == 0) edge(*c, source, true);
+  if (!down && level != 0) edge(*c, source, false);
   level = v;
 }
 
@@ -107,18 +117,27 @@ void Input::clear_source(InputSource source) {
   }
 }
 
+void Input::settle(const Channel& c, State& s, float level) {
+  bool was_held = s.held;
+  s.value = level;
+  s.held = level_held(c, level);
+  s.down = s.edge_down || (s.held && !was_held);
+  s.up = !s.held && (was_held || s.edge_up);
+  s.edge_down = s.edge_up = false;
+}
+
 void Input::sample() {
+  constexpr size_t kInterface = static_cast<size_t>(InputSource::Interface);
   for (Channel& c : channels_) {
     // The strongest source wins, so a keyboard at rest never cancels a held joystick.
-    float best = 0;
-    for (float v : c.level)
+    float best = 0, best_played = 0;
+    for (size_t s = 0; s < kSources; ++s) {
+      const float v = c.level[s];
       if (std::fabs(v) > std::fabs(best)) best = v;
-    bool was_held = c.held;
-    c.value = best;
-    c.held = level_held(c, best);
-    c.down = c.edge_down || (c.held && !was_held);
-    c.up = !c.held && (was_held || c.edge_up);
-    c.edge_down = c.edge_up = false;
+      if (s != kInterface && std::fabs(v) > std::fabs(best_played)) best_played = v;
+    }
+    settle(c, c.game, best);
+    settle(c, c.played, best_played);
   }
 }
 

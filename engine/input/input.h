@@ -1,7 +1,8 @@
 #pragma once
 // Named axes (raw value -1 to 1) and named buttons (went down this frame, held, went up this
-// frame). Sources (scripted timeline, keyboard, gamepad, on-screen controls) write their own
-// levels; sample() at the start of each frame combines them. Game code sees only the names.
+// frame). Sources (scripted timeline, keyboard, gamepad, on-screen controls, interface buttons
+// that press an input) write their own levels; sample() at the start of each frame combines
+// them. Game code sees only the names.
 //
 // Every axis is also a button, held while the axis is pushed at least half way, so "Vertical"
 // works both ways.
@@ -13,7 +14,9 @@
 
 namespace engine {
 
-enum class InputSource { Timeline = 0, Keyboard, Gamepad, Touch, Count };
+// Touch: the on-screen stick and buttons. Interface: interface buttons that press a named input
+// when tapped.
+enum class InputSource { Timeline = 0, Keyboard, Gamepad, Touch, Interface, Count };
 
 class Input {
  public:
@@ -27,6 +30,15 @@ class Input {
   // Takes this frame's press of a button away: pressed() reads false for the rest of the frame
   // (an interface panel that used the press). Held and released are left as they are.
   void consume(std::string_view name);
+
+  // What the player gave at the last sample, as a recording of the session needs it: the same
+  // as axis(), pressed() and released(), but before any consume() and without the interface
+  // source (a recording holds the taps that pressed those buttons instead).
+  struct Played {
+    float value = 0;
+    bool pressed = false, released = false;
+  };
+  Played played(std::string_view name) const;
 
   // --- what sources write (takes effect at the next sample) ---
   void set_axis(InputSource source, std::string_view name, float value);
@@ -46,20 +58,27 @@ class Input {
 
  private:
   static constexpr size_t kSources = static_cast<size_t>(InputSource::Count);
-  struct Channel {
-    std::string name;
-    bool axis = false;
-    std::array<float, kSources> level{};  // per source; buttons use 0 or 1
-    bool edge_down = false;               // a source went down since the last sample
+  struct State {
+    bool edge_down = false;  // a source went down since the last sample
     bool edge_up = false;
     float value = 0;
     bool held = false;
     bool down = false;
     bool up = false;
   };
+  struct Channel {
+    std::string name;
+    bool axis = false;
+    std::array<float, kSources> level{};  // per source; buttons use 0 or 1
+    State game;                           // what the game reads
+    State played;                         // the same without the interface source
+  };
   Channel* channel(std::string_view name);
   const Channel* channel(std::string_view name) const;
   static bool level_held(const Channel& c, float v);
+  // Notes that a source's level went down (or up) on both states it counts in.
+  static void edge(Channel& c, InputSource source, bool down);
+  static void settle(const Channel& c, State& s, float level);
 
   std::vector<Channel> channels_;
 };

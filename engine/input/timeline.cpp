@@ -65,6 +65,12 @@ std::string in_quotes(std::string_view s) {
   return q;
 }
 
+void write_number(std::ostream& out, float value) {
+  char buf[32];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);  // shortest exact form
+  out.write(buf, ec == std::errc() ? end - buf : 0);
+}
+
 }  // namespace
 
 Timeline Timeline::parse(std::string_view text, const std::string& file) {
@@ -177,11 +183,17 @@ void write_timeline_event(std::ostream& out, int frame, std::string_view name,
   } else if (kind == TimelineEvent::Kind::Up) {
     out << "up";
   } else {
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);  // shortest exact form
-    out.write(buf, ec == std::errc() ? end - buf : 0);
+    write_number(out, value);
   }
   out << '\n';
+}
+
+void write_timeline_touch(std::ostream& out, int frame, float x, float y, bool down) {
+  out << frame << " Touch ";
+  write_number(out, x);
+  out << ' ';
+  write_number(out, y);
+  out << (down ? " down\n" : " up\n");
 }
 
 }  // namespace engine

@@ -67,5 +67,8 @@ class Timeline {
 // Writes one event as a timeline line (recorders use it, so recordings replay with --input).
 void write_timeline_event(std::ostream& out, int frame, std::string_view name,
                           TimelineEvent::Kind kind, float value = 0);
+// Writes one finger going down (or moving while down) or up at x, y (screen fractions from the
+// top left, 0 to 1) as a Touch line.
+void write_timeline_touch(std::ostream& out, int frame, float x, float y, bool down);
 
 }  // namespace engine

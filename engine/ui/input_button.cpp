@@ -6,7 +6,7 @@
 namespace engine {
 
 void InputButton::Press() {
-  world().input().set_button(InputSource::Touch, input_, true);
+  world().input().set_button(InputSource::Interface, input_, true);
   pressed_frame_ = world().clock().frame();
   held_ = true;
 }
@@ -14,14 +14,14 @@ void InputButton::Press() {
 void InputButton::on_frame() {
   // Released in the first frame after the press, once the press has been sampled.
   if (held_ && world().clock().frame() > pressed_frame_) {
-    world().input().set_button(InputSource::Touch, input_, false);
+    world().input().set_button(InputSource::Interface, input_, false);
     held_ = false;
   }
 }
 
 void InputButton::on_deactivate() {
   if (!held_) return;
-  world().input().set_button(InputSource::Touch, input_, false);
+  world().input().set_button(InputSource::Interface, input_, false);
   held_ = false;
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 // An on-screen button that presses a named input, for menus played by touch: a Button whose
 // method is "Press" on this component makes a tap read as that input going down for one
-// frame ("Start" on a title screen or a map). Class "InputButton". It writes the touch source;
-// the on-screen stick and buttons feed their own names (Horizontal, Vertical, VerticalP, Jump,
-// Fire2, Fire3) there every frame, so use it for the others.
+// frame ("Start" on a title screen or a map). Class "InputButton". It writes the interface
+// source, so a recorded session holds the tap rather than the input it pressed.
 
 #include <cstdint>
 #include <string>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/input/input_recorder.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -13,19 +14,24 @@ void Pointers::set_screen(int width, int height) {
 }
 
 void Pointers::down(World& world, int64_t id, Vec2 px) {
-  if (ui_.down(world, id, px, width_, height_)) return;
   Vec2 n = normalised(px);
+  if (ui_.down(world, id, px, width_, height_)) {
+    if (recorder_) recorder_->touch_down(id, n);
+    return;
+  }
   fingers_[id] = {id, n, n};
 }
 
 void Pointers::move(World& world, int64_t id, Vec2 px) {
   ui_.move(world, id, px, width_, height_);
+  if (recorder_) recorder_->touch_move(id, normalised(px));
   auto it = fingers_.find(id);
   if (it != fingers_.end()) it->second.position = normalised(px);
 }
 
 void Pointers::up(World& world, int64_t id, Vec2 px) {
   ui_.up(world, id, px, width_, height_);
+  if (recorder_) recorder_->touch_up(id, normalised(px));
   fingers_.erase(id);
 }
 
@@ -36,6 +42,7 @@ void Pointers::hover(World& world, Vec2 px) {
 void Pointers::reset() {
   fingers_.clear();
   ui_.reset();
+  if (recorder_) recorder_->touches_forgotten();
 }
 
 void Pointers::feed(World& world, TouchControls& touch) const {

@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class InputRecorder;
 class World;
 
 class Pointers {
@@ -25,6 +26,10 @@ class Pointers {
   void hover(World& world, Vec2 px);
   // Forgets every pointer (focus lost).
   void reset();
+  // Notes the presses the interface takes in recorder, as touches (what a finger on the
+  // on-screen controls does is recorded as the inputs they feed). The recorder must outlive
+  // this; nullptr: none.
+  void record_to(InputRecorder* recorder) { recorder_ = recorder; }
   // Rebuilds the on-screen controls from the fingers that are down and writes their axes and
   // buttons to the world's input.
   void feed(World& world, TouchControls& touch) const;
@@ -33,6 +38,7 @@ class Pointers {
   Vec2 normalised(Vec2 px) const { return {px.x / width_, px.y / height_}; }
 
   UiPointer ui_;
+  InputRecorder* recorder_ = nullptr;
   std::map<int64_t, Finger> fingers_;  // ordered by id: a stable order for the controls
   int width_ = 1280, height_ = 720;
 };
