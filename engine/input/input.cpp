@@ -54,7 +54,7 @@ float Input::axis(std::string_view name) const {
 
 bool Input::pressed(std::string_view name) const {
   const Channel* c = channel(name);
-  return c && c->game.down;
+  return c && (c->game.down || (in_steps_ && c->waiting));
 }
 
 bool Input::held(std::string_view name) const {
@@ -68,7 +68,17 @@ bool Input::released(std::string_view name) const {
 }
 
 void Input::consume(std::string_view name) {
-  if (Channel* c = channel(name)) c->game.down = false;
+  if (Channel* c = channel(name)) c->game.down = c->waiting = false;
+}
+
+void Input::begin_physics_steps() {
+  in_steps_ = true;
+}
+
+void Input::end_physics_steps(int steps, bool time_runs) {
+  in_steps_ = false;
+  // A step has seen every press that waited; a frame without one keeps its presses for the next.
+  for (Channel& c : channels_) c.waiting = steps == 0 && time_runs && (c.waiting || c.game.down);
 }
 
 Input::Played Input::played(std::string_view name) const {

@@ -24,12 +24,21 @@ class Input {
 
   // --- what the game reads (valid for the whole frame, physics steps included) ---
   float axis(std::string_view name) const;
-  bool pressed(std::string_view name) const;  // went down this frame
+  // Went down this frame. In the frame's physics steps also: went down in an earlier frame that
+  // had no step while game time ran, so that a quick press reaches the next step.
+  bool pressed(std::string_view name) const;
   bool held(std::string_view name) const;
   bool released(std::string_view name) const;  // went up this frame
   // Takes this frame's press of a button away: pressed() reads false for the rest of the frame
-  // (an interface panel that used the press). Held and released are left as they are.
+  // and no later step sees it (an interface panel that used the press). Held and released are
+  // left as they are.
   void consume(std::string_view name);
+
+  // --- the frame's physics steps, bracketed by the world ---
+  void begin_physics_steps();
+  // steps: how many the frame had; time_runs: whether its game time advanced (a press while
+  // time stands still is not kept for later).
+  void end_physics_steps(int steps, bool time_runs);
 
   // What the player gave at the last sample, as a recording of the session needs it: the same
   // as axis(), pressed() and released(), but before any consume() and without the interface
@@ -72,6 +81,7 @@ class Input {
     std::array<float, kSources> level{};  // per source; buttons use 0 or 1
     State game;                           // what the game reads
     State played;                         // the same without the interface source
+    bool waiting = false;  // the game's press of a frame without a physics step, for the next
   };
   Channel* channel(std::string_view name);
   const Channel* channel(std::string_view name) const;
@@ -81,6 +91,7 @@ class Input {
   static void settle(const Channel& c, State& s, float level);
 
   std::vector<Channel> channels_;
+  bool in_steps_ = false;
 };
 
 }  // namespace engine

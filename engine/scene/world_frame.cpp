@@ -59,10 +59,12 @@ void World::step(float real_delta) {
   input_.sample();
   run_initialisation();
 
+  input_.begin_physics_steps();
   for (int s = 0; s < steps; ++s) {
     run_moment(kPhysicsList, &Component::on_physics_step);
     for (auto& sys : systems_) sys->physics_step(*this, Clock::kPhysicsStep);
   }
+  input_.end_physics_steps(steps, clock_.delta() > 0);
 
   run_initialisation();
   for (auto& sys : systems_) sys->before_frame_moments(*this);

@@ -6,11 +6,12 @@
 //
 // ExitDoor: every exit door class is this one class built from a row of kDoorRows. While the
 // character (tagged "Player") is in the door's zone the prompt is written and the prompt icon
-// (customimage) shown; leaving clears both. "Fire2" going down in a physics step in which the
-// character enters or stays starts Fading: the controls are taken away, hide is hidden, the
-// fade animation's "Fade" is set, and once the black image is fully opaque the row's scene is
-// loaded. Next-level doors switch the character's contacts with both enemy layers back on
-// first, the completion door only those with layer 15; map-return doors write their unlock
+// (customimage) shown; leaving clears both. "Fire2" reading as pressed in a physics step in
+// which the character enters or stays (a press in a frame without a step counts in the next
+// step) starts Fading: the controls are taken away, hide is hidden, the fade animation's
+// "Fade" is set, and once the black image is fully opaque the row's scene is loaded.
+// Next-level doors switch the character's contacts with both enemy layers back on first, the
+// completion door only those with layer 15 and its shots; map-return doors write their unlock
 // value under the key named by levelTag right after requesting the map. Each press starts one
 // more fade; they all end in the same scene.
 //

@@ -36,6 +36,16 @@ void Recorder::describe(engine::ClassBuilder<Recorder>& c) {
       .method("Blink", &Recorder::Blink);
 }
 
+void Fire2Watch::on_physics_step() {
+  if (world().input().pressed("Fire2")) journal().push_back("step");
+}
+
+void Fire2Watch::on_frame() {
+  if (!world().input().pressed("Fire2")) return;
+  journal().push_back("frame");
+  if (consume) world().input().consume("Fire2");
+}
+
 void register_classes() {
   static bool done = false;
   if (done) return;
@@ -46,6 +56,7 @@ void register_classes() {
   // One class, two registered names: lookups by class use the name.
   engine::registry().add<Counter>("CounterTwin");
   engine::registry().add<Checked>("Checked");
+  engine::registry().add<Fire2Watch>("Fire2Watch");
 }
 
 std::string load_error(engine::World& world, std::string_view scene_json,

@@ -66,6 +66,18 @@ class Checked : public engine::Script {
   static void describe(engine::ClassBuilder<Checked>& c) { c.field("size", &Checked::size); }
 };
 
+// Writes "step" for each physics step and "frame" for each frame in which "Fire2" reads as
+// pressed; with consume set, takes the press away in its frame moment.
+class Fire2Watch : public engine::Script {
+ public:
+  bool consume = false;
+  void on_physics_step() override;
+  void on_frame() override;
+  static void describe(engine::ClassBuilder<Fire2Watch>& c) {
+    c.field("consume", &Fire2Watch::consume);
+  }
+};
+
 void register_classes();
 
 // Loads a scene from JSON text; the DataError's message, or "" when it loaded.

@@ -126,6 +126,22 @@ TEST(ExitDoor, Fire2InTheZoneFadesAndLoadsOnlyOnceTheBlackImageIsFullyOpaque) {
   EXPECT_EQ(t->scene().name, "Level_Screen_1-2");
 }
 
+// At 60 frames a second one frame in six has no physics step: a press of one frame in any of
+// them reaches the door, at the latest in the next frame's step.
+TEST(ExitDoor, AOneFramePressAtAnyMomentStartsTheFade) {
+  for (int wait = 0; wait < 6; ++wait) {
+    SCOPED_TRACE(std::to_string(wait) + " frames on");
+    test::GameWorld t;
+    t.load(door_scene("door"));
+    t.step();
+    move_to(t, "player", 5);
+    t.step(wait);
+    t.press("Fire2");
+    t.step(2);
+    EXPECT_TRUE(controls_taken(t));
+  }
+}
+
 TEST(ExitDoor, PressingInTheStepOfEntryShowsThePromptAndStartsTheFadeAtOnce) {
   test::GameWorld t;
   t.load(door_scene("door", true));
