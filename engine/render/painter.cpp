@@ -10,6 +10,7 @@
 #include "engine/render/particle_effect.h"
 #include "engine/render/presentation_system.h"
 #include "engine/render/screen_layer.h"
+#include "engine/render/sized_copies.h"
 #include "engine/render/sprite_pieces.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/tile_layer.h"
@@ -52,9 +53,14 @@ ScreenRect letterbox(int width, int height, float aspect) {
 
 Painter::Painter(SDL_Renderer* renderer, Presentation& presentation,
                  const std::filesystem::path& data_dir)
-    : renderer_(renderer), presentation_(presentation), text_(renderer, data_dir / "fonts") {}
+    : renderer_(renderer), presentation_(presentation), text_(renderer, data_dir / "fonts") {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+    sized_ = std::make_unique<SizedCopies>(renderer);
+}
 
 Painter::~Painter() {
+  sized_.reset();
   for (auto& [art, tex] : textures_)
     if (tex.sdl) SDL_DestroyTexture(tex.sdl);
 }
@@ -63,6 +69,7 @@ const Painter::Texture* Painter::texture(const Art& art) {
   auto it = textures_.find(&art);
   if (it != textures_.end()) return it->second.sdl ? &it->second : nullptr;
   Texture t;
+  t.art = &art;
   t.sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, art.width,
                             art.height);
   if (t.sdl) {
@@ -76,6 +83,15 @@ const Painter::Texture* Painter::texture(const Art& art) {
 }
 
 void Painter::copy(const Texture& t, Color c, const SDL_Rect* src, const SDL_FRect& dst) {
+  // The software renderer places a copy at whole pixels, its corner and size cut to them.
+  const SDL_Rect at{int(dst.x), int(dst.y), int(dst.w), int(dst.h)};
+  const SDL_Rect part = src ? *src : SDL_Rect{0, 0, t.art->width, t.art->height};
+  if (sized_ && (at.w != part.w || at.h != part.h)) {
+    if (SizedCopy* k = sized_->get(*t.art, part, at.w, at.h)) {
+      copy_sized(*k, c, at);
+      return;
+    }
+  }
   SDL_SetTextureColorMod(t.sdl, byte(c.r), byte(c.g), byte(c.b));
   SDL_SetTextureAlphaMod(t.sdl, byte(c.a));
   // Opaque art at full opacity covers what is under it: copying it costs less than blending,
@@ -86,6 +102,20 @@ void Painter::copy(const Texture& t, Color c, const SDL_Rect* src, const SDL_FRe
     t.covering = cover;
   }
   SDL_RenderCopyF(renderer_, t.sdl, src, &dst);
+}
+
+void Painter::copy_sized(SizedCopy& k, Color c, const SDL_Rect& at) {
+  SDL_SetTextureColorMod(k.sdl, byte(c.r), byte(c.g), byte(c.b));
+  SDL_SetTextureAlphaMod(k.sdl, byte(c.a));
+  const bool cover = k.opaque && byte(c.a) == 255;
+  if (cover != k.covering) {
+    SDL_SetTextureBlendMode(k.sdl, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    k.covering = cover;
+  }
+  for (const SDL_Rect& p : k.parts) {
+    SDL_Rect to{at.x + p.x, at.y + p.y, p.w, p.h};
+    SDL_RenderCopy(renderer_, k.sdl, &p, &to);
+  }
 }
 
 void Painter::draw_frame(World& world, int width, int height, Extras extras) {
@@ -117,6 +147,7 @@ void Painter::draw_frame(World& world, int width, int height, Extras extras) {
   }
   if (extras.screen_layers) draw_layers(world, width, height);
   text_.end_frame();
+  if (sized_) sized_->end_frame();
 }
 
 void Painter::draw_world(World& world, const Camera& camera, const ScreenRect& view,

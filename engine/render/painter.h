@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -27,6 +28,8 @@ class Camera;
 class Component;
 class ParticleEffect;
 class Presentation;
+class SizedCopies;
+struct SizedCopy;
 class SpriteRenderer;
 struct WorldRect;
 class World;
@@ -76,6 +79,7 @@ class Painter {
   };
   struct Texture {
     SDL_Texture* sdl = nullptr;
+    const Art* art = nullptr;
     bool opaque = false;            // every pixel of the art is fully opaque
     mutable bool covering = false;  // its blend mode is set to copy, not blend
   };
@@ -89,6 +93,8 @@ class Painter {
   const Texture* texture(const Art& art);
   // Copies (part of) a texture tinted by c: without blending when that gives the same pixels.
   void copy(const Texture& t, Color c, const SDL_Rect* src, const SDL_FRect& dst);
+  // Draws a kept scaled copy tinted by c with its corner at `at`, skipping what is see-through.
+  void copy_sized(SizedCopy& k, Color c, const SDL_Rect& at);
   void draw_world(World& world, const Camera& camera, const ScreenRect& view, bool camera_children);
   void draw_sprite(const Item& sprite);
   void draw_tiles(Component* layer, const Mapping& m, const WorldRect& seen);
@@ -99,6 +105,8 @@ class Painter {
   Presentation& presentation_;
   TextCache text_;
   std::unordered_map<const Art*, Texture> textures_;
+  // On the software renderer only: art scaled once to the sizes it is drawn at.
+  std::unique_ptr<SizedCopies> sized_;
   // Per tile sheet, which tiles have no see-through pixel: those are copied without blending,
   // which the software renderer does several times faster.
   std::unordered_map<const Art*, std::vector<bool>> opaque_tiles_;
