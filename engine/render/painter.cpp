@@ -32,6 +32,18 @@ SDL_FRect frect(const ScreenRect& r) {
   return {r.x, r.y, r.w, r.h};
 }
 
+// Tints a texture by c. Opaque art at full opacity covers what is under it: copying it costs
+// less than blending, and gives the same pixels. covering keeps the blend mode last set.
+void tint(SDL_Texture* t, Color c, bool opaque, bool& covering) {
+  SDL_SetTextureColorMod(t, byte(c.r), byte(c.g), byte(c.b));
+  SDL_SetTextureAlphaMod(t, byte(c.a));
+  const bool cover = opaque && byte(c.a) == 255;
+  if (cover != covering) {
+    SDL_SetTextureBlendMode(t, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    covering = cover;
+  }
+}
+
 SDL_Rect pixel_rect(const ScreenRect& r) {
   int x0 = int(std::lround(r.x)), y0 = int(std::lround(r.y));
   int x1 = int(std::lround(r.x + r.w)), y1 = int(std::lround(r.y + r.h));
@@ -83,39 +95,23 @@ const Painter::Texture* Painter::texture(const Art& art) {
 }
 
 void Painter::copy(const Texture& t, Color c, const SDL_Rect* src, const SDL_FRect& dst) {
-  // The software renderer places a copy at whole pixels, its corner and size cut to them.
-  const SDL_Rect at{int(dst.x), int(dst.y), int(dst.w), int(dst.h)};
-  const SDL_Rect part = src ? *src : SDL_Rect{0, 0, t.art->width, t.art->height};
-  if (sized_ && (at.w != part.w || at.h != part.h)) {
-    if (SizedCopy* k = sized_->get(*t.art, part, at.w, at.h)) {
-      copy_sized(*k, c, at);
-      return;
+  if (sized_) {
+    // The software renderer places a copy at whole pixels, its corner and size cut to them.
+    const SDL_Rect at{int(dst.x), int(dst.y), int(dst.w), int(dst.h)};
+    const SDL_Rect part = src ? *src : SDL_Rect{0, 0, t.art->width, t.art->height};
+    if (at.w != part.w || at.h != part.h) {
+      if (SizedCopy* k = sized_->get(*t.art, part, at.w, at.h)) {
+        tint(k->sdl, c, k->opaque, k->covering);
+        for (const SDL_Rect& p : k->parts) {
+          SDL_Rect to{at.x + p.x, at.y + p.y, p.w, p.h};
+          SDL_RenderCopy(renderer_, k->sdl, &p, &to);
+        }
+        return;
+      }
     }
   }
-  SDL_SetTextureColorMod(t.sdl, byte(c.r), byte(c.g), byte(c.b));
-  SDL_SetTextureAlphaMod(t.sdl, byte(c.a));
-  // Opaque art at full opacity covers what is under it: copying it costs less than blending,
-  // and gives the same pixels.
-  const bool cover = t.opaque && byte(c.a) == 255;
-  if (cover != t.covering) {
-    SDL_SetTextureBlendMode(t.sdl, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    t.covering = cover;
-  }
+  tint(t.sdl, c, t.opaque, t.covering);
   SDL_RenderCopyF(renderer_, t.sdl, src, &dst);
-}
-
-void Painter::copy_sized(SizedCopy& k, Color c, const SDL_Rect& at) {
-  SDL_SetTextureColorMod(k.sdl, byte(c.r), byte(c.g), byte(c.b));
-  SDL_SetTextureAlphaMod(k.sdl, byte(c.a));
-  const bool cover = k.opaque && byte(c.a) == 255;
-  if (cover != k.covering) {
-    SDL_SetTextureBlendMode(k.sdl, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    k.covering = cover;
-  }
-  for (const SDL_Rect& p : k.parts) {
-    SDL_Rect to{at.x + p.x, at.y + p.y, p.w, p.h};
-    SDL_RenderCopy(renderer_, k.sdl, &p, &to);
-  }
 }
 
 void Painter::draw_frame(World& world, int width, int height, Extras extras) {
@@ -228,12 +224,7 @@ void Painter::draw_sprite(const Item& it) {
       copy(*tex, col, &src, dst);
     } else {
       // Turned or mirrored copies go through an image with see-through corners: blend.
-      SDL_SetTextureColorMod(tex->sdl, byte(col.r), byte(col.g), byte(col.b));
-      SDL_SetTextureAlphaMod(tex->sdl, byte(col.a));
-      if (tex->covering) {
-        SDL_SetTextureBlendMode(tex->sdl, SDL_BLENDMODE_BLEND);
-        tex->covering = false;
-      }
+      tint(tex->sdl, col, false, tex->covering);
       SDL_RenderCopyExF(renderer_, tex->sdl, &src, &dst, p.angle, nullptr,
                         p.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     }

@@ -29,7 +29,6 @@ class Component;
 class ParticleEffect;
 class Presentation;
 class SizedCopies;
-struct SizedCopy;
 class SpriteRenderer;
 struct WorldRect;
 class World;
@@ -93,8 +92,6 @@ class Painter {
   const Texture* texture(const Art& art);
   // Copies (part of) a texture tinted by c: without blending when that gives the same pixels.
   void copy(const Texture& t, Color c, const SDL_Rect* src, const SDL_FRect& dst);
-  // Draws a kept scaled copy tinted by c with its corner at `at`, skipping what is see-through.
-  void copy_sized(SizedCopy& k, Color c, const SDL_Rect& at);
   void draw_world(World& world, const Camera& camera, const ScreenRect& view, bool camera_children);
   void draw_sprite(const Item& sprite);
   void draw_tiles(Component* layer, const Mapping& m, const WorldRect& seen);
