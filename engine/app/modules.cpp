@@ -28,14 +28,14 @@ void register_engine_classes(Registry& registry) {
 void install_systems(World& world, const WorldSetup& setup) {
   install_physics(world);
   // Read before any device opens: a broken file stops the run first.
-  InputSettings input = load_input_settings(world.data_dir() / "settings" / "input.json");
+  world.input().set_settings(load_input_settings(world.data_dir() / "settings" / "input.json"));
   // Animation and audio before drawing: drawing shows the frame the animators have just posed.
   install_animation(world);
   // A window run without a display ends at once with one line; opening the sound device first
   // would only add the device's own noise to it.
   install_audio(world, setup.headless || !display_present(), setup.sound, setup.music);
   install_presentation(world);
-  install_ui(world, input.touch);
+  install_ui(world, world.input().settings().touch);
   install_ads(world);
   install_maps(world);
 }

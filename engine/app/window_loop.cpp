@@ -62,7 +62,7 @@ class WindowLoop {
         sdl_(sdl),
         presentation_(*presentation(world)),
         touch_(on_screen_controls(world)),
-        settings_(load_input_settings(world.data_dir() / "settings" / "input.json")),
+        settings_(world.input().settings()),
         keyboard_(settings_) {
     if (!options.record.empty()) {
       recorder_.emplace();
@@ -233,8 +233,8 @@ class WindowLoop {
   const RunOptions& options_;
   WindowResources& sdl_;
   Presentation& presentation_;
-  OnScreenControls* touch_;  // nullptr: a world without them
-  InputSettings settings_;
+  OnScreenControls* touch_;        // nullptr: a world without them
+  const InputSettings& settings_;  // read when the systems were installed
   KeyboardSource keyboard_;
   GamepadSource pads_;
   std::optional<InputRecorder> recorder_;

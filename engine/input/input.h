@@ -10,7 +10,10 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "engine/input/key_bindings.h"
 
 namespace engine {
 
@@ -58,6 +61,11 @@ class Input {
   // Combines the sources into this frame's values and edges.
   void sample();
 
+  // The input settings the sources follow (key bindings, on-screen controls), as
+  // install_systems read them from the data folder; read once, kept for the world's lifetime.
+  const InputSettings& settings() const { return settings_; }
+  void set_settings(InputSettings settings) { settings_ = std::move(settings); }
+
   // The names the game uses, in a fixed order (axes first).
   static const std::vector<std::string>& axis_names();
   static const std::vector<std::string>& button_names();
@@ -92,6 +100,7 @@ class Input {
 
   std::vector<Channel> channels_;
   bool in_steps_ = false;
+  InputSettings settings_;
 };
 
 }  // namespace engine
