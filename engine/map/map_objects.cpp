@@ -334,20 +334,8 @@ Value Builder::read_property(const TiledProperty& p, const FieldInfo& f, bool el
 
 ObjectDesc* Builder::find_child(ObjectDesc& copy, const std::string& path,
                                 const std::string& where) const {
-  ObjectDesc* target = &copy;
-  size_t start = 0;
-  while (!path.empty() && start <= path.size()) {
-    size_t slash = path.find('/', start);
-    std::string seg =
-        path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-    ObjectDesc* next = nullptr;
-    for (auto& ch : target->children)
-      if (ch->name == seg) next = ch.get();
-    if (!next) fail(where, "the template has no object \"" + path + "\"");
-    target = next;
-    if (slash == std::string::npos) break;
-    start = slash + 1;
-  }
+  ObjectDesc* target = desc_at(copy, path);
+  if (!target) fail(where, "the template has no object \"" + path + "\"");
   return target;
 }
 

@@ -72,5 +72,8 @@ struct SceneDesc {
 };
 
 std::unique_ptr<ObjectDesc> clone_desc(const ObjectDesc& d);
+// The object below root at a path of child names ("arm/hand"; empty: root itself), taking the
+// first child of a name; nullptr when there is none. Points into root's tree.
+ObjectDesc* desc_at(ObjectDesc& root, const std::string& path);
 
 }  // namespace engine

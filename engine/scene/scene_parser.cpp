@@ -135,22 +135,8 @@ void Parser::read_override(ObjectDesc& copy, const json& j, const std::string& w
   if (auto at = j.find("at"); at != j.end()) {
     if (!at->is_string()) fail(where + ".at", "expected a path below the copy");
     std::string p = at->get<std::string>();
-    size_t start = 0;
-    while (!p.empty() && start <= p.size()) {
-      size_t slash = p.find('/', start);
-      std::string seg =
-          p.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-      ObjectDesc* next = nullptr;
-      for (auto& ch : target->children)
-        if (ch->name == seg) {
-          next = ch.get();
-          break;
-        }
-      if (!next) fail(where + ".at", "no object \"" + p + "\" in the template");
-      target = next;
-      if (slash == std::string::npos) break;
-      start = slash + 1;
-    }
+    target = desc_at(copy, p);
+    if (!target) fail(where + ".at", "no object \"" + p + "\" in the template");
     body.erase("at");
   }
   auto cls_it = body.find("class");
@@ -331,6 +317,27 @@ void Parser::check_refs(const std::vector<std::unique_ptr<ObjectDesc>>& roots) {
 }
 
 }  // namespace
+
+ObjectDesc* desc_at(ObjectDesc& root, const std::string& path) {
+  ObjectDesc* target = &root;
+  size_t start = 0;
+  while (!path.empty() && start <= path.size()) {
+    size_t slash = path.find('/', start);
+    std::string seg =
+        path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    ObjectDesc* next = nullptr;
+    for (auto& ch : target->children)
+      if (ch->name == seg) {
+        next = ch.get();
+        break;
+      }
+    if (!next) return nullptr;
+    target = next;
+    if (slash == std::string::npos) break;
+    start = slash + 1;
+  }
+  return target;
+}
 
 std::unique_ptr<ObjectDesc> clone_desc(const ObjectDesc& d) {
   auto c = std::make_unique<ObjectDesc>();
