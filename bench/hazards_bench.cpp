@@ -6,12 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/app/modules.h"
-#include "engine/base/log.h"
-#include "engine/base/process.h"
-#include "engine/object/registry.h"
-#include "engine/scene/world.h"
-#include "game/game_classes.h"
+#include "game_world.h"
 
 namespace {
 
@@ -29,13 +24,7 @@ std::string scene(int each) {
 
 void hazards_frame(benchmark::State& state) {
   const int each = int(state.range(0));
-  engine::set_log_to_stderr(false);
-  engine::process().reset();
-  engine::register_engine_classes(engine::registry());
-  static const bool game = (register_game_classes(engine::registry()), true);
-  (void)game;
-  auto world = std::make_unique<engine::World>(ORBIT_ASSETS_DIR);
-  engine::install_systems(*world, engine::WorldSetup{});
+  auto world = new_game_world();
   world->load_scene_text(scene(each));
   world->step(1.0f / 60);
   for (auto _ : state) world->step(1.0f / 60);

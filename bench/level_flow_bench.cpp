@@ -7,26 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/app/modules.h"
-#include "engine/base/log.h"
-#include "engine/base/process.h"
-#include "engine/object/registry.h"
-#include "engine/scene/world.h"
-#include "game/game_classes.h"
+#include "game_world.h"
 
 namespace {
 
 std::unique_ptr<engine::World> make_world(const std::string& scene) {
-  static const bool registered = [] {
-    engine::register_engine_classes(engine::registry());
-    register_game_classes(engine::registry());
-    return true;
-  }();
-  (void)registered;
-  engine::process().reset();
-  engine::clear_log_lines();
-  auto w = std::make_unique<engine::World>(ORBIT_ASSETS_DIR);
-  engine::install_systems(*w, engine::WorldSetup{});
+  auto w = new_game_world();
   w->load_scene_text(scene, "bench");
   return w;
 }

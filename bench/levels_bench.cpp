@@ -8,38 +8,24 @@
 #include <memory>
 #include <string>
 
-#include "engine/app/modules.h"
-#include "engine/base/log.h"
-#include "engine/base/process.h"
 #include "engine/map/map_objects.h"
 #include "engine/map/tiled_map.h"
-#include "engine/object/registry.h"
 #include "engine/render/offscreen.h"
 #include "engine/render/tile_layer.h"
-#include "engine/scene/world.h"
 #include "engine/store/store.h"
 #include "engine/ui/on_screen_controls.h"
-#include "game/game_classes.h"
+#include "game_world.h"
 
 namespace {
 
 const std::filesystem::path kData = ORBIT_ASSETS_DIR;
 
 std::unique_ptr<engine::World> make_world() {
-  static const bool registered = [] {
-    engine::register_engine_classes(engine::registry());
-    register_game_classes(engine::registry());
-    return true;
-  }();
-  (void)registered;
-  engine::process().reset();
-  engine::clear_log_lines();
+  auto w = new_game_world();
   // What a new game writes: lives and health to play with.
   engine::set_progress_store(std::make_unique<engine::MemoryStore>());
   for (const char* key : {"PlayerCurrentLives", "PlayerCurrentHealth", "PlayerMaxHealth"})
     engine::progress_store().set(key, 3);
-  auto w = std::make_unique<engine::World>(kData);
-  engine::install_systems(*w, engine::WorldSetup{});
   return w;
 }
 

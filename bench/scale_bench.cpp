@@ -18,32 +18,15 @@
 #include <sstream>
 #include <string>
 
-#include "engine/app/modules.h"
-#include "engine/base/log.h"
-#include "engine/base/process.h"
-#include "engine/object/registry.h"
-#include "engine/scene/world.h"
-#include "game/game_classes.h"
+#include "game_world.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
 constexpr int kSettleFrames = 60;
 
-void register_all() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  engine::set_log_to_stderr(false);
-  engine::register_engine_classes(engine::registry());
-  register_game_classes(engine::registry());
-}
-
 std::unique_ptr<engine::World> make_world(const nlohmann::json& scene, const std::string& name) {
-  register_all();
-  engine::process().reset();
-  auto w = std::make_unique<engine::World>(ORBIT_ASSETS_DIR);
-  engine::install_systems(*w, engine::WorldSetup{});
+  auto w = new_game_world();
   w->load_scene_text(scene.dump(), name);
   for (int i = 0; i < kSettleFrames; ++i) w->step(kFrame);
   engine::clear_log_lines();
@@ -126,7 +109,7 @@ class BenchListener : public BenchWalker {
 
 nlohmann::json scripted_bodies(int n, int percent) {
   static bool registered = [] {
-    register_all();
+    register_game_once();
     engine::registry().add<BenchWalker>("BenchWalker");
     engine::registry().add<BenchListener>("BenchListener");
     return true;

@@ -9,39 +9,20 @@
 #include <string>
 
 #include "count_allocations.h"
-#include "engine/app/modules.h"
-#include "engine/base/log.h"
-#include "engine/base/process.h"
 #include "engine/object/object.h"
-#include "engine/object/registry.h"
-#include "engine/scene/world.h"
 #include "game/enemies/aiming_turret.h"
 #include "game/enemies/arrows.h"
 #include "game/enemies/radial_burst.h"
-#include "game/game_classes.h"
+#include "game_world.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-std::unique_ptr<engine::World> make_world() {
-  static const bool registered = [] {
-    engine::set_log_to_stderr(false);
-    engine::register_engine_classes(engine::registry());
-    register_game_classes(engine::registry());
-    return true;
-  }();
-  (void)registered;
-  engine::process().reset();
-  auto w = std::make_unique<engine::World>(ORBIT_ASSETS_DIR);
-  engine::install_systems(*w, engine::WorldSetup{});
-  return w;
-}
-
 // One fan of 200 pooled venom balls, fired again (untimed) before they expire. The pool has
 // grown to its size during the warm-up, so the frames timed only move them.
 void BM_PooledProjectilesInFlight(benchmark::State& state) {
-  auto w = make_world();
+  auto w = new_game_world();
   w->load_scene_text(R"({"objects": [
     {"name": "sounds", "components": [{"class": "SoundSource"}, {"class": "SoundManagers"}]},
     {"name": "pool", "components": [{"class": "boolet", "pooledBullet": "VenomBall"}]},
@@ -76,7 +57,7 @@ BENCHMARK(BM_PooledProjectilesInFlight)->Unit(benchmark::kMicrosecond);
 // their zones, the switched turrets are on, the rock throwers throw; the self-timed spitter and
 // the bolt launcher go on their own.
 void BM_ShooterGalleryFrame(benchmark::State& state) {
-  auto w = make_world();
+  auto w = new_game_world();
   w->load_scene_now("shooter_gallery");
   w->step(kFrame);
   for (engine::Object* o : w->objects())

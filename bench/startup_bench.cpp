@@ -7,28 +7,14 @@
 #include <memory>
 #include <string>
 
-#include "engine/app/modules.h"
-#include "engine/base/log.h"
-#include "engine/base/process.h"
-#include "engine/object/registry.h"
-#include "engine/scene/world.h"
-#include "game/game_classes.h"
+#include "game_world.h"
 
 namespace {
 
 void BM_StartUp(benchmark::State& state, const std::string& scene) {
-  engine::set_log_to_stderr(false);
-  static bool registered = [] {
-    engine::register_engine_classes(engine::registry());
-    register_game_classes(engine::registry());
-    return true;
-  }();
-  (void)registered;
+  register_game_once();
   for (auto _ : state) {
-    engine::process().reset();
-    engine::clear_log_lines();
-    auto world = std::make_unique<engine::World>(ORBIT_ASSETS_DIR);
-    engine::install_systems(*world, engine::WorldSetup{});
+    auto world = new_game_world();
     world->load_scene_now(scene);
     world->step(1.0f / 60);
     benchmark::DoNotOptimize(world->clock().frame());
