@@ -5,6 +5,7 @@
 #include "engine/object/object.h"
 #include "engine/physics/contact.h"
 #include "engine/scene/world.h"
+#include "game/core/player_contact.h"
 #include "game/player/hurt_zones.h"
 
 void BuletsLatBoss::on_init() {
@@ -32,7 +33,7 @@ void BuletsLatBoss::DestroyProjectiles() {
 }
 
 void BuletsLatBoss::on_trigger_enter(const engine::Contact& contact) {
-  if (!contact.other_object || contact.other_object->tag() != "Player") return;
+  if (!touched_by_player_tag(contact)) return;
   world().remove(&object());
   hit_player(contact.other_object, object(), damageToGive, impactEfect);
 }

@@ -7,18 +7,11 @@
 #include "engine/physics/body.h"
 #include "engine/physics/contact.h"
 #include "engine/scene/world.h"
+#include "game/core/player_contact.h"
 #include "game/core/sound_managers.h"
 #include "game/player/hurt_zones.h"
 #include "game/player/player_health.h"
 #include "game/player/player_move.h"
-
-namespace {
-
-bool by_character(const engine::Contact& contact) {
-  return contact.other_object && contact.other_object->tag() == "Player";
-}
-
-}  // namespace
 
 void ArrowShooter::on_init() {
   if (row_.forgets_the_dead) {
@@ -45,11 +38,11 @@ void ArrowShooter::on_frame() {
 }
 
 void ArrowShooter::on_trigger_enter(const engine::Contact& contact) {
-  if (by_character(contact)) shoot = true;
+  if (touched_by_player_tag(contact)) shoot = true;
 }
 
 void ArrowShooter::on_trigger_exit(const engine::Contact& contact) {
-  if (by_character(contact)) shoot = false;
+  if (touched_by_player_tag(contact)) shoot = false;
 }
 
 void ArrowShooter::register_rows(engine::Registry& registry) {
@@ -82,7 +75,7 @@ void ArrowRange::describe(engine::ClassBuilder<ArrowRange>& c) {
 
 // The knockback comes last, after the arrow's removal is asked for.
 void EnemyArowDestroj::on_trigger_enter(const engine::Contact& contact) {
-  if (!by_character(contact)) return;
+  if (!touched_by_player_tag(contact)) return;
   HealthPlayer::HurtPlayer(damageToGive);
   SoundManagers::PlaySound("hIT");
   world().copy(playerEfect, object().position(), object().rotation());

@@ -7,6 +7,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/contact.h"
 #include "engine/scene/world.h"
+#include "game/core/player_contact.h"
 #include "game/core/sound_managers.h"
 #include "game/player/player_move.h"
 
@@ -32,7 +33,7 @@ void EnemyHealth::on_frame() {
 }
 
 void EnemyHealth::on_collision_begin(const engine::Contact& contact) {
-  if (dead_ || !contact.other_object || contact.other_object->tag() != "Player") return;
+  if (dead_ || !touched_by_player_tag(contact)) return;
   if (contact.point_count == 0 || !stomp) return;
   if (contact.points[0].y - stomp->position().y <= 0) return;  // from the side or below
   if (contact.other_body) contact.other_body->add_force({0, kStompForce});

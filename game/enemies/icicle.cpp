@@ -4,6 +4,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/contact.h"
 #include "engine/scene/world.h"
+#include "game/core/player_contact.h"
 #include "game/core/sound_managers.h"
 #include "game/player/hurt_zones.h"
 #include "game/player/player_health.h"

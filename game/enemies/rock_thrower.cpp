@@ -7,19 +7,12 @@
 #include "engine/object/object.h"
 #include "engine/physics/contact.h"
 #include "engine/scene/world.h"
+#include "game/core/player_contact.h"
 #include "game/core/sound_managers.h"
 #include "game/enemies/ground_patrol.h"
 #include "game/enemies/radial_burst.h"
 #include "game/player/hurt_zones.h"
 #include "game/player/player_health.h"
-
-namespace {
-
-bool by_character(const engine::Contact& contact) {
-  return contact.other_object && contact.other_object->tag() == "Player";
-}
-
-}  // namespace
 
 void RockThrower::on_init() {
   burst = world().find<RadialBurst>(row_.burst_class);
@@ -28,21 +21,21 @@ void RockThrower::on_init() {
 }
 
 void RockThrower::on_trigger_enter(const engine::Contact& contact) {
-  if (!by_character(contact)) return;
+  if (!touched_by_player_tag(contact)) return;
   if (RadialBurst* b = burst.get()) b->Fire();
   show_throw(true);
   stop_walking();
 }
 
 void RockThrower::on_trigger_stay(const engine::Contact& contact) {
-  if (!by_character(contact)) return;
+  if (!touched_by_player_tag(contact)) return;
   show_throw(true);
   stop_walking();
 }
 
 // A restart: the walker's old repeating call goes first, so that leaving twice never doubles it.
 void RockThrower::on_trigger_exit(const engine::Contact& contact) {
-  if (by_character(contact))
+  if (touched_by_player_tag(contact))
     if (RadialBurst* b = burst.get()) b->cancel_scheduled();
   show_throw(false);
   if (GroundWalker* w = walker.get()) {
@@ -71,7 +64,7 @@ void RockThrower::register_rows(engine::Registry& registry) {
 }
 
 void rockhurt::on_trigger_enter(const engine::Contact& contact) {
-  if (!by_character(contact)) return;
+  if (!touched_by_player_tag(contact)) return;
   HealthPlayer::HurtPlayer(damageToGive);
   SoundManagers::PlaySound("hIT");
   knock_back_player(contact.other_object, object());

@@ -2,21 +2,14 @@
 
 #include "engine/object/object.h"
 #include "engine/physics/contact.h"
-
-namespace {
-
-bool by_character(const engine::Contact& contact) {
-  return contact.other_object && contact.other_object->tag() == "Player";
-}
-
-}  // namespace
+#include "game/core/player_contact.h"
 
 void rockTriger::on_trigger_enter(const engine::Contact& contact) {
-  if (by_character(contact)) set_both(true);
+  if (touched_by_player_tag(contact)) set_both(true);
 }
 
 void rockTriger::on_trigger_exit(const engine::Contact& contact) {
-  if (by_character(contact)) set_both(false);
+  if (touched_by_player_tag(contact)) set_both(false);
 }
 
 void rockTriger::set_both(bool on) {

@@ -6,6 +6,7 @@
 #include "engine/object/object.h"
 #include "engine/physics/contact.h"
 #include "engine/scene/world.h"
+#include "game/core/player_contact.h"
 #include "game/player/hurt_zones.h"
 
 void SplashShot::Destroy() {
@@ -31,7 +32,7 @@ void SplashShot::on_frame() {
 }
 
 void SplashShot::on_trigger_enter(const engine::Contact& contact) {
-  if (!contact.other_object || contact.other_object->tag() != "Player") return;
+  if (!touched_by_player_tag(contact)) return;
   hit_player(contact.other_object, object(), damageToGive, impactEfect);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/contact.h"
 #include "engine/scene/world.h"
+#include "game/core/player_contact.h"
 
 void Crusher::on_init() {
   max = object().position().y;
@@ -38,7 +39,7 @@ void Brick::on_init() {
 }
 
 void Brick::on_collision_begin(const engine::Contact& contact) {
-  if (!contact.other_object || contact.other_object->tag() != "Player") return;
+  if (!touched_by_player_tag(contact)) return;
   schedule("Fall", fallDelay);
   schedule("Respawn", fallDelay + respawnDelay);
 }

@@ -7,6 +7,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/contact.h"
 #include "engine/scene/world.h"
+#include "game/core/player_contact.h"
 #include "game/player/player_health.h"
 
 namespace {
@@ -46,8 +47,7 @@ void PlatformMove::ChangeDestination() {
 }
 
 void PlatformMove::on_collision_begin(const engine::Contact& contact) {
-  if (contact.other_object && contact.other_object->tag() == "Player")
-    contact.other_object->set_layer(kRiderLayer);
+  if (touched_by_player_tag(contact)) contact.other_object->set_layer(kRiderLayer);
 }
 
 void PlatformMove::describe(engine::ClassBuilder<PlatformMove>& c) {

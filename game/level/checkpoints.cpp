@@ -8,6 +8,7 @@
 #include "engine/object/object.h"
 #include "engine/physics/contact.h"
 #include "engine/scene/world.h"
+#include "game/core/player_contact.h"
 #include "game/level/level_manager.h"
 #include "game/level/level_manager2.h"
 
@@ -39,7 +40,7 @@ void ChekPoint::on_init() {
 }
 
 void ChekPoint::on_trigger_enter(const engine::Contact& contact) {
-  if (!contact.other_object || contact.other_object->tag() != "Player") return;
+  if (!touched_by_player_tag(contact)) return;
   if (LevelManager* lm = levelManager.get()) lm->chekpoint = &object();
   CheckpointOn();
   engine::log_line(checkpoint_log_line(object()));
@@ -89,7 +90,7 @@ void chekPoint2::on_init() {
 }
 
 void chekPoint2::on_trigger_enter(const engine::Contact& contact) {
-  if (!contact.other_object || contact.other_object->name() != "player") return;
+  if (!touched_by_player_name(contact)) return;
   if (LevelManagers2* lm = levelManager2.get()) lm->chekpoint = &object();
   engine::log_line(checkpoint_log_line(object()));
   set_flag_animating(Green, true);

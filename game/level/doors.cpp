@@ -10,16 +10,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/core/game_layers.h"
+#include "game/core/player_contact.h"
 #include "game/level/fade.h"
 #include "game/player/player_move.h"
-
-namespace {
-
-bool is_player(const engine::Contact& contact) {
-  return contact.other_object && contact.other_object->tag() == "Player";
-}
-
-}  // namespace
 
 void gamemaster::describe(engine::ClassBuilder<gamemaster>& c) {
   c.field("InputText", &gamemaster::InputText);
@@ -36,7 +29,7 @@ bool ExitDoor::fire_pressed() const {
 }
 
 void ExitDoor::on_trigger_enter(const engine::Contact& contact) {
-  if (!is_player(contact)) return;
+  if (!touched_by_player_tag(contact)) return;
   if (gamemaster* g = gm.get())
     if (engine::Label* label = g->InputText.get()) label->set_text(row_.prompt);
   if (engine::Image* icon = customimage.get()) icon->set_enabled(true);
@@ -44,11 +37,11 @@ void ExitDoor::on_trigger_enter(const engine::Contact& contact) {
 }
 
 void ExitDoor::on_trigger_stay(const engine::Contact& contact) {
-  if (is_player(contact) && fire_pressed()) start(Fading());
+  if (touched_by_player_tag(contact) && fire_pressed()) start(Fading());
 }
 
 void ExitDoor::on_trigger_exit(const engine::Contact& contact) {
-  if (!is_player(contact)) return;
+  if (!touched_by_player_tag(contact)) return;
   if (engine::Image* icon = customimage.get()) icon->set_enabled(false);
   if (gamemaster* g = gm.get())
     if (engine::Label* label = g->InputText.get()) label->set_text("");

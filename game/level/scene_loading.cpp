@@ -13,6 +13,7 @@
 #include "engine/physics/contact.h"
 #include "engine/scene/world.h"
 #include "engine/ui/label.h"
+#include "game/core/player_contact.h"
 
 float shown_load_progress(float progress) {
   return std::clamp(progress / 0.9f, 0.0f, 1.0f);
@@ -44,22 +45,16 @@ void loadlevel::describe(engine::ClassBuilder<loadlevel>& c) {
 
 // --- LevelLoad ---
 
-namespace {
-bool is_player_named(const engine::Contact& contact) {
-  return contact.other_object && contact.other_object->name() == "player";
-}
-}  // namespace
-
 void LevelLoad::on_init() {
   playerinZone = false;
 }
 
 void LevelLoad::on_trigger_enter(const engine::Contact& contact) {
-  if (is_player_named(contact)) playerinZone = true;
+  if (touched_by_player_name(contact)) playerinZone = true;
 }
 
 void LevelLoad::on_trigger_exit(const engine::Contact& contact) {
-  if (is_player_named(contact)) playerinZone = false;
+  if (touched_by_player_name(contact)) playerinZone = false;
 }
 
 void LevelLoad::on_frame() {

@@ -6,6 +6,7 @@
 #include "engine/render/particle_effect.h"
 #include "engine/scene/world.h"
 #include "game/core/counters.h"
+#include "game/core/player_contact.h"
 #include "game/core/score.h"
 #include "game/core/sound_managers.h"
 #include "game/hud/life_manager.h"
@@ -14,10 +15,6 @@
 #include "game/ui/shop.h"
 
 namespace {
-
-bool tagged_player(const engine::Contact& contact) {
-  return contact.other_object && contact.other_object->tag() == "Player";
-}
 
 bool carries_controller(const engine::Contact& contact) {
   return contact.other_object && contact.other_object->get<player_move>();
@@ -50,7 +47,7 @@ void CoinPickup::on_trigger_enter(const engine::Contact& contact) {
 }
 
 void CoinPickup::touched(const engine::Contact& contact) {
-  if (!tagged_player(contact)) return;
+  if (!touched_by_player_tag(contact)) return;
   SoundManagers::PlaySound("CoinPick");
   leave(*this, coinspick, {});
   Score::AddPoint(pointsToAdd);
@@ -107,7 +104,7 @@ void PickLife::on_frame() {
 }
 
 void PickLife::on_trigger_enter(const engine::Contact& contact) {
-  if (!contact.other_object || contact.other_object->name() != "player") return;
+  if (!touched_by_player_name(contact)) return;
   SoundManagers::PlaySound("lifePick");
   if (LifeManager* lives = lifesystem.get()) lives->GiveLife();
   world().remove(&object());

@@ -3,6 +3,7 @@
 #include "engine/object/object.h"
 #include "engine/physics/contact.h"
 #include "engine/scene/world.h"
+#include "game/core/player_contact.h"
 #include "game/core/sound_managers.h"
 #include "game/level/level_manager.h"
 #include "game/player/player_health.h"
@@ -22,10 +23,6 @@ void hit_player(engine::Object* entered, const engine::Object& hurting, int32_t 
   hurting.world().copy(effect, hurting.position(), hurting.rotation());
   SoundManagers::PlaySound("hIT");
   knock_back_player(entered, hurting);
-}
-
-bool touched_by_player_name(const engine::Contact& contact) {
-  return contact.other_object && contact.other_object->name() == "player";
 }
 
 void ContactHit::on_frame() {

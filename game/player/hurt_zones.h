@@ -25,9 +25,6 @@ void knock_back_player(engine::Object* entered, const engine::Object& hurting);
 void hit_player(engine::Object* entered, const engine::Object& hurting, int32_t damage,
                 const engine::TemplateRef& effect);
 
-// True when the contact's other collider belongs to the object named "player".
-bool touched_by_player_name(const engine::Contact& contact);
-
 // ContactHit: a spinning saw. Turns sawSpeed degrees per second about its depth axis and
 // hurts the player on entering its trigger zone.
 class ContactHit : public engine::Script {

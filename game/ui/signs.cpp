@@ -7,13 +7,10 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/label.h"
+#include "game/core/player_contact.h"
 #include "game/level/doors.h"
 
 namespace {
-
-bool tagged_player(const engine::Contact& contact) {
-  return contact.other_object && contact.other_object->tag() == "Player";
-}
 
 void write_prompt(const engine::Ref<gamemaster>& gm, const char* text) {
   if (gamemaster* g = gm.get())
@@ -28,19 +25,19 @@ void Sign::on_init() {
 }
 
 void Sign::on_trigger_enter(const engine::Contact& contact) {
-  if (tagged_player(contact)) write_prompt(gm, "?");
+  if (touched_by_player_tag(contact)) write_prompt(gm, "?");
 }
 
 void Sign::on_trigger_exit(const engine::Contact& contact) {
-  if (tagged_player(contact)) write_prompt(gm, "");
+  if (touched_by_player_tag(contact)) write_prompt(gm, "");
 }
 
 void SecterArea::on_trigger_enter(const engine::Contact& contact) {
-  if (tagged_player(contact)) playerEntered = true;
+  if (touched_by_player_tag(contact)) playerEntered = true;
 }
 
 void SecterArea::on_trigger_exit(const engine::Contact& contact) {
-  if (tagged_player(contact) && toggleWall) playerEntered = false;
+  if (touched_by_player_tag(contact) && toggleWall) playerEntered = false;
 }
 
 void SecterArea::on_frame() {
