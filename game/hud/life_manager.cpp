@@ -11,6 +11,7 @@
 #include "game/core/store_keys.h"
 #include "game/level/level_manager.h"
 #include "game/level/respawn_lists.h"
+#include "game/level/respawn_steps.h"
 #include "game/player/player_move.h"
 
 void LifeManager::GiveLife() {
@@ -43,9 +44,7 @@ void LifeManager::game_over() {
   if (player_move* p = player.get()) p->object().set_active(false);
   // Ends the respawn sequence and the loose-item clean-up.
   if (LevelManager* lm = level.get()) lm->object().set_active(false);
-  for (std::string_view name : kGameOverBossCopies)
-    if (engine::Object* boss = world().find_object(name))
-      world().remove(boss, kRespawnRemovalDelay);
+  remove_first_of_each(world(), kGameOverBossCopies, kRespawnRemovalDelay);
 }
 
 void LifeManager::describe(engine::ClassBuilder<LifeManager>& c) {

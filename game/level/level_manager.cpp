@@ -55,10 +55,7 @@ void LevelManager::on_frame() {
     if (below && !fallen_) RespawnPlayer();
     fallen_ = below;
   }
-  for (std::string_view name :
-       {std::string_view("GemPick(Clone)"), std::string_view("Apple(Clone)")})
-    if (engine::Object* loose = world().find_object(name))
-      world().remove(loose, kLooseItemLifetime);
+  remove_first_of_each(world(), kLevelManagerLooseItems, kLooseItemLifetime);
 }
 
 EnemySpawner* LevelManager::spawner(std::string_view field) const {

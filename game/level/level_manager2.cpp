@@ -43,8 +43,7 @@ void LevelManagers2::on_init() {
 }
 
 void LevelManagers2::on_frame() {
-  if (engine::Object* gem = world().find_object("GemPick(Clone)"))
-    world().remove(gem, kLooseItemLifetime);
+  remove_first_of_each(world(), kLevelManagers2LooseItems, kLooseItemLifetime);
 }
 
 engine::Component* LevelManagers2::spawner(std::string_view field) const {

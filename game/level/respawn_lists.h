@@ -93,6 +93,12 @@ inline constexpr std::array<RespawnSpawnerSlot, 10> kLevelManagers2Spawners{{
 inline constexpr std::array<std::string_view, 4> kGameOverBossCopies{
     "BossSpider(Clone)", "bossScull(Clone)", "boss(Clone)", "boss_0 1(Clone)"};
 
+// Dropped items each manager gives kLooseItemLifetime seconds to be picked up, every frame the
+// first copy of each name (the earliest removal asked for stands).
+inline constexpr std::array<std::string_view, 2> kLevelManagerLooseItems{"GemPick(Clone)",
+                                                                         "Apple(Clone)"};
+inline constexpr std::array<std::string_view, 1> kLevelManagers2LooseItems{"GemPick(Clone)"};
+
 inline constexpr float kRespawnRemovalDelay = 0.1f;  // seconds after the death
 inline constexpr float kRespawnSpawnDelay = 0.3f;    // seconds after the return
 inline constexpr float kLooseItemLifetime = 5.1f;    // seconds a dropped gem or apple stays
