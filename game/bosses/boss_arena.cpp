@@ -15,10 +15,7 @@ void bosssPAWN::on_init() {
 }
 
 void bosssPAWN::Spawn() {
-  if (spawnPoins.empty()) return;
-  const auto k =
-      static_cast<size_t>(world().random().range(0, static_cast<int32_t>(spawnPoins.size())));
-  engine::Object* point = spawnPoins[k].get();
+  const engine::Object* point = random_point(world(), spawnPoins);
   if (!point) return;
   world().copy(enemy, point->position(), point->rotation());
   world().copy(wall, point->position(), point->rotation());
