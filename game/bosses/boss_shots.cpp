@@ -1,10 +1,9 @@
 #include "game/bosses/boss_shots.h"
 
-#include <cmath>
-
 #include "engine/object/object.h"
 #include "engine/physics/contact.h"
 #include "engine/scene/world.h"
+#include "game/core/motion.h"
 #include "game/core/player_contact.h"
 #include "game/player/hurt_zones.h"
 
@@ -18,11 +17,8 @@ void BuletsLatBoss::on_init() {
 void BuletsLatBoss::on_frame() {
   if (!world().find_tagged("Player"))
     if (engine::Object* p = player.get()) p->set_active(true);
-  const engine::Vec2 here = object().position().xy();
-  const engine::Vec2 d = target - here;
-  const float dist = std::sqrt(d.x * d.x + d.y * d.y);
-  const float step = moveSpeed * world().clock().delta();
-  const engine::Vec2 next = dist <= step || dist == 0 ? target : here + d * (step / dist);
+  const engine::Vec2 next =
+      move_towards(object().position().xy(), target, moveSpeed * world().clock().delta());
   object().set_position({next.x, next.y, 0});
   if (next.x == target.x && next.y == target.y) DestroyProjectiles();
 }

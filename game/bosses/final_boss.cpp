@@ -7,8 +7,8 @@
 #include "engine/object/object.h"
 #include "engine/physics/body.h"
 #include "engine/scene/world.h"
+#include "game/core/motion.h"
 #include "game/core/sound_managers.h"
-#include "game/enemies/aimed_shot.h"
 #include "game/enemies/probe.h"
 
 void BossEnd::on_init() {

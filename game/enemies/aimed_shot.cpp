@@ -1,6 +1,5 @@
 #include "game/enemies/aimed_shot.h"
 
-#include <cmath>
 #include <memory>
 #include <string>
 
@@ -8,13 +7,8 @@
 #include "engine/physics/contact.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "game/core/motion.h"
 #include "game/player/hurt_zones.h"
-
-engine::Vec2 unit_towards(engine::Vec2 from, engine::Vec2 to) {
-  const engine::Vec2 d = to - from;
-  const float n = std::sqrt(d.x * d.x + d.y * d.y);
-  return n > 0 ? engine::Vec2{d.x / n, d.y / n} : engine::Vec2{};
-}
 
 void AimedShot::SetDirection(engine::Vec2 direction) {
   _direction = unit_towards({}, direction);

@@ -52,6 +52,3 @@ class AimedShot : public engine::Script {
 
   const AimedShotRow& row_;
 };
-
-// The unit vector from one point to another (zero when they coincide).
-engine::Vec2 unit_towards(engine::Vec2 from, engine::Vec2 to);

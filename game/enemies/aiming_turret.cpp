@@ -7,6 +7,7 @@
 #include "engine/scene/scene_desc.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
+#include "game/core/motion.h"
 #include "game/core/sound_managers.h"
 #include "game/enemies/aimed_shot.h"
 

@@ -6,6 +6,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/queries.h"
 #include "engine/scene/world.h"
+#include "game/core/motion.h"
 #include "game/player/player_move.h"
 
 void EnemyFLy::on_init() {
@@ -19,10 +20,7 @@ void EnemyFLy::on_frame() {
   if (!p) return;
   const engine::Vec3 target = p->object().position();
   if (playerinRange) {
-    const engine::Vec3 d = target - here;
-    const float dist = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
-    const float step = Speed * world().clock().delta();
-    object().set_position(dist <= step || dist == 0 ? target : here + d * (step / dist));
+    object().set_position(move_towards(here, target, Speed * world().clock().delta()));
   }
   const engine::Vec3 facing{target.x < object().position().x ? 1.0f : -1.0f, 1, 1};
   if (object().local_scale() != facing) object().set_local_scale(facing);

@@ -7,24 +7,9 @@
 #include "engine/physics/body.h"
 #include "engine/physics/contact.h"
 #include "engine/scene/world.h"
+#include "game/core/motion.h"
 #include "game/core/player_contact.h"
 #include "game/player/player_health.h"
-
-namespace {
-
-float distance(engine::Vec3 a, engine::Vec3 b) {
-  const engine::Vec3 d = b - a;
-  return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
-}
-
-// A straight step from `from` towards `to` of at most `step`, never past it.
-engine::Vec3 move_towards(engine::Vec3 from, engine::Vec3 to, float step) {
-  const float left = distance(from, to);
-  if (left <= step || left == 0) return to;
-  return from + (to - from) * (step / left);
-}
-
-}  // namespace
 
 void PlatformMove::on_init() {
   if (engine::Object* c = child.get()) posA = c->local_position();
@@ -39,7 +24,7 @@ void PlatformMove::on_frame() {
   const engine::Vec3 at =
       move_towards(c->local_position(), nexPos3, speed * world().clock().delta());
   c->set_local_position(at);
-  if (distance(at, nexPos3) <= kTurnDistance) ChangeDestination();
+  if (length(nexPos3 - at) <= kTurnDistance) ChangeDestination();
 }
 
 void PlatformMove::ChangeDestination() {

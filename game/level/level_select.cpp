@@ -1,11 +1,11 @@
 #include "game/level/level_select.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/object/object.h"
 #include "engine/scene/world.h"
 #include "engine/store/store.h"
+#include "game/core/motion.h"
 #include "game/core/sound_managers.h"
 #include "game/core/store_keys.h"
 
@@ -49,11 +49,8 @@ void LevelSelectManagers::on_frame() {
   }
   if (isPressed && axis > -kDeadZone && axis < kDeadZone) isPressed = false;
 
-  const engine::Vec3 at = object().position(), target = stop_of(positionSelector);
-  const engine::Vec3 gap = target - at;
-  const float distance = std::sqrt(gap.x * gap.x + gap.y * gap.y + gap.z * gap.z);
-  const float reach = moveSpeed * world().clock().delta();
-  object().set_position(distance <= reach ? target : at + gap * (reach / distance));
+  object().set_position(move_towards(object().position(), stop_of(positionSelector),
+                                     moveSpeed * world().clock().delta()));
 
   const size_t i = static_cast<size_t>(positionSelector);
   if (world().input().pressed("Start") && i < levelUnlocked.size() && levelUnlocked[i]) {
