@@ -99,8 +99,12 @@ void countDownText::on_create() {
   started_ = world().clock().real_time();
 }
 
+void countDownText::on_init() {
+  label_ = object().get<engine::Label>();
+}
+
 void countDownText::on_frame() {
-  engine::Label* label = object().get<engine::Label>();
+  engine::Label* label = label_.get();
   if (!label) return;
   const double left = seconds - (world().clock().real_time() - started_);
   label->set_text(std::to_string(std::max(1, static_cast<int>(std::ceil(left - 1e-6)))));

@@ -19,6 +19,7 @@
 #include "engine/object/registry.h"
 
 namespace engine {
+class Label;
 class SoundSource;
 class World;
 }  // namespace engine
@@ -72,13 +73,15 @@ class delayStart : public engine::Script {
 class countDownText : public engine::Script {
  public:
   void on_create() override;
+  void on_init() override;
   void on_frame() override;
   static void describe(engine::ClassBuilder<countDownText>& c);
 
   float seconds = delayStart::kFreeze;
 
  private:
-  double started_ = 0;  // real time at creation
+  double started_ = 0;                // real time at creation
+  engine::Ref<engine::Label> label_;  // the one on the own object
 };
 
 // The class-wide audioSrc of delayStart.

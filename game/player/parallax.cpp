@@ -79,8 +79,12 @@ void scrollbg::describe(engine::ClassBuilder<scrollbg>& c) {
 
 // --- menusky ---
 
+void menusky::on_init() {
+  sprite_ = object().get<engine::SpriteRenderer>();
+}
+
 void menusky::on_frame() {
-  engine::SpriteRenderer* sprite = object().get<engine::SpriteRenderer>();
+  engine::SpriteRenderer* sprite = sprite_.get();
   if (!sprite) return;
   sprite->set_texture_offset(
       {static_cast<float>(world().clock().time()) * speed, object().position().y});

@@ -19,7 +19,8 @@
 
 namespace engine {
 class Body;
-}
+class SpriteRenderer;
+}  // namespace engine
 
 class Palarax : public engine::Script {
  public:
@@ -59,8 +60,12 @@ class scrollbg : public engine::Script {
 
 class menusky : public engine::Script {
  public:
+  void on_init() override;
   void on_frame() override;
   static void describe(engine::ClassBuilder<menusky>& c);
 
   float speed = 0.3f;  // texture widths per second
+
+ private:
+  engine::Ref<engine::SpriteRenderer> sprite_;  // the one on the own object
 };
