@@ -66,12 +66,12 @@ void ArenaWall::on_init() {
   audio_slot(index_) = own;
   if (own) own->play();
   spawnapple = world().find<SpawnAppleBoss>();
+  for (size_t i = 0; i < row_.bosses.size(); ++i)
+    if (!row_.bosses[i].empty()) boss_classes_[i] = engine::registry().find(row_.bosses[i]);
 }
 
 bool ArenaWall::boss_left() const {
-  for (std::string_view name : row_.bosses) {
-    if (name.empty()) continue;
-    const engine::ClassInfo* cls = engine::registry().find(name);
+  for (const engine::ClassInfo* cls : boss_classes_) {
     if (!cls) continue;
     for (const engine::Component* c : world().components_of(cls))
       if (c && c->object().active()) return true;

@@ -74,4 +74,6 @@ class ArenaWall : public engine::Script {
  private:
   const ArenaWallRow& row_;
   size_t index_;
+  // The row's boss classes, looked up once at initialisation (none for empty or unknown names).
+  std::array<const engine::ClassInfo*, 4> boss_classes_{};
 };
