@@ -10,7 +10,7 @@
 void AmmoItem::on_collision_begin(const engine::Contact& contact) {
   if (object().removing()) return;  // both of the character's colliders may touch in one step
   if (!touched_by_player_tag(contact)) return;
-  shared_counters().ammo += kApples;
+  shared_counters().ammo = counter_plus(shared_counters().ammo, kApples);
   world().copy(coinspick, object().position(), engine::Quat());
   SoundManagers::PlaySound("apple");
   world().remove(&object());
