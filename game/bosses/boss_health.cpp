@@ -18,6 +18,7 @@ BossHealth* boss_health_of(engine::Object* object, std::string_view class_name) 
 }
 
 void BossHealth::on_init() {
+  flash_ = object().get<engine::ClipAnimation>();
   if (kind_.fire_rate) fireRate = 1;
   if (kind_.attachments) RandomStatePicker();
 }
@@ -57,7 +58,7 @@ void BossHealth::split() {
 
 // A hit starts the flash over; the low-health flash lets a running one finish, so it blinks.
 void BossHealth::flash(bool restart) {
-  auto* clip = object().get<engine::ClipAnimation>();
+  engine::ClipAnimation* clip = flash_.get();
   if (!clip || (!restart && clip->is_playing("flashenemy"))) return;
   clip->play("flashenemy");
 }

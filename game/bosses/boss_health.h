@@ -16,8 +16,9 @@
 #include "engine/object/registry.h"
 
 namespace engine {
+class ClipAnimation;
 class Object;
-}
+}  // namespace engine
 
 // One member: its class name, the tag of the body that apples test, the hit points at or below
 // which it flashes every frame, and what it does besides.
@@ -75,6 +76,7 @@ class BossHealth : public engine::Script {
 
   const BossKind& kind_;
   bool dead_ = false;
+  engine::Ref<engine::ClipAnimation> flash_;  // the one on the own object
 };
 
 // The health component of the member called class_name on the object, or nullptr.
