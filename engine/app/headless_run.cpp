@@ -12,7 +12,6 @@
 #include "engine/scene/world.h"
 #include "engine/ui/on_screen_controls.h"
 #include "engine/ui/pointers.h"
-#include "engine/ui/ui_focus.h"
 
 namespace engine {
 
@@ -51,10 +50,7 @@ void run_headless(World& world, const RunOptions& o,
   const float dt = static_cast<float>(1.0 / o.fps);
   for (int frame = 1; frame <= o.frames; ++frame) {
     if (timeline) timeline->apply(frame, world.input(), on_touch);
-    if (touched && controls) {
-      controls->touch().set_hidden_by_panel(controls_hidden_by_panel(world));
-      pointers.feed(world, controls->touch());
-    }
+    if (touched && controls) pointers.feed(world, controls->touch());
     world.step(dt);
     if (frame == o.screenshot_frame) {
       // The failure is the run's one error line; the drawing room's log line stays off screen.

@@ -26,7 +26,6 @@
 #include "engine/scene/world.h"
 #include "engine/ui/on_screen_controls.h"
 #include "engine/ui/pointers.h"
-#include "engine/ui/ui_focus.h"
 
 namespace engine {
 
@@ -135,7 +134,6 @@ class WindowLoop {
     if (!touch_) return;
     TouchControls& touch = touch_->touch();
     touch.set_hidden_by_gamepad(pads_.in_use());
-    touch.set_hidden_by_panel(controls_hidden_by_panel(world_));
     pointers_.feed(world_, touch);
   }
 

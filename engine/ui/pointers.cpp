@@ -5,6 +5,7 @@
 
 #include "engine/input/input_recorder.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui_focus.h"
 
 namespace engine {
 
@@ -49,6 +50,7 @@ void Pointers::feed(World& world, TouchControls& touch) const {
   std::vector<Finger> fingers;
   fingers.reserve(fingers_.size());
   for (const auto& [id, f] : fingers_) fingers.push_back(f);
+  touch.set_hidden_by_panel(controls_hidden_by_panel(world));
   touch.update(fingers);
   touch.feed(world.input());
 }

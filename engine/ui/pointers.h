@@ -30,8 +30,8 @@ class Pointers {
   // on-screen controls does is recorded as the inputs they feed). The recorder must outlive
   // this; nullptr: none.
   void record_to(InputRecorder* recorder) { recorder_ = recorder; }
-  // Rebuilds the on-screen controls from the fingers that are down and writes their axes and
-  // buttons to the world's input.
+  // Rebuilds the on-screen controls from the fingers that are down (hidden while a panel that
+  // hides them is up) and writes their axes and buttons to the world's input.
   void feed(World& world, TouchControls& touch) const;
 
  private:
