@@ -119,7 +119,6 @@ def earth(r, stones=False, roots=False):
             t.set(cx - 2, cy - 1, "e")
             t.set(cx + 1, cy + 1, "e")
             t.rect(cx - 1, cy + 1, cx + 2, cy + 2, "S")
-            t.set(cx - 1, cy - 1, "G" if False else "s")
     if roots:
         x = r.randrange(3, 6)
         for y in range(T):
@@ -232,7 +231,6 @@ def block(r):
     """A cut stone block, for walls and steps that are not earth."""
     t = Tile()
     t.rect(0, 0, T, T, "s")
-    t.rect(1, 1, T - 1, T - 1, "s")
     for x in range(T):
         t.set(x, 0, "o")
         t.set(x, T - 1, "o")
@@ -289,8 +287,6 @@ def background(r, top=False):
             for y in range(0, d):
                 t.set(x, y, "m")
             t.set(x, 0, "l")
-        for y in range(0):
-            pass
     return t
 
 
