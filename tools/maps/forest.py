@@ -90,10 +90,7 @@ def main_level():
     L.put("Enemyy", 168, G + 0.6)
     L.ground(174, 186, G + 4)                # the hill
     # An alcove in it, a step up so that walkers turn away, behind a false wall of earth.
-    L.hole(174, 180, G + 1, G + 3)
-    L.false_wall(174, 180, G + 1, G + 3)
-    L.cave_back(174, 180, G + 1, G + 3)
-    L.put("SecretArea", 177, G + 2, size=(6, 2), **{"SecterArea.wallElements[0]": "secret"})
+    L.alcove(174, 180, G + 1, G + 3)
     L.put("LifeToken", 179, G + 1.9)
     L.coins(176.5, G + 1.6, 3)
     L.coins(175, G + 4.6, 5, step=2)
@@ -185,11 +182,8 @@ def level_1_2():
     L.hole(200, 210, G, G + 3)               # the way out, a cave under the cliff
     L.put("ExitDoor_Door2", 206, G + STAND, **door_props("Door2"))
     L.ground(197, 199, G + 3, bottom=G + 2)
-    L.hole(200, 212, G + 4, G + 6)
-    L.false_wall(200, 212, G + 4, G + 6)
-    L.cave_back(200, 212, G + 4, G + 6)
     L.cave_back(200, 210, G, G + 3)
-    L.put("SecretArea", 206, G + 5, size=(12, 2), **{"SecterArea.wallElements[0]": "secret"})
+    L.alcove(200, 212, G + 4, G + 6)
     L.put("LifeToken", 210, G + 4.9)
     L.coins(205, G + 4.6, 4)
     L.ground(219, 220, 20)
@@ -345,10 +339,7 @@ def boss_level_1():
     L.coins(54.5, G + 2, 3)
     # The last cliff, and an alcove in it behind a false wall.
     L.ground(62, 72, G + 6)
-    L.hole(62, 68, G, G + 2)
-    L.false_wall(62, 68, G, G + 2)
-    L.cave_back(62, 68, G, G + 2)
-    L.put("SecretArea", 65, G + 1, size=(6, 2), **{"SecterArea.wallElements[0]": "secret"})
+    L.alcove(62, 68, G, G + 2)
     L.put("LifeToken", 67, G + 0.9)
     L.coins(63.5, G + 0.6, 3)
     L.tree(8, G, 5)

@@ -77,6 +77,15 @@ class Level:
                 for x in range(int(x0), int(x1)):
                     self.leafy.add((x, self.row(y)))
 
+    def alcove(self, x0, x1, y0, y1):
+        """A secret room cut into solid ground: hidden behind a false wall, dark earth behind it,
+        and the zone that shows it when the character comes in."""
+        self.hole(x0, x1, y0, y1)
+        self.false_wall(x0, x1, y0, y1)
+        self.cave_back(x0, x1, y0, y1)
+        self.put("SecretArea", (x0 + x1) / 2, (y0 + y1) / 2, size=(x1 - x0, y1 - y0),
+                 **{"SecterArea.wallElements[0]": "secret"})
+
     def pit(self, x0, x1, depth_top=None):
         """A gap down to the map's bottom, with a zone that brings the character back."""
         top = depth_top if depth_top is not None else self.h
@@ -85,12 +94,14 @@ class Level:
 
     # --- decoration ---
     def back_tile(self, x, y, tile):
-        if 0 <= x < self.w and 0 <= y < self.h:
-            self.back[self.row(y)][int(x)] = tile + 1
+        self._tile(self.back, x, y, tile)
 
     def front_tile(self, x, y, tile):
+        self._tile(self.front, x, y, tile)
+
+    def _tile(self, grid, x, y, tile):
         if 0 <= x < self.w and 0 <= y < self.h:
-            self.front[self.row(y)][int(x)] = tile + 1
+            grid[self.row(y)][int(x)] = tile + 1  # Tiled's ids start at 1
 
     def tree(self, x, y, height=4):
         """A trunk from y up with leaves on top, behind the play."""
@@ -175,12 +186,10 @@ class Level:
             if not left and not right:
                 return TOP_LONE
             return TOP_L if not left else TOP_R if not right else self.rng.choice((TOP, TOP, TOP2))
-        if not down:
-            if not left and not right:
-                return LONE
-            return BOTTOM_L if not left else BOTTOM_R if not right else BOTTOM
         if not left and not right:
             return LONE
+        if not down:
+            return BOTTOM_L if not left else BOTTOM_R if not right else BOTTOM
         if not left:
             return SIDE_L
         if not right:
