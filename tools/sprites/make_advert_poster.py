@@ -10,18 +10,14 @@ import math
 import os
 import random
 
-from pixel_art import SPRITES, read_sprite, write_sprite
+from pixel_art import SPRITES, Picture, read_sprite, write_sprite
 
 W, H = 120, 68
 
 
 def main():
     rnd = random.Random(11)
-    px = [[None] * W for _ in range(H)]
-
-    def put(x, y, c):
-        if 0 <= x < W and 0 <= y < H:
-            px[y][x] = c
+    pic = Picture(W, H)
 
     # Sky: deep blue to violet near the bottom, the bands dithered into each other, with stars.
     bands = ["121736", "161c40", "1b1f4a", "221f52", "2a2258"]
@@ -30,9 +26,10 @@ def main():
         lo = int(t)
         for x in range(W):
             up = (t - lo) > (0.5 if (x + y) % 2 else 0.75)
-            px[y][x] = bands[min(lo + 1, len(bands) - 1)] if up else bands[lo]
+            pic.px[y][x] = bands[min(lo + 1, len(bands) - 1)] if up else bands[lo]
     for _ in range(70):
-        put(rnd.randrange(W), rnd.randrange(H - 10), rnd.choice(["ffffff", "c8d2ff", "8f9ad8"]))
+        pic.set(rnd.randrange(W), rnd.randrange(H - 10),
+                rnd.choice(["ffffff", "c8d2ff", "8f9ad8"]))
 
     # A ringed planet, upper right: dark outline, three bands, a highlight; the ring's far half
     # behind it, the near half in front.
@@ -45,8 +42,8 @@ def main():
                 continue
             x = cx + 30 * math.cos(t)
             y = cy + 2 + 6 * math.sin(t) - 0.22 * 30 * math.cos(t)
-            put(int(x), int(y), "e9c46a")
-            put(int(x), int(y) + 1, "b98e3a")
+            pic.set(int(x), int(y), "e9c46a")
+            pic.set(int(x), int(y) + 1, "b98e3a")
 
     ring(False)
     for y in range(H):
@@ -59,7 +56,7 @@ def main():
                     c = "f3a25e"
                 if d > r - 1.2:
                     c = "1b1b2e"
-                px[y][x] = c
+                pic.px[y][x] = c
     ring(True)
 
     # A small moon, upper left.
@@ -67,7 +64,7 @@ def main():
         for x in range(W):
             d = math.hypot(x + 0.5 - 20, y + 0.5 - 14)
             if d <= 6:
-                px[y][x] = "1b1b2e" if d > 5 else ("b8c4e0" if x < 19 else "8894b8")
+                pic.px[y][x] = "1b1b2e" if d > 5 else ("b8c4e0" if x < 19 else "8894b8")
 
     # The asteroid the character stands on.
     ax, ay = 40, 56
@@ -78,9 +75,9 @@ def main():
                 c = "6b5a8e" if y < ay - 2 else "4a3d6e"
                 if dx * dx + dy * dy > 0.82 or y == ay - 5:
                     c = "1b1b2e" if y != ay - 5 else "9ad86a"
-                px[y][x] = c
+                pic.px[y][x] = c
     for x in range(ax - 19, ax + 20):
-        put(x, ay - 4, "5aa83a")
+        pic.set(x, ay - 4, "5aa83a")
 
     # The character, feet on the asteroid.
     hero = read_sprite("player_idle")
@@ -88,7 +85,7 @@ def main():
     for y, row in enumerate(hero):
         for x, c in enumerate(row):
             if c:
-                put(hx + x, hy + y, c)
+                pic.set(hx + x, hy + y, c)
 
     # Coins in an arc over its head.
     for i in range(5):
@@ -101,9 +98,10 @@ def main():
                 corner = (x in (0, 4)) and (y in (0, 4))
                 if corner:
                     continue
-                put(x0 + x, y0 + y, "6a4a08" if edge else ("fff2a8" if x == 1 and y == 1 else "f2c230"))
+                colour = "6a4a08" if edge else ("fff2a8" if x == 1 and y == 1 else "f2c230")
+                pic.set(x0 + x, y0 + y, colour)
 
-    write_sprite(os.path.join(SPRITES, "advert_poster.txt"), px,
+    write_sprite(os.path.join(SPRITES, "advert_poster.txt"), pic.px,
                  "advert_poster: the house advert's picture, %d x %d pixels" % (W, H),
                  "tools/sprites/make_advert_poster.py", transparent=False)
 
