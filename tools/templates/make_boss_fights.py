@@ -14,6 +14,7 @@ from template_kit import (ANIM, HURT_LAYER, PPU, SCENES, TEMPLATES, TOUCH_LAYER,
 
 PROBE = 0.15  # units, the bosses' probe radius
 
+# "still": the scripts a placed copy in the gallery of the cast switches off (see held_still).
 
 BOSSES = [
     {"name": "BossSlime", "health": "Boss_life", "tag": "Boss", "art": "slimeking",
@@ -46,17 +47,6 @@ BOSSES = [
          {"class": "LastIdle"}, {"class": "Lastatack"}, {"class": "AttackPlayer"}],
      "still": ["BossEnd", "Animator"]},
 ]
-
-
-def still(row):
-    """Overrides that keep a placed copy of the boss still (the gallery of the cast)."""
-    out = [{"class": "Body", "type": "static"}]
-    for s in row["still"]:
-        if isinstance(s, tuple):
-            out.append({"class": s[1], "enabled": False, "at": s[0]})
-        else:
-            out.append({"class": s, "enabled": False})
-    return out
 
 
 def boss_controller(row):

@@ -16,10 +16,10 @@ differ in their rows only.
 
 import os
 
-from make_boss_fights import BOSSES, still
+from make_boss_fights import BOSSES
 from make_shooter_templates import cast
-from template_kit import (ANIM, PPU, SCENES, TEMPLATES, TOUCH_LAYER, dump, hurt_zone, looping,
-                          patrol, probes_ahead, r)
+from template_kit import (ANIM, PPU, SCENES, TEMPLATES, TOUCH_LAYER, dump, held_still, hurt_zone,
+                          looping, patrol, probes_ahead, r)
 
 # creature: art size in pixels (the sprites' own), body half width and height in units, and
 # whether it walks or hops (the controller it plays)
@@ -204,15 +204,12 @@ def art_of(name):
         if row[0] == name:
             c = CREATURES[row[1]]
             w, h, script = c[0] / PPU, c[1] / PPU, row[2]
-            if script == "EnemyScool":
-                return w, h, [{"class": "Body", "type": "static", "at": "crawler"},
-                              {"class": "EnemyScool", "enabled": False, "at": "crawler"}]
-            return w, h, [{"class": "Body", "type": "static"},
-                          {"class": script, "enabled": False}]
+            return w, h, held_still(script, at="crawler" if script == "EnemyScool" else None)
     for row in BOSSES:
         if row["name"] == name:
-            return row["art_px"][0] / PPU, row["art_px"][1] / PPU, still(row)
-    for entry in cast()[0] + cast()[1]:
+            return row["art_px"][0] / PPU, row["art_px"][1] / PPU, held_still(*row["still"])
+    flyers, shooters = cast()
+    for entry in flyers + shooters:
         if entry[0] == name:
             return entry[1], entry[2], entry[3]
     raise SystemExit("no template " + name)
@@ -232,11 +229,10 @@ def gallery():
                             {"class": "BoxCollider", "size": [GALLERY_WIDTH, 0.5]},
                             {"class": "SpriteRenderer", "sprite": "sandbox_ground",
                              "size": [GALLERY_WIDTH, 0.5]}]})
-        widths = [art_of(n)[0] for n in row]
-        gap = (GALLERY_WIDTH - 1 - sum(widths)) / (len(row) - 1)
+        arts = [art_of(n) for n in row]
+        gap = (GALLERY_WIDTH - 1 - sum(w for w, _, _ in arts)) / (len(row) - 1)
         x = -GALLERY_WIDTH / 2 + 0.5
-        for name, w in zip(row, widths):
-            _, h, overrides = art_of(name)
+        for name, (w, h, overrides) in zip(row, arts):
             at = [r(x + w / 2), r(floor_y + h / 2)]
             if overrides[0].get("at") == "crawler":  # the crawler sits at a corner of its path
                 c = CRAWL_BLOCK + h / 2

@@ -11,9 +11,9 @@ icicles, the fire spitter, the rock throwers and the bolt launcher.
 import os
 
 from template_kit import (ANIM, CHARACTER_LAYERS, HURT_LAYER, PPU, SCENES, TEMPLATES,
-                          TOUCH_LAYER, dump, earth_tiles, effect, ground, hurt_zone, looping,
-                          particles, patrol, play_scene_start, probes_ahead, projectile, r,
-                          sandbox_player)
+                          TOUCH_LAYER, dump, earth_tiles, effect, ground, held_still, hurt_zone,
+                          looping, particles, patrol, play_scene_start, probes_ahead, projectile,
+                          r, sandbox_player)
 
 HEALTH = {"class": "EnemyHealth", "coins": "GemPick", "apple": "Apple", "death": "EnemyDeath",
           "deathEfect": "EnemyHit"}
@@ -274,23 +274,18 @@ def cast():
     out = []
     for cls, art, _, _ in PATROLLERS:
         w, h = ART[art]
-        out.append((cls, w / PPU, h / PPU, [{"class": "Body", "type": "static"},
-                                            {"class": cls, "enabled": False}]))
-    out.append(("Hornet", ART["hornet"][0] / PPU, ART["hornet"][1] / PPU,
-                [{"class": "Body", "type": "static"}, {"class": "EnemyFLy", "enabled": False}]))
+        out.append((cls, w / PPU, h / PPU, held_still(cls)))
+    out.append(("Hornet", ART["hornet"][0] / PPU, ART["hornet"][1] / PPU, held_still("EnemyFLy")))
     for name, _ in EAGLES:
-        out.append((name, ART["eagle"][0] / PPU, ART["eagle"][1] / PPU,
-                    [{"class": "Body", "type": "static"}, {"class": "EagleFly", "enabled": False}]))
+        out.append((name, ART["eagle"][0] / PPU, ART["eagle"][1] / PPU, held_still("EagleFly")))
     return out, [
-        ("ArrowTrap", 1, 1, [{"class": "enemyarrow", "enabled": False}]),
-        ("ArrowTrapRight", 1, 1, [{"class": "enemyArrowright1", "enabled": False}]),
-        ("Turret", 1, 1, [{"class": "PointAIM", "enabled": False}]),
-        ("iceice", 0.5, 1.125, [{"class": "iceice", "enabled": False}]),
-        ("FireSpitter", 1, 1, [{"class": "FireSplash", "enabled": False, "at": "mouth"}]),
-        ("RockThrower", 18 / PPU, 20 / PPU, [{"class": "Body", "type": "static"},
-                                             {"class": "rockwalk", "enabled": False}]),
-        ("RockThrower2", 18 / PPU, 20 / PPU, [{"class": "Body", "type": "static"},
-                                              {"class": "rockwalk2", "enabled": False}]),
+        ("ArrowTrap", 1, 1, held_still("enemyarrow", body=False)),
+        ("ArrowTrapRight", 1, 1, held_still("enemyArrowright1", body=False)),
+        ("Turret", 1, 1, held_still("PointAIM", body=False)),
+        ("iceice", 0.5, 1.125, held_still("iceice", body=False)),
+        ("FireSpitter", 1, 1, held_still(("mouth", "FireSplash"), body=False)),
+        ("RockThrower", 18 / PPU, 20 / PPU, held_still("rockwalk")),
+        ("RockThrower2", 18 / PPU, 20 / PPU, held_still("rockwalk2")),
     ]
 
 

@@ -51,6 +51,17 @@ def probes_ahead(half_width, radius, wall_y, bottom):
             {"name": "edgeChek", "position": [x, r(bottom - 0.05)]}]
 
 
+def held_still(*scripts, at=None, body=True):
+    """Overrides that keep a placed copy still, for the galleries of the cast: its body made
+    static (unless body=False) and its scripts switched off. A script is a class name, or
+    (child, class name) for one on a child; `at` puts all of them on that child."""
+    def off(script):
+        child, cls = script if isinstance(script, tuple) else (at, script)
+        return dict({"class": cls, "enabled": False}, **({"at": child} if child else {}))
+    held = [dict({"class": "Body", "type": "static"}, **({"at": at} if at else {}))] if body else []
+    return held + [off(s) for s in scripts]
+
+
 def looping(state, frames, fps):
     """An animation controller of one state that loops its frames (sprite names) at fps."""
     return {"states": [{"name": state, "clip": {"frames": frames, "frameRate": fps,
