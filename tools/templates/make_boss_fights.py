@@ -10,7 +10,8 @@ import os
 
 from template_kit import (ANIM, HURT_LAYER, PPU, SCENES, TEMPLATES, TOUCH_LAYER, dump,
                           earth_tiles, effect, ground, hurt_zone, looping, particles, patrol,
-                          play_scene_start, probes_ahead, projectile, r, sandbox_player)
+                          play_scene_start, probes_ahead, projectile, r, sandbox_player,
+                          sprite_child)
 
 PROBE = 0.15  # units, the bosses' probe radius
 
@@ -104,9 +105,7 @@ def boss(row):
         children += probes_ahead(w / 2, PROBE, bottom + 0.5, bottom)
     if art == "spider":
         for i, key in enumerate(("one", "two")):
-            children.append({"name": key, "position": [0.6, 0.25], "components": [
-                {"class": "SpriteRenderer", "sprite": "bosses/spider_mark_%d" % i,
-                 "pixelsPerUnit": PPU, "sortingOrder": 3}]})
+            children.append(sprite_child(key, "bosses/spider_mark_%d" % i, 3, [0.6, 0.25]))
         children.append({"name": "fan", "position": [-0.6, 0], "components": [
             {"class": "fireboolets", "bulletsAmount": 6, "startAngels": -90, "endAngle": 90,
              "min": 2.5, "max": 4}]})
@@ -114,9 +113,7 @@ def boss(row):
             {"class": "boolet", "pooledBullet": "VenomBall"}]})
     if art == "skull":
         for key, sprite, y in (("one", "skull_crown", 0.95), ("two", "skull_horns", 0.65)):
-            children.append({"name": key, "position": [0, y], "components": [
-                {"class": "SpriteRenderer", "sprite": "bosses/" + sprite, "pixelsPerUnit": PPU,
-                 "sortingOrder": 3}]})
+            children.append(sprite_child(key, "bosses/" + sprite, 3, [0, y]))
         children.append({"name": "eye", "position": [-0.3, -0.1], "components": [
             {"class": "PointFiz", "buletsBig": "SkullFlame", "spawnTime": 1.8}]})
     if art == "demon":
@@ -146,9 +143,7 @@ def extras():
         projectile("SkullFlame", "bosses/skull_flame", 0.3,
                    {"class": "SculFiz", "damageToGive": 1, "impactEfect": "FlameBurst",
                     "sawrotation": "SkullFlame/saw"},
-                   [{"name": "saw", "components": [
-                       {"class": "SpriteRenderer", "sprite": "bosses/bone_saw",
-                        "pixelsPerUnit": PPU, "sortingOrder": 5}]}]),
+                   [sprite_child("saw", "bosses/bone_saw", 5)]),
         projectile("Meteor", "bosses/meteor", 0.3,
                    {"class": "BuletsLatBoss", "damageToGive": 1, "impact": "MeteorCrash",
                     "impactEfect": "MeteorCrash"}),

@@ -13,7 +13,7 @@ import os
 from template_kit import (ANIM, CHARACTER_LAYERS, HURT_LAYER, PPU, SCENES, TEMPLATES,
                           TOUCH_LAYER, dump, earth_tiles, effect, ground, held_still, hurt_zone,
                           looping, particles, patrol, play_scene_start, probes_ahead, projectile,
-                          r, sandbox_player)
+                          r, sandbox_player, sprite_child)
 
 HEALTH = {"class": "EnemyHealth", "coins": "GemPick", "apple": "Apple", "death": "EnemyDeath",
           "deathEfect": "EnemyHit"}
@@ -145,9 +145,7 @@ def templates():
         projectile("StarShot", "shooters/star_shot", 0.2,
                    {"class": "NexFire", "damageToGive": 1, "impactEfect": "SparkHit",
                     "sawrotation": "StarShot/blade"},
-                   [{"name": "blade", "components": [
-                       {"class": "SpriteRenderer", "sprite": "shooters/shuriken",
-                        "pixelsPerUnit": PPU, "sortingOrder": 5}]}]),
+                   [sprite_child("blade", "shooters/shuriken", 5)]),
         projectile("FireBall", "shooters/fireball", 0.22,
                    {"class": "splashshoot", "damageToGive": 1, "impactEfect": "FireHit"}),
         projectile("Rock", "shooters/rock", 0.22,

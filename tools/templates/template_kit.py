@@ -1,6 +1,7 @@
 """What the template generators share: paths, the pixel scale, rounding, the hurt zone every
-enemy and boss carries, a walker's patrol and probes, projectiles and bursts of particles, the
-pieces of the galleries' scenes, and writing JSON the way the hand-written files read."""
+enemy and boss carries, a walker's patrol and probes, children that only draw a sprite,
+projectiles and bursts of particles, the pieces of the galleries' scenes and the overrides that
+hold a copy still there, and writing JSON the way the hand-written files read."""
 
 import json
 import os
@@ -60,6 +61,17 @@ def held_still(*scripts, at=None, body=True):
         return dict({"class": cls, "enabled": False}, **({"at": child} if child else {}))
     held = [dict({"class": "Body", "type": "static"}, **({"at": at} if at else {}))] if body else []
     return held + [off(s) for s in scripts]
+
+
+def sprite_child(name, sprite, order, position=None):
+    """A child that only draws a sprite at the art's scale: a boss's attachments, the blade a
+    shot's script turns. position in units from the parent, or at its centre."""
+    child = {"name": name}
+    if position is not None:
+        child["position"] = position
+    child["components"] = [{"class": "SpriteRenderer", "sprite": sprite, "pixelsPerUnit": PPU,
+                            "sortingOrder": order}]
+    return child
 
 
 def looping(state, frames, fps):
