@@ -33,18 +33,6 @@ def sprite_rgba(name):
     return [[c and rgba(c) for c in row] for row in read_sprite(name)]
 
 
-class Canvas(Picture):
-    def __init__(self):
-        super().__init__(SIZE, SIZE)
-
-    def paste(self, rows, x0, y0):
-        """Draws the rows' colours over the canvas; their transparent pixels leave it as it is."""
-        for y, row in enumerate(rows):
-            for x, c in enumerate(row):
-                if c is not None:
-                    self.set(x0 + x, y0 + y, c)
-
-
 def rounded_square(x, y, r):
     """Whether pixel (x, y) lies inside the icon's rounded square with corner radius r."""
     cx = min(max(x + 0.5, r), SIZE - r)
@@ -53,7 +41,7 @@ def rounded_square(x, y, r):
 
 
 def draw():
-    c = Canvas()
+    c = Picture(SIZE, SIZE)
     inside = [[rounded_square(x, y, 5) for x in range(SIZE)] for y in range(SIZE)]
     for y in range(SIZE):
         for x in range(SIZE):

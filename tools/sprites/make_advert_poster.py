@@ -81,11 +81,7 @@ def main():
 
     # The character, feet on the asteroid.
     hero = read_sprite("player_idle")
-    hx, hy = ax - 8, ay - 5 - len(hero)
-    for y, row in enumerate(hero):
-        for x, c in enumerate(row):
-            if c:
-                pic.set(hx + x, hy + y, c)
+    pic.paste(hero, ax - 8, ay - 5 - len(hero))
 
     # Coins in an arc over its head.
     for i in range(5):

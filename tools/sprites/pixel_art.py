@@ -74,6 +74,14 @@ class Picture:
                 if (x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2 <= r * r:
                     self.set(x, y, colour, wrap)
 
+    def paste(self, rows, x0, y0):
+        """Draws rows of colours (another picture's px) with their top left at (x0, y0); their
+        transparent pixels leave this picture as it is."""
+        for y, row in enumerate(rows):
+            for x, c in enumerate(row):
+                if c is not None:
+                    self.set(x0 + x, y0 + y, c)
+
     def outline(self, colour, is_body, wrap=False):
         """Rings in `colour` every empty pixel beside one whose colour is_body(colour) accepts."""
         edge = [(x, y) for y in range(self.h) for x in range(self.w)
