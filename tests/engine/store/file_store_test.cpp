@@ -40,6 +40,24 @@ StoreValues decode_file(const fs::path& path) {
   return r.values;
 }
 
+// Opening the store at `path` and resetting it both throw a StoreError whose message holds
+// `expected`.
+void expect_open_and_reset_refused(const fs::path& path, const std::string& expected) {
+  for (const bool reset : {false, true}) {
+    SCOPED_TRACE(reset ? "reset" : "open");
+    try {
+      if (reset) {
+        FileStore::reset(path);
+      } else {
+        FileStore::open(path);
+      }
+      ADD_FAILURE() << "accepted " << path;
+    } catch (const StoreError& e) {
+      EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
+    }
+  }
+}
+
 class FileStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -305,19 +323,7 @@ TEST_F(FileStoreTest, APathThatIsNotARegularFileIsRefusedUntouched) {
     fs::create_directories(folder_);
     make();
     const auto before = snapshot(folder_);
-    for (const bool reset : {false, true}) {
-      try {
-        if (reset) {
-          FileStore::reset(path_);
-        } else {
-          FileStore::open(path_);
-        }
-        ADD_FAILURE() << "accepted " << path_;
-      } catch (const StoreError& e) {
-        EXPECT_NE(std::string(e.what()).find("is not a regular file"), std::string::npos)
-            << e.what();
-      }
-    }
+    expect_open_and_reset_refused(path_, "is not a regular file");
     EXPECT_EQ(snapshot(folder_), before);
   }
 }
@@ -364,20 +370,7 @@ TEST_F(FileStoreTest, AnotherProcessHoldingTheStoreIsRefused) {
   char c = 0;
   ASSERT_EQ(::read(from_child[0], &c, 1), 1);
   const auto before = snapshot(folder_);
-  for (const bool reset : {false, true}) {
-    try {
-      if (reset) {
-        FileStore::reset(path_);
-      } else {
-        FileStore::open(path_);
-      }
-      ADD_FAILURE() << "opened a store another process holds";
-    } catch (const StoreError& e) {
-      EXPECT_NE(std::string(e.what()).find(path_.string() + " is in use by another running game"),
-                std::string::npos)
-          << e.what();
-    }
-  }
+  expect_open_and_reset_refused(path_, path_.string() + " is in use by another running game");
   EXPECT_EQ(snapshot(folder_), before);
   ASSERT_EQ(::write(to_child[1], &c, 1), 1);
   int status = 0;
