@@ -119,12 +119,8 @@ class PassingThrough : public testing::TestWithParam<PassCase> {};
 
 TEST_P(PassingThrough, AFlashingCharacterIsNotHurtByTheEnemiesItMeets) {
   const PassCase& c = GetParam();
-  auto slime = [](const char* name, float x) {
-    return R"({"template": "slimeenemy", "name": ")" + std::string(name) + R"(", "position": [)" +
-           std::to_string(x) + R"(, 0.375], "override": [
-      {"class": "Body", "type": "static"}, {"class": "EnemyPatrol", "enabled": false}]})";
-  };
-  player_test::PlayerWorld t(slime("a", 3) + "," + slime("b", 8));
+  player_test::PlayerWorld t(player_test::still_slime("a", 3) + "," +
+                             player_test::still_slime("b", 8));
   shared_counters().health = 5;
   t.player().set_position({2.27f, 0.76f, 0});
   t.step(2);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "enemy_fixture.h"
 #include "engine/object/object.h"
 #include "engine/physics/body.h"
 #include "game/core/counters.h"
@@ -24,6 +25,8 @@
 
 namespace {
 
+using enemy_test::copies;
+
 const std::string kSounds =
     R"({"name": "sounds", "components": [{"class": "SoundSource"}, {"class": "SoundManagers"}]})";
 
@@ -33,10 +36,6 @@ std::string mover(float x, float y = 0.75f) {
   return R"({"name": "player", "tag": "Player", "layer": 11, "position": [)" + std::to_string(x) +
          ", " + std::to_string(y) + R"(], "components": [{"class": "Body", "gravityScale": 0,
          "fixedRotation": true}, {"class": "BoxCollider", "size": [0.6, 1.4]}]})";
-}
-
-size_t copies(test::GameWorld& t, const std::string& name) {
-  return t.all_named(name + "(Clone)").size();
 }
 
 // --- arrow traps -----------------------------------------------------------------------------

@@ -15,11 +15,8 @@
 
 namespace {
 
+using player_test::apples;
 using player_test::PlayerWorld;
-
-size_t apples(PlayerWorld& t) {
-  return t.all_named("ThrownApple(Clone)").size();
-}
 
 // Throws one apple now, facing the way the last horizontal input left the character.
 engine::Object* throw_apple(PlayerWorld& t) {

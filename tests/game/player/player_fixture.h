@@ -53,6 +53,14 @@ inline std::string scene(const std::string& extra = "", const std::string& field
          "]}";
 }
 
+// A slime (the real template) standing still on the ground at x, its patrol off: an enemy for
+// the character to walk into.
+inline std::string still_slime(const std::string& name, float x) {
+  return R"({"template": "slimeenemy", "name": ")" + name + R"(", "position": [)" +
+         std::to_string(x) + R"(, 0.375], "override": [
+    {"class": "Body", "type": "static"}, {"class": "EnemyPatrol", "enabled": false}]})";
+}
+
 // A world holding the scene, one frame in (everything initialised, standing on the ground).
 class PlayerWorld : public test::GameWorld {
  public:
@@ -76,5 +84,10 @@ class PlayerWorld : public test::GameWorld {
     return step_until([&] { return move().grounded; }, 240);
   }
 };
+
+// How many thrown apples are in flight.
+inline size_t apples(const PlayerWorld& t) {
+  return t.all_named("ThrownApple(Clone)").size();
+}
 
 }  // namespace player_test

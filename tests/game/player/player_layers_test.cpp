@@ -23,12 +23,7 @@ struct LayerCase {
 const std::string kShuttle = R"({"template": "ShuttlePlatform", "name": "shuttle",
   "position": [-15, 3], "override": [{"at": "platform", "class": "PlatformMove", "speed": 0}]})";
 
-// A slime (the real template) standing still at x, its patrol off.
-std::string slime(const char* name, float x) {
-  return R"({"template": "slimeenemy", "name": ")" + std::string(name) + R"(", "position": [)" +
-         std::to_string(x) + R"(, 0.375], "override": [
-    {"class": "Body", "type": "static"}, {"class": "EnemyPatrol", "enabled": false}]})";
-}
+using player_test::still_slime;
 
 class EitherLayer : public testing::TestWithParam<LayerCase> {
  protected:
@@ -78,7 +73,7 @@ TEST_P(EitherLayer, WhatWatchesForItSeesIt) {
 // Hurt by the first slime, the character walks on through the second while it flashes (0.8 s):
 // not held up, not hurt again.
 TEST_P(EitherLayer, WhileItFlashesItPassesThroughEnemiesUnhurt) {
-  player_test::PlayerWorld t(kShuttle + "," + slime("a", 1.5f) + "," + slime("b", 3),
+  player_test::PlayerWorld t(kShuttle + "," + still_slime("a", 1.5f) + "," + still_slime("b", 3),
                              R"(, "numberOfFlashes": 4)");
   start(t);
   t.set_axis("Horizontal", 1);

@@ -12,11 +12,8 @@
 
 namespace {
 
+using player_test::apples;
 using player_test::PlayerWorld;
-
-size_t apples(PlayerWorld& t) {
-  return t.all_named("ThrownApple(Clone)").size();
-}
 
 TEST(PlayerThrow, NoApplesNoThrow) {
   PlayerWorld t;
