@@ -492,19 +492,27 @@ def draw(planet):
     return tiles
 
 
-def sheet_text(planet, tiles):
-    """The sheet in the sprite text format: the palette, then one row of keys per pixel row."""
+def keyed_text(planet, comments, rows, transparent):
+    """Rows of the planet's palette keys ("." transparent) in the sprite text format, under the
+    comment lines: the palette holds the keys used, in key order."""
     colours = PLANETS[planet]
-    lines = ["# %s tileset: %d x %d tiles of %d pixels" % (planet, COLUMNS, ROWS, T),
-             "palette", ". transparent"]
-    used = sorted({k for t in tiles for row in t.px for k in row if k})
+    lines = ["# " + c for c in comments] + ["palette"]
+    if transparent:
+        lines.append(". transparent")
+    used = sorted({k for row in rows for k in row if k != "."})
     lines += ["%s #%s" % (k, colours[k]) for k in used]
     lines.append("pixels")
-    for ty in range(ROWS):
-        for y in range(T):
-            lines.append("".join((tiles[ty * COLUMNS + tx].px[y][x] or ".")
-                                 for tx in range(COLUMNS) for x in range(T)))
+    lines += rows
     return "\n".join(lines) + "\n"
+
+
+def sheet_text(planet, tiles):
+    """The sheet in the sprite text format: the palette, then one row of keys per pixel row."""
+    rows = ["".join((tiles[ty * COLUMNS + tx].px[y][x] or ".")
+                    for tx in range(COLUMNS) for x in range(T))
+            for ty in range(ROWS) for y in range(T)]
+    comment = "%s tileset: %d x %d tiles of %d pixels" % (planet, COLUMNS, ROWS, T)
+    return keyed_text(planet, [comment], rows, transparent=True)
 
 
 def png_from_text(text):
@@ -536,7 +544,6 @@ def tileset(planet, w, h):
 def slab_text(planet):
     """A stone slab half a unit high and two units long, grass on top: the raised floor of a
     boss arena (templates/ArenaSlab_<planet>.json lines up seven of them)."""
-    colours = PLANETS[planet]
     w, h = 2 * T, T // 2
     r = rng(planet, 1000)
     rows = []
@@ -557,13 +564,9 @@ def slab_text(planet):
                 k = "s" if r.random() > 0.12 else "S"
             row += k
         rows.append(row)
-    used = sorted({k for row in rows for k in row})
-    lines = ["# %s arena slab: 32 x 8 pixels" % planet,
-             "# made by tools/tiles/make_tilesets.py; edit that, not this", "palette"]
-    lines += ["%s #%s" % (k, colours[k]) for k in used]
-    lines.append("pixels")
-    lines += rows
-    return "\n".join(lines) + "\n"
+    return keyed_text(planet, ["%s arena slab: 32 x 8 pixels" % planet,
+                               "made by tools/tiles/make_tilesets.py; edit that, not this"],
+                      rows, transparent=False)
 
 
 def main():
