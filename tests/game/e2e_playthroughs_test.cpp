@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <algorithm>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 
+#include "engine/input/timeline.h"
 #include "support/headless_run.h"
 
 namespace {
@@ -23,14 +23,9 @@ struct Playthrough {
 
 // The frame of the run's last input.
 int last_frame(const std::string& file) {
-  std::ifstream in(file);
+  const engine::Timeline timeline = engine::Timeline::load(file);
   int last = 0;
-  for (std::string line; std::getline(in, line);) {
-    std::istringstream words(line);
-    int frame = 0;
-    if (line.empty() || line[0] == '#' || !(words >> frame)) continue;
-    last = frame;
-  }
+  for (const engine::TimelineEvent& e : timeline.events()) last = std::max(last, e.frame);
   return last;
 }
 
