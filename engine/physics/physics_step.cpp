@@ -19,7 +19,7 @@ static constexpr int32 kVelocityIterations = 8;
 static constexpr int32 kPositionIterations = 3;
 
 void PhysicsWorld::physics_step(World& world, float dt) {
-  sync_in();
+  sync_in(world.layer_changes());
   layers_seen_ = world.layer_changes();
   b2_->Step(dt, kVelocityIterations, kPositionIterations);
   write_back();
@@ -51,6 +51,7 @@ void PhysicsWorld::teleport_to_object(BodySlot& s) {
   s.pose = w;
   s.stamp = transform_stamp(*s.object);
   s.has_parent = s.object->parent() != nullptr;
+  ++s.moved;  // it may have moved, turned or been scaled while it stood outside the steps
 }
 
 static bool same_pose(const Pose2& a, const Pose2& b, float tolerance) {
@@ -58,7 +59,7 @@ static bool same_pose(const Pose2& a, const Pose2& b, float tolerance) {
          std::fabs(angle_difference(a.angle, b.angle)) <= tolerance;
 }
 
-void PhysicsWorld::sync_in() {
+void PhysicsWorld::sync_in(uint64_t layer_changes) {
   uint32_t changed_rows = refresh_rows();
   children_.clear();
   for (uint32_t i = 0; i < bodies_.size(); ++i) {
@@ -66,6 +67,7 @@ void PhysicsWorld::sync_in() {
     uint64_t stamp = transform_stamp(*s.object);
     if (stamp != s.stamp) {
       s.stamp = stamp;
+      ++s.moved;
       s.has_parent = s.object->parent() != nullptr;
       Pose2 w = world_pose(*s.object);
       if (!same_pose(w, s.pose, 0)) {
@@ -81,23 +83,47 @@ void PhysicsWorld::sync_in() {
     }
     if (s.has_parent) children_.push_back(i);
   }
+  // No object took another layer and the matrix is the same: every filter still holds.
+  const bool layers_changed = layer_changes != layers_seen_ || changed_rows != 0;
   for (ColliderSlot& s : colliders_) {
     Collider& c = *s.collider;
-    int layer = s.object->layer();
-    if (layer != s.layer || ((changed_rows >> s.layer) & 1u)) {
-      s.layer = layer;
-      c.layer_ = layer;
-      for (b2Fixture* f : c.fixtures_) {
-        b2Filter filter = f->GetFilterData();
-        filter.groupIndex = static_cast<int16>(layer);
-        f->SetFilterData(filter);  // which also asks Box2D to filter its contacts again
+    if (layers_changed) {
+      int layer = s.object->layer();
+      if (layer != s.layer || ((changed_rows >> s.layer) & 1u)) {
+        s.layer = layer;
+        c.layer_ = layer;
+        for (b2Fixture* f : c.fixtures_) {
+          b2Filter filter = f->GetFilterData();
+          filter.groupIndex = static_cast<int16>(layer);
+          f->SetFilterData(filter);  // which also asks Box2D to filter its contacts again
+        }
       }
     }
-    uint64_t stamp = transform_stamp(*s.object);
-    if (stamp == s.stamp) continue;
-    s.stamp = stamp;
+    // A collider of a body moves with it: only a move against the body, or a move of the
+    // body from outside the step (a script, a parent, a new scale), places its shapes again.
+    if (s.body != kNoBody) {
+      const BodySlot& b = bodies_[s.body];
+      if (b.moved == s.body_moved && transform_stamp_below(*s.object, *b.object) == s.stamp)
+        continue;
+    } else if (transform_stamp(*s.object) == s.stamp) {
+      continue;
+    }
     sync_collider(c);
+    track_owner(c);
   }
+}
+
+void PhysicsWorld::track_owner(Collider& c) {
+  ColliderSlot& s = colliders_[c.slot_];
+  if (!c.owner_) {
+    s.body = kNoBody;
+    s.stamp = transform_stamp(*s.object);
+    return;
+  }
+  const BodySlot& b = bodies_[c.owner_->slot_];
+  s.body = c.owner_->slot_;
+  s.body_moved = b.moved;
+  s.stamp = transform_stamp_below(*s.object, *b.object);
 }
 
 void PhysicsWorld::sync_collider(Collider& c) {

@@ -198,6 +198,8 @@ void PhysicsWorld::destroy_body(Body& b) {
   bodies_[i] = bodies_.back();
   bodies_[i].body->slot_ = i;
   bodies_.pop_back();
+  if (i < bodies_.size())
+    for (Collider* c : bodies_[i].body->colliders_) colliders_[c->slot_].body = i;
   b2_->DestroyBody(b.b2_);
   b.b2_ = nullptr;
 }
@@ -229,8 +231,9 @@ void PhysicsWorld::attach(Collider& c) {
     apply_mass(*c.owner_);
   }
   c.slot_ = static_cast<uint32_t>(colliders_.size());
-  colliders_.push_back({&c, &o, transform_stamp(o), c.layer_});
+  colliders_.push_back({&c, &o, 0, c.layer_});
   c.attached_ = true;
+  track_owner(c);
 }
 
 void PhysicsWorld::detach(Collider& c) {
@@ -307,6 +310,7 @@ void PhysicsWorld::rehome(Collider& c, Body* owner) {
     owner->colliders_.push_back(&c);
     apply_mass(*owner);
   }
+  if (c.attached_) track_owner(c);
 }
 
 void PhysicsWorld::refresh_collider(Collider& c) {

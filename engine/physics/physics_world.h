@@ -64,12 +64,20 @@ class PhysicsWorld : public System {
     uint64_t stamp;
     Pose2 pose;  // last written to the object or pushed to Box2D (Box2D's own angle)
     bool has_parent;
+    // Counts the times something other than the step itself moved, turned or scaled the object
+    // (or a parent): the step's own writes leave its colliders where they are on it.
+    uint32_t moved = 0;
   };
+  static constexpr uint32_t kNoBody = ~0u;
   struct ColliderSlot {
     Collider* collider;
     Object* object;
+    // Without a body: transform_stamp of the object. With one: the versions of the objects
+    // from the collider's up to the body's (none when they are the same object).
     uint64_t stamp;
     int layer;
+    uint32_t body = kNoBody;  // its owner's place in bodies_
+    uint32_t body_moved = 0;  // the owner's `moved` when the shapes were last placed
   };
 
   void make_box2d_world();
@@ -85,8 +93,12 @@ class PhysicsWorld : public System {
   void destroy_joint(HingeJoint& j);
 
   uint32_t refresh_rows();
-  void sync_in();
+  // layer_changes: the world's count of objects that changed layer.
+  void sync_in(uint64_t layer_changes);
   void sync_collider(Collider& c);
+  // Notes where the collider now stands against its owner, after it was attached, moved to
+  // another body or synced.
+  void track_owner(Collider& c);
   void teleport_to_object(BodySlot& s);
   void write_back();
   void write_back_children_first();

@@ -43,6 +43,13 @@ uint64_t transform_stamp(const Object& o) {
   return h;
 }
 
+uint64_t transform_stamp_below(const Object& o, const Object& top) {
+  uint64_t h = 0;
+  for (const Object* p = &o; p && p != &top; p = p->parent())
+    h = mix(h + p->transform_version() + (static_cast<uint64_t>(p->handle().index) << 40));
+  return h;
+}
+
 uint64_t parent_chain_id(const Object& o) {
   uint64_t h = 0;
   for (const Object* p = &o; p; p = p->parent())

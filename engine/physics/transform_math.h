@@ -35,6 +35,9 @@ Pose2 world_pose(const Object& o);
 // Changes whenever the object's or an ancestor's local transform changes or the chain of
 // parents changes; a cheap stand-in for comparing world transforms every step.
 uint64_t transform_stamp(const Object& o);
+// The same for the objects from o up to, but not including, top (an ancestor of o, or o
+// itself: then it is always 0): changes when o moves against top.
+uint64_t transform_stamp_below(const Object& o, const Object& top);
 // Changes only when the chain of parents changes.
 uint64_t parent_chain_id(const Object& o);
 

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/physics/queries.h"
+#include "engine/scene/world.h"
 #include "physics_fixture.h"
 
 namespace physics_test {
@@ -138,6 +140,67 @@ TEST(TransformSync, ColliderOnAChildFollowsTheChildsPlace) {
   t.physics_steps_run(1);
   EXPECT_FALSE(engine::overlap_circle(t.world(), {1, 0}, 0.05f, kAll));
   EXPECT_TRUE(engine::overlap_circle(t.world(), {0, 2}, 0.05f, kAll));
+}
+
+TEST(TransformSync, ColliderOfAMovingBodyFollowsEveryChangeAgainstIt) {
+  // Two bodies gliding right, each with a hand one unit to its right on a child object. Every
+  // step moves the bodies; the hands must still follow whatever else moves them.
+  struct Case {
+    const char* change;
+    std::function<void(PhysicsWorldFixture&)> make;
+    Vec2 hand;  // where the second body's hand is then, against the body
+  };
+  const Case cases[] = {
+      {"the hand moved by a script",
+       [](PhysicsWorldFixture& t) {
+         t.object("hand2").set_local_position({0, 2, 0});
+       },
+       {0, 2}},
+      {"the body's object mirrored",
+       [](PhysicsWorldFixture& t) {
+         t.object("b2").set_local_scale({-1, 1, 1});
+       },
+       {-1, 0}},
+      {"the body's parent scaled",
+       [](PhysicsWorldFixture& t) {
+         t.object("holder").set_local_scale({2, 2, 1});
+       },
+       {2, 0}},
+      {"mirrored while the body was off",
+       [](PhysicsWorldFixture& t) {
+         t.body("b2").set_enabled(false);
+         t.physics_steps_run(1);
+         t.object("b2").set_local_scale({-1, 1, 1});
+         t.body("b2").set_enabled(true);
+       },
+       {-1, 0}},
+      {"mirrored after the other body went",
+       [](PhysicsWorldFixture& t) {
+         t.world().remove(&t.object("b1"));
+         t.physics_steps_run(1);
+         t.object("b2").set_local_scale({-1, 1, 1});
+       },
+       {-1, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    PhysicsWorldFixture t;
+    t.load(R"({"objects": [
+      {"name": "b1", "position": [0, 10], "components": [
+        {"class": "Body", "gravityScale": 0, "velocity": [1, 0]}],
+       "children": [{"name": "hand1", "position": [1, 0], "components": [
+         {"class": "CircleCollider", "radius": 0.2}]}]},
+      {"name": "holder", "children": [
+        {"name": "b2", "components": [{"class": "Body", "gravityScale": 0, "velocity": [1, 0]}],
+         "children": [{"name": "hand2", "position": [1, 0], "components": [
+           {"class": "CircleCollider", "radius": 0.2}]}]}]}]})");
+    t.physics_steps_run(5);
+    c.make(t);
+    t.physics_steps_run(3);
+    const Vec2 body = t.position("b2");
+    EXPECT_TRUE(engine::overlap_circle(t.world(), body + c.hand, 0.05f, kAll));
+    EXPECT_FALSE(engine::overlap_circle(t.world(), body + Vec2{1, 0}, 0.05f, kAll));
+  }
 }
 
 }  // namespace
