@@ -18,7 +18,17 @@ std::string_view Component::class_name() const {
 void Component::set_enabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
+  note_state();
   on_enable_changed(on);
+}
+
+void Component::note_state() const {
+  ObjectHost& host = object_->host();
+  if (handle_.index >= host.component_slots_.size()) return;
+  ObjectHost::ComponentSlot& s = host.component_slots_[handle_.index];
+  if (s.component != this) return;  // its slot is already given up
+  s.state = static_cast<uint8_t>((enabled_ && object_->active() ? ObjectHost::kSlotLive : 0) |
+                                 (initialised_ ? ObjectHost::kSlotInitialised : 0));
 }
 
 bool Component::active_and_enabled() const {

@@ -107,6 +107,11 @@ class alignas(64) Component {
  private:
   friend class World;
   friend class SceneBuilder;
+  friend class Object;
+  // Copies the enabled, active and initialised state into the world's slot of the component;
+  // called at every change of any of them.
+  void note_state() const;
+
   Object* object_ = nullptr;
   const ClassInfo* class_info_ = nullptr;
   Handle handle_;

@@ -41,6 +41,7 @@ void Object::propagate_active(bool parent_active) {
   bool now = active_self_ && parent_active && !removing_;
   if (now != active_) {
     active_ = now;
+    for (const auto& c : components_) c->note_state();
     host_->object_activity_changed(*this, now);
   }
   for (size_t i = 0; i < children_.size(); ++i) children_[i]->propagate_active(active_);

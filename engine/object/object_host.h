@@ -32,6 +32,13 @@ class ObjectHost {
     const ComponentSlot& s = component_slots_[h.index];
     return s.generation == h.generation ? s.component : nullptr;
   }
+  // True while the component is there, enabled, and its object active in the hierarchy (what
+  // Component::active_and_enabled says), read from the slot without touching the component.
+  bool component_live(Handle h) const {
+    if (!h || h.index >= component_slots_.size()) return false;
+    const ComponentSlot& s = component_slots_[h.index];
+    return s.generation == h.generation && (s.state & kSlotLive);
+  }
   // Counts the objects that changed layer, so that who keeps a copy of the layers (physics)
   // can tell whether it is still exact.
   uint64_t layer_changes() const { return layer_changes_; }
@@ -49,9 +56,13 @@ class ObjectHost {
     std::unique_ptr<Object> object;
     uint32_t generation = 1;
   };
+  // What a walk over many components tests before it calls one, kept beside the pointer so
+  // that the components that will not run are never read. Component::note_state keeps it.
+  enum : uint8_t { kSlotLive = 1, kSlotInitialised = 2 };
   struct ComponentSlot {
     Component* component = nullptr;
     uint32_t generation = 1;
+    uint8_t state = 0;  // kSlot bits; 0 while empty
   };
   std::vector<ObjectSlot> object_slots_;
   std::vector<uint32_t> free_objects_;

@@ -35,6 +35,7 @@ Object* SceneBuilder::build(const ObjectDesc& d, Object* parent, Scope* scope) {
   for (const ComponentDesc& cd : d.components) {
     Component* c = world_.attach(*o, cd.cls->make(), *cd.cls);
     c->enabled_ = cd.enabled;
+    c->note_state();
     for (const FieldValue& fv : cd.values) {
       Scope* s = own;
       apply(*c, *fv.field, fv.value, fv.field->access(*c), s);

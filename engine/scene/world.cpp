@@ -72,6 +72,7 @@ Component* World::attach(Object& object, std::unique_ptr<Component> component,
   c->class_info_ = &cls;
   c->handle_ = {index, slot.generation};
   c->serial_ = ++component_serial_;
+  c->note_state();
   // A factory that made another class than the one registered may implement anything.
   c->moments_ = typeid(*c) == cls.type ? cls.moments : kMomentsAll;
   c->list_index_ = static_cast<uint32_t>(components_.size());

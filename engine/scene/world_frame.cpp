@@ -30,6 +30,7 @@ void World::run_initialisation() {
       continue;
     }
     c->initialised_ = true;
+    c->note_state();
     c->on_init();
   }
   pending_init_.resize(kept);

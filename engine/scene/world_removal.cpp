@@ -58,6 +58,7 @@ void World::destroy_now(Object* root) {
       std::erase(bucket, c.get());
       ComponentSlot& cs = component_slots_[c->handle_.index];
       cs.component = nullptr;
+      cs.state = 0;
       ++cs.generation;
       free_components_.push_back(c->handle_.index);
       components_[c->list_index_] = nullptr;
@@ -109,6 +110,7 @@ void World::unload_scene() {
   for (size_t i = 1; i < component_slots_.size(); ++i) {
     if (component_slots_[i].component) {
       component_slots_[i].component = nullptr;
+      component_slots_[i].state = 0;
       ++component_slots_[i].generation;
       free_components_.push_back(static_cast<uint32_t>(i));
     }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/app/modules.h"
 #include "engine/base/process.h"
 #include "engine/probe/probe_scripts.h"
@@ -75,6 +77,47 @@ TEST_F(FrameOrder, DeactivatingAParentDeactivatesChildren) {
   EXPECT_EQ(world->find_object("c"), nullptr);
   p->set_active(true);
   EXPECT_EQ(journal(), (std::vector<std::string>{"c:deactivate", "c:activate"}));
+}
+
+TEST_F(FrameOrder, TheWorldKnowsWhoIsLiveThroughEveryChange) {
+  // What the world's walks read from its slots must follow the components themselves.
+  world->load_scene_text(R"({"objects": [{"name": "p", "children": [
+      {"name": "c", "components": [{"class": "Recorder", "label": "c"},
+        {"class": "Recorder", "label": "off", "enabled": false}]}]}]})");
+  engine::Object* p = world->find_object("p");
+  engine::Object* c = world->find_object("c");
+  auto recorder = [&](size_t i) { return c->components()[i].get(); };
+  auto agree = [&] {
+    for (engine::Component* x : world->components())
+      if (world->component_live(x->handle()) != x->active_and_enabled()) return false;
+    return true;
+  };
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Change changes[] = {
+      {"loaded", [] {}},
+      {"enabled", [&] { recorder(1)->set_enabled(true); }},
+      {"disabled", [&] { recorder(0)->set_enabled(false); }},
+      {"its parent deactivated", [&] { p->set_active(false); }},
+      {"enabled under an inactive parent", [&] { recorder(0)->set_enabled(true); }},
+      {"one added under an inactive parent", [&] { c->add("Recorder"); }},
+      {"taken from under the inactive parent", [&] { c->set_parent(nullptr); }},
+      {"one added to an active object", [&] { p->add("Recorder"); }},
+      {"its parent active again", [&] { p->set_active(true); }},
+      {"a frame run", [&] { world->step(0.02f); }},
+  };
+  for (const Change& ch : changes) {
+    SCOPED_TRACE(ch.what);
+    ch.make();
+    EXPECT_TRUE(agree());
+  }
+  engine::Handle h = recorder(0)->handle();
+  ASSERT_TRUE(world->component_live(h));
+  world->remove(c);
+  world->step(0.02f);
+  EXPECT_FALSE(world->component_live(h));
 }
 
 TEST_F(FrameOrder, RemovalTakesEffectAtTheEndOfTheFrame) {
