@@ -80,7 +80,7 @@ Component* World::attach(Object& object, std::unique_ptr<Component> component,
   for (int k = 0; k < kMomentLists; ++k)
     if (c->moments_ & kListMoment[k]) {
       c->moment_index_[k] = static_cast<uint32_t>(moment_lists_[k].size());
-      moment_lists_[k].push_back(c);
+      moment_lists_[k].push_back(index);
     }
   if (object.built_ && (c->moments_ & kMomentsContact & ~object.moments_))
     ++contact_listeners_version_;  // a new listener on an object that may be touching already

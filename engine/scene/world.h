@@ -220,11 +220,13 @@ class World : public ObjectHost {
   std::vector<Object*> objects_;
   std::vector<Component*> components_;
   bool components_dirty_ = false;
-  // The components of each frame moment, in the order they were made (nullptr: removed).
+  // The components of each frame moment, in the order they were made, by their slots (0:
+  // removed): a walk reads whether each runs from the slots, in order, and visits only those
+  // that do.
   static constexpr int kMomentLists = 3;
   static constexpr uint32_t kListMoment[kMomentLists] = {kMomentPhysicsStep, kMomentFrame,
                                                          kMomentAfterFrame};
-  std::vector<Component*> moment_lists_[kMomentLists];
+  std::vector<uint32_t> moment_lists_[kMomentLists];
   uint64_t component_serial_ = 0;
   uint64_t contact_listeners_version_ = 0;
   bool objects_dirty_ = false;

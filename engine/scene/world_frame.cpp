@@ -46,11 +46,13 @@ void World::add_system(std::unique_ptr<System> system) {
 
 void World::run_moment(int list, void (Component::*moment)()) {
   // Only those there when it starts: components made during it wait for the next frame.
-  const std::vector<Component*>& cs = moment_lists_[list];
-  const size_t n = cs.size();
+  // Slot 0 (a removed one) is never live.
+  constexpr uint8_t kRuns = kSlotLive | kSlotInitialised;
+  const std::vector<uint32_t>& slots = moment_lists_[list];
+  const size_t n = slots.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = cs[i];
-    if (c && c->initialised_ && c->enabled_ && c->object_->active_) (c->*moment)();
+    const ComponentSlot& s = component_slots_[slots[i]];
+    if ((s.state & kRuns) == kRuns) (s.component->*moment)();
   }
 }
 
@@ -109,12 +111,12 @@ void World::end_of_frame() {
       }
     components_.resize(out);
     for (int k = 0; k < kMomentLists; ++k) {
-      std::vector<Component*>& list = moment_lists_[k];
+      std::vector<uint32_t>& list = moment_lists_[k];
       size_t kept = 0;
-      for (Component* c : list)
-        if (c) {
-          c->moment_index_[k] = static_cast<uint32_t>(kept);
-          list[kept++] = c;
+      for (uint32_t slot : list)
+        if (slot) {
+          component_slots_[slot].component->moment_index_[k] = static_cast<uint32_t>(kept);
+          list[kept++] = slot;
         }
       list.resize(kept);
     }

@@ -63,7 +63,7 @@ void World::destroy_now(Object* root) {
       free_components_.push_back(c->handle_.index);
       components_[c->list_index_] = nullptr;
       for (int k = 0; k < kMomentLists; ++k)
-        if (c->moments_ & kListMoment[k]) moment_lists_[k][c->moment_index_[k]] = nullptr;
+        if (c->moments_ & kListMoment[k]) moment_lists_[k][c->moment_index_[k]] = 0;
       components_dirty_ = true;
     }
     objects_[o->list_index_] = nullptr;
