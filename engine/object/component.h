@@ -3,9 +3,12 @@
 // colliders, sprites, sound sources and interface elements. The engine calls the moments below
 // in the order of the frame (see World::step).
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string_view>
 
+#include "engine/object/block_pool.h"
 #include "engine/object/handle.h"
 
 namespace engine {
@@ -42,6 +45,12 @@ class alignas(64) Component {
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
   virtual ~Component() = default;
+  // Components come from the block pool (block_pool.h): those of one size made one after
+  // another lie one after another, as the frame's walks over them read them.
+  static void* operator new(std::size_t size, std::align_val_t) { return take_block(size); }
+  static void operator delete(void* p, std::size_t size, std::align_val_t) noexcept {
+    give_block(p, size);
+  }
 
   Object& object() const { return *object_; }
   World& world() const;

@@ -2,12 +2,15 @@
 // A scene object: name, tag, layer, active flag, transform, parent and children, components.
 // Objects are made and removed only through the World.
 
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/object/block_pool.h"
 #include "engine/object/component.h"
 #include "engine/object/handle.h"
 
@@ -20,6 +23,11 @@ class alignas(64) Object {
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
   ~Object();
+  // Objects come from the block pool (block_pool.h), one after another as they are made.
+  static void* operator new(std::size_t size, std::align_val_t) { return take_block(size); }
+  static void operator delete(void* p, std::size_t size, std::align_val_t) noexcept {
+    give_block(p, size);
+  }
 
   World& world() const { return *world_; }
   // The world as this room sees it (slots and services); the same object as world().
