@@ -1,9 +1,10 @@
+#include "game/core/register.h"
+
 #include "engine/object/registry.h"
 #include "game/core/play_sound.h"
 #include "game/core/save.h"
 #include "game/core/score.h"
 #include "game/core/sound_managers.h"
-#include "game/game_classes.h"
 
 void register_core_classes(engine::Registry& registry) {
   registry.add<Score>("Score");

@@ -12,7 +12,7 @@
 #include "game/player/player_move.h"
 
 EnemyHealth* enemy_health_of(engine::Object* object) {
-  if (!object || object->tag() != "Enemy") return nullptr;
+  if (!object || object->tag() != hit_tags::kEnemy) return nullptr;
   return object->get<EnemyHealth>();
 }
 

@@ -14,6 +14,7 @@
 #include "engine/object/field_types.h"
 #include "engine/object/handle.h"
 #include "engine/object/registry.h"
+#include "game/core/hit_points.h"
 
 namespace engine {
 class Animator;
@@ -21,13 +22,14 @@ class Object;
 }  // namespace engine
 class player_move;
 
-class EnemyHealth : public engine::Script {
+class EnemyHealth : public HitPoints {
  public:
   // Upward force on the body that stomped, for one physics step (mass x units/s²).
   static constexpr float kStompForce = 600;
 
   // Takes damageToGive hit points (never clamped) and shows the hit. Death waits for the frame.
-  void giveDamage(int32_t damageToGive);
+  void giveDamage(int32_t damageToGive) override;
+  std::string_view hit_tag() const override { return hit_tags::kEnemy; }
   // True once the enemy has died (its removal takes effect at the end of the frame).
   bool dead() const { return dead_; }
 

@@ -12,6 +12,7 @@
 #include "engine/object/component.h"
 #include "engine/object/handle.h"
 #include "engine/object/registry.h"
+#include "game/core/lives_counter.h"
 
 namespace engine {
 class Label;
@@ -19,12 +20,12 @@ class Label;
 class player_move;
 class LevelManager;
 
-class LifeManager : public engine::Script {
+class LifeManager : public LivesCounter {
  public:
   // One more life, stored at once.
-  void GiveLife();
+  void GiveLife() override;
   // One life less, stored at once; game over follows in the next frame step below 0.
-  void TakeLife();
+  void TakeLife() override;
 
   void on_init() override;
   void on_frame() override;

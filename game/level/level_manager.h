@@ -20,6 +20,7 @@
 #include "engine/object/field_types.h"
 #include "engine/object/handle.h"
 #include "engine/object/registry.h"
+#include "game/core/respawner.h"
 #include "game/level/respawn_lists.h"
 
 class player_move;
@@ -29,11 +30,11 @@ class EnemySpawner;
 // How far under the level's lowest fixed collider a fall ends, in world units.
 constexpr float kFallBelowGround = 10;
 
-class LevelManager : public engine::Script {
+class LevelManager : public Respawner {
  public:
   // Starts a RespawnPlayerCo (its first step runs inside this call), then switches contacts
   // between layer 11 and layers 8 and 15 on. Calls while one runs start independent ones.
-  void RespawnPlayer();
+  void RespawnPlayer() override;
   // The respawn sequence; lasts respawnDelay seconds of game time.
   engine::Sequence RespawnPlayerCo();
 

@@ -1,5 +1,6 @@
+#include "game/level/register.h"
+
 #include "engine/object/registry.h"
-#include "game/game_classes.h"
 #include "game/level/checkpoints.h"
 #include "game/level/doors.h"
 #include "game/level/endgame.h"

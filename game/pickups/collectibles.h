@@ -24,8 +24,8 @@ namespace engine {
 class ParticleEffect;
 class SoundSource;
 }  // namespace engine
-class LifeManager;
-class shop;
+class CoinPurse;
+class LivesCounter;
 
 // How a member of the coin family hears the character.
 enum class CoinContact { Collision, Trigger };
@@ -52,7 +52,7 @@ class CoinPickup : public engine::Script {
 
   engine::TemplateRef coinspick;
   int32_t pointsToAdd = 0;
-  engine::Ref<shop> shopUP;
+  engine::Ref<CoinPurse> shopUP;
 
  private:
   void touched(const engine::Contact& contact);
@@ -88,7 +88,7 @@ class PickLife : public engine::Script {
   void on_trigger_enter(const engine::Contact& contact) override;
   static void describe(engine::ClassBuilder<PickLife>& c);
 
-  engine::Ref<LifeManager> lifesystem;
+  engine::Ref<LivesCounter> lifesystem;
   engine::ObjectRef liferotation;
   engine::TemplateRef oneup;
 };

@@ -3,9 +3,10 @@
 #include "engine/object/object.h"
 #include "engine/physics/contact.h"
 #include "engine/scene/world.h"
+#include "game/core/find_first.h"
 #include "game/core/player_contact.h"
+#include "game/core/respawner.h"
 #include "game/core/sound_managers.h"
-#include "game/level/level_manager.h"
 #include "game/player/player_health.h"
 #include "game/player/player_move.h"
 
@@ -49,10 +50,10 @@ void EnemyHURT::describe(engine::ClassBuilder<EnemyHURT>& c) {
 }
 
 void KillPlayer::on_init() {
-  levelManager = world().find<LevelManager>();
+  levelManager = find_first<Respawner>(world());
 }
 
 void KillPlayer::on_trigger_enter(const engine::Contact& contact) {
   if (!touched_by_player_name(contact)) return;
-  if (LevelManager* lm = levelManager.get()) lm->RespawnPlayer();
+  if (Respawner* lm = levelManager.get()) lm->RespawnPlayer();
 }

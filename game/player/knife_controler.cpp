@@ -1,32 +1,12 @@
 #include "game/player/knife_controler.h"
 
-#include <array>
-#include <string_view>
-
 #include "engine/object/object.h"
 #include "engine/physics/body.h"
 #include "engine/physics/contact.h"
 #include "engine/scene/world.h"
-#include "game/bosses/boss_health.h"
+#include "game/core/hit_points.h"
 #include "game/core/sound_managers.h"
-#include "game/enemies/enemy_health.h"
 #include "game/player/player_move.h"
-
-namespace {
-
-// The bosses by the tag of their body, and the health class that an apple damages there.
-struct BossTarget {
-  std::string_view tag;
-  std::string_view health_class;
-};
-constexpr std::array<BossTarget, 4> kBossTargets{{
-    {"Boss", "Boss_life"},
-    {"BossSpider", "BossSoiderHealth"},
-    {"BossScull", "BossScul"},
-    {"LastBoss", "LastBoosLife"},
-}};
-
-}  // namespace
 
 void knifeControler::on_init() {
   rb = object().get<engine::Body>();
@@ -52,20 +32,15 @@ void knifeControler::on_trigger_enter(const engine::Contact& contact) {
 
 void knifeControler::hit(engine::Object& touched) {
   const std::string& tag = touched.tag();
-  if (tag == "Enemy") {
-    SoundManagers::PlaySound("HitEnemy");
-    if (EnemyHealth* health = enemy_health_of(&touched)) health->giveDamage(damageToGive);
-    return;
-  }
+  // Bats sound hit and take nothing; a hit tag takes the damage where hit points answer to it.
   if (tag == "Bat") {
     SoundManagers::PlaySound("HitEnemy");
     return;
   }
-  for (const BossTarget& boss : kBossTargets)
-    if (tag == boss.tag) {
+  for (std::string_view hit_tag : kHitTags)
+    if (tag == hit_tag) {
       SoundManagers::PlaySound("HitEnemy");
-      if (BossHealth* health = boss_health_of(&touched, boss.health_class))
-        health->giveDamage(damageToGive);
+      if (HitPoints* health = hit_points_of(&touched)) health->giveDamage(damageToGive);
       return;
     }
 }

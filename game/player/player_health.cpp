@@ -6,10 +6,11 @@
 #include "engine/scene/world.h"
 #include "engine/store/store.h"
 #include "engine/ui/slider.h"
+#include "game/core/find_first.h"
+#include "game/core/lives_counter.h"
+#include "game/core/respawner.h"
 #include "game/core/sound_managers.h"
 #include "game/core/store_keys.h"
-#include "game/hud/life_manager.h"
-#include "game/level/level_manager.h"
 #include "game/player/player_move.h"
 
 void HealthPlayer::HurtPlayer(int32_t damageToGive) {
@@ -32,8 +33,8 @@ void HealthPlayer::on_init() {
   healtBar = object().get<engine::Slider>();
   isDead = false;
   playerHealth() = engine::progress_store().get(store_keys::kPlayerCurrentHealth);
-  LevelManager = world().find<::LevelManager>();
-  lifesystem = world().find<LifeManager>();
+  LevelManager = find_first<Respawner>(world());
+  lifesystem = find_first<LivesCounter>(world());
 }
 
 void HealthPlayer::on_frame() {
@@ -44,10 +45,10 @@ void HealthPlayer::on_frame() {
 
 void HealthPlayer::die() {
   playerHealth() = 0;  // not stored: the store keeps the value the last hit left
-  if (::LevelManager* lm = LevelManager.get()) lm->RespawnPlayer();
+  if (Respawner* lm = LevelManager.get()) lm->RespawnPlayer();
   isDead = true;
   engine::physics_layers().set_contacts(playerLayer, enemyLayer, true);
-  if (LifeManager* lives = lifesystem.get()) lives->TakeLife();
+  if (LivesCounter* lives = lifesystem.get()) lives->TakeLife();
   if (player_move* p = player.get()) p->object().set_active(false);
   SoundManagers::PlaySound("Dead");
 }

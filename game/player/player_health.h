@@ -4,9 +4,9 @@
 // of 0 or less into one death (respawn, a life taken, the player deactivated), cuts a health
 // above the maximum back, and shows the counter on the bar.
 //
-// Looked up: healtBar (slider on the own object); LevelManager, lifesystem, player (found by
-// type). playerHealth comes from the store's "PlayerCurrentHealth"; isDead is reset to false
-// at initialisation.
+// Looked up: healtBar (slider on the own object); player (found by type); LevelManager (the
+// level's Respawner) and lifesystem (its LivesCounter), the first of each. playerHealth comes
+// from the store's "PlayerCurrentHealth"; isDead is reset to false at initialisation.
 
 #include <cstdint>
 
@@ -18,8 +18,8 @@
 namespace engine {
 class Slider;
 }
-class LevelManager;
-class LifeManager;
+class LivesCounter;
+class Respawner;
 class player_move;
 
 class HealthPlayer : public engine::Script {
@@ -38,10 +38,10 @@ class HealthPlayer : public engine::Script {
 
   // Upper bound applied every frame; a respawn restores the stored "PlayerMaxHealth" instead.
   int32_t maxPlayerHealth = 0;
-  engine::Ref<::LevelManager> LevelManager;
+  engine::Ref<Respawner> LevelManager;
   engine::Ref<engine::Slider> healtBar;
   bool isDead = false;  // from the death until the respawn sequence clears it
-  engine::Ref<LifeManager> lifesystem;
+  engine::Ref<LivesCounter> lifesystem;
   engine::Ref<player_move> player;
   int32_t playerLayer = 0;
   int32_t enemyLayer = -1;

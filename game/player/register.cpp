@@ -1,5 +1,6 @@
+#include "game/player/register.h"
+
 #include "engine/object/registry.h"
-#include "game/game_classes.h"
 #include "game/player/camera_follow.h"
 #include "game/player/collider_control.h"
 #include "game/player/enemy_contakt.h"

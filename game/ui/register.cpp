@@ -1,5 +1,6 @@
+#include "game/ui/register.h"
+
 #include "engine/object/registry.h"
-#include "game/game_classes.h"
 #include "game/ui/adverts.h"
 #include "game/ui/pause_menu.h"
 #include "game/ui/shop.h"

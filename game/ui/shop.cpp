@@ -25,6 +25,10 @@ void shop::on_frame() {
   if (engine::Button* b = buyLifeButton.get()) b->set_enabled(moneyAmount >= kLifePrice);
 }
 
+void shop::add_coin() {
+  moneyAmount = counter_plus(moneyAmount, 1);
+}
+
 void shop::buyApple() {
   moneyAmount = counter_plus(moneyAmount, -kApplePrice);
   shared_counters().ammo = counter_plus(shared_counters().ammo, kApples);

@@ -13,6 +13,7 @@
 #include "engine/object/component.h"
 #include "engine/object/handle.h"
 #include "engine/object/registry.h"
+#include "game/core/coin_purse.h"
 
 namespace engine {
 class Button;
@@ -23,7 +24,7 @@ class PauseMenu;
 class Score;
 class player_move;
 
-class shop : public engine::Script {
+class shop : public CoinPurse {
  public:
   static constexpr int32_t kApplePrice = 20;
   static constexpr int32_t kApples = 10;
@@ -31,6 +32,7 @@ class shop : public engine::Script {
 
   void buyApple();
   void buyLife();
+  void add_coin() override;
 
   void on_init() override;
   void on_frame() override;
