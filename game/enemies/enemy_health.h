@@ -20,7 +20,7 @@ namespace engine {
 class Animator;
 class Object;
 }  // namespace engine
-class player_move;
+class PlayerController;
 
 class EnemyHealth : public HitPoints {
  public:
@@ -46,7 +46,7 @@ class EnemyHealth : public HitPoints {
   engine::TemplateRef deathEfect;  // effect of every hit
   engine::ObjectRef stomp;         // contacts strictly above this point stomp
   engine::Ref<engine::Animator> anim;
-  engine::Ref<player_move> player;
+  engine::Ref<PlayerController> player;
   float jumpHeight = 0;
 
  private:

@@ -17,7 +17,7 @@
 namespace engine {
 class Label;
 }
-class player_move;
+class PlayerController;
 class LevelManager;
 
 class LifeManager : public LivesCounter {
@@ -34,7 +34,7 @@ class LifeManager : public LivesCounter {
   int32_t lifeCounter = 0;
   engine::ObjectRef DeadUI;
   engine::Ref<engine::Label> theText;
-  engine::Ref<player_move> player;
+  engine::Ref<PlayerController> player;
   engine::Ref<LevelManager> level;
   engine::ObjectRef sound;
 

@@ -23,8 +23,8 @@
 #include "game/core/respawner.h"
 #include "game/level/respawn_lists.h"
 
-class player_move;
-class HealthPlayer;
+class PlayerController;
+class PlayerHealth;
 class EnemySpawner;
 
 // How far under the level's lowest fixed collider a fall ends, in world units.
@@ -46,12 +46,12 @@ class LevelManager : public Respawner {
   EnemySpawner* spawner(std::string_view field) const;
 
   engine::ObjectRef chekpoint;
-  engine::Ref<player_move> player;
+  engine::Ref<PlayerController> player;
   engine::TemplateRef deathParticale;
   engine::TemplateRef respawnParticale;
   float respawnDelay = 0;  // seconds
   int32_t pointPenalty = 0;
-  engine::Ref<HealthPlayer> healmanager;
+  engine::Ref<PlayerHealth> healmanager;
   engine::Color normalColor{1, 1, 1, 1};
 
  private:

@@ -10,14 +10,14 @@
 #include "game/core/lives_counter.h"
 #include "game/core/player_contact.h"
 #include "game/core/score.h"
-#include "game/core/sound_managers.h"
+#include "game/core/sound_service.h"
+#include "game/player/player_controller.h"
 #include "game/player/player_health.h"
-#include "game/player/player_move.h"
 
 namespace {
 
 bool carries_controller(const engine::Contact& contact) {
-  return contact.other_object && contact.other_object->get<player_move>();
+  return contact.other_object && contact.other_object->get<PlayerController>();
 }
 
 // Leaves an effect at the pickup's place plus an offset, unrotated.
@@ -48,7 +48,7 @@ void CoinPickup::on_trigger_enter(const engine::Contact& contact) {
 
 void CoinPickup::touched(const engine::Contact& contact) {
   if (!touched_by_player_tag(contact)) return;
-  SoundManagers::PlaySound("CoinPick");
+  SoundService::PlaySound("CoinPick");
   leave(*this, coinspick, {});
   Score::AddPoint(pointsToAdd);
   // The shop counts coins, the score counts points.
@@ -83,8 +83,8 @@ void HealthPick::on_frame() {
 
 void HealthPick::on_trigger_enter(const engine::Contact& contact) {
   if (!carries_controller(contact)) return;
-  HealthPlayer::HurtPlayer(-healthGive);  // the health script keeps it at the maximum
-  SoundManagers::PlaySound("lifePick");
+  PlayerHealth::HurtPlayer(-healthGive);  // the health script keeps it at the maximum
+  SoundService::PlaySound("lifePick");
   world().remove(&object());
   leave(*this, hpup, {0.2f, 0.2f, 0});
 }
@@ -105,7 +105,7 @@ void PickLife::on_frame() {
 
 void PickLife::on_trigger_enter(const engine::Contact& contact) {
   if (!touched_by_player_name(contact)) return;
-  SoundManagers::PlaySound("lifePick");
+  SoundService::PlaySound("lifePick");
   if (LivesCounter* lives = lifesystem.get()) lives->GiveLife();
   world().remove(&object());
   leave(*this, oneup, {6.2f, -0.3f, 0});

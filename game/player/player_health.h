@@ -1,8 +1,8 @@
 #pragma once
-// HealthPlayer: watches the shared health counter from the level's health bar. Anything that
-// hurts the player calls the class-wide HurtPlayer; this script's frame step then turns a health
-// of 0 or less into one death (respawn, a life taken, the player deactivated), cuts a health
-// above the maximum back, and shows the counter on the bar.
+// PlayerHealth ("HealthPlayer" in the scene data): watches the shared health counter from the
+// level's health bar. Anything that hurts the player calls the class-wide HurtPlayer; this script's
+// frame step then turns a health of 0 or less into one death (respawn, a life taken, the player
+// deactivated), cuts a health above the maximum back, and shows the counter on the bar.
 //
 // Looked up: healtBar (slider on the own object); player (found by type); LevelManager (the
 // level's Respawner) and lifesystem (its LivesCounter), the first of each. playerHealth comes
@@ -20,9 +20,9 @@ class Slider;
 }
 class LivesCounter;
 class Respawner;
-class player_move;
+class PlayerController;
 
-class HealthPlayer : public engine::Script {
+class PlayerHealth : public engine::Script {
  public:
   // The class-wide health counter (shared_counters().health).
   static int32_t& playerHealth() { return shared_counters().health; }
@@ -34,7 +34,7 @@ class HealthPlayer : public engine::Script {
 
   void on_init() override;
   void on_frame() override;
-  static void describe(engine::ClassBuilder<HealthPlayer>& c);
+  static void describe(engine::ClassBuilder<PlayerHealth>& c);
 
   // Upper bound applied every frame; a respawn restores the stored "PlayerMaxHealth" instead.
   int32_t maxPlayerHealth = 0;
@@ -42,7 +42,7 @@ class HealthPlayer : public engine::Script {
   engine::Ref<engine::Slider> healtBar;
   bool isDead = false;  // from the death until the respawn sequence clears it
   engine::Ref<LivesCounter> lifesystem;
-  engine::Ref<player_move> player;
+  engine::Ref<PlayerController> player;
   int32_t playerLayer = 0;
   int32_t enemyLayer = -1;
 

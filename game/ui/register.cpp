@@ -11,7 +11,7 @@ void register_ui_classes(engine::Registry& registry) {
   registry.add<PauseMenu>("PauseMenu");
   registry.add<paused>("paused");
   registry.add<SettingMenu>("SettingMenu");
-  registry.add<shop>("shop");
+  registry.add<Shop>("shop");
   registry.add<openshop>("openshop");
   registry.add<adsmirulo>("adsmirulo");
   registry.add<adsExit>("adsExit");

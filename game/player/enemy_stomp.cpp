@@ -1,15 +1,15 @@
-#include "game/player/enemy_contakt.h"
+#include "game/player/enemy_stomp.h"
 
 #include "engine/object/object.h"
 #include "engine/physics/body.h"
 #include "engine/physics/contact.h"
 #include "game/core/hit_points.h"
 
-void EnemyContakt::on_init() {
+void EnemyStomp::on_init() {
   if (engine::Object* parent = object().parent()) rb = parent->get<engine::Body>();
 }
 
-void EnemyContakt::on_trigger_enter(const engine::Contact& contact) {
+void EnemyStomp::on_trigger_enter(const engine::Contact& contact) {
   // Only an ordinary enemy's body: a boss is not stomped.
   engine::Object* other = contact.other_object;
   if (!other || other->tag() != hit_tags::kEnemy) return;
@@ -19,8 +19,8 @@ void EnemyContakt::on_trigger_enter(const engine::Contact& contact) {
   if (engine::Body* body = rb.get()) body->set_velocity({body->velocity().x, bounceOnEnemy});
 }
 
-void EnemyContakt::describe(engine::ClassBuilder<EnemyContakt>& c) {
-  c.field("damageToGive", &EnemyContakt::damageToGive)
-      .field("bounceOnEnemy", &EnemyContakt::bounceOnEnemy)
-      .field("rb", &EnemyContakt::rb);
+void EnemyStomp::describe(engine::ClassBuilder<EnemyStomp>& c) {
+  c.field("damageToGive", &EnemyStomp::damageToGive)
+      .field("bounceOnEnemy", &EnemyStomp::bounceOnEnemy)
+      .field("rb", &EnemyStomp::rb);
 }
