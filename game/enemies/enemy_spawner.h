@@ -25,7 +25,7 @@ struct EnemySpawnerKind {
   bool by_level_manager2;  // ReducedLevelManager
 };
 
-inline constexpr std::array<EnemySpawnerKind, 37> kEnemySpawnerKinds{{
+inline constexpr auto kEnemySpawnerKinds = std::to_array<EnemySpawnerKind>({
     {"MinotavrFirst", "enemy", true, false},
     {"MinotavrsTwo", "enemy", true, false},
     {"Minotvrsthree", "enemy", true, false},
@@ -63,7 +63,7 @@ inline constexpr std::array<EnemySpawnerKind, 37> kEnemySpawnerKinds{{
     {"enemysix", "enemy", true, true},
     {"EnemySeven", "enemy", true, true},
     {"enemynine", "enemy", true, true},
-}};
+});
 
 // The members differ only in data names, so the row is used at registration: the template
 // field takes the row's name.

@@ -12,7 +12,7 @@ struct RespawnSpawnerSlot {
 };
 
 // LevelManager: one object per name is removed 0.1 s after each death, in this order.
-inline constexpr std::array<std::string_view, 49> kLevelManagerRemovals{
+inline constexpr auto kLevelManagerRemovals = std::to_array<std::string_view>({
     "cherry(Clone)",         "minotaurus(Clone)",   "scorpion(Clone)",    "scorpiontwo(Clone)",
     "scorpionthree(Clone)",  "scorpionfive(Clone)", "scorpionsix(Clone)", "scorpionfour(Clone)",
     "scorpionseven(Clone)",  "minotaurus2(Clone)",  "minotaurus3(Clone)", "minotaurus4(Clone)",
@@ -26,10 +26,10 @@ inline constexpr std::array<std::string_view, 49> kLevelManagerRemovals{
     "eagle-red 1(Clone)",    "eagle-r(Clone)",      "EnemyIce(Clone)",    "EnemyIc(Clone)",
     "EnemyI(Clone)",         "EnemyIcc(Clone)",     "EnemyIcce(Clone)",   "EnemyIccee(Clone)",
     "EnemyIcee(Clone)",
-};
+});
 
 // LevelManager: the spawners it finds at initialisation, in the order their Spawn is scheduled.
-inline constexpr std::array<RespawnSpawnerSlot, 36> kLevelManagerSpawners{{
+inline constexpr auto kLevelManagerSpawners = std::to_array<RespawnSpawnerSlot>({
     {"enemy", "EnemyManagers"},
     {"Scorpion", "ScorpionFist"},
     {"Scorpiontwo", "scorpiontwo"},
@@ -66,17 +66,25 @@ inline constexpr std::array<RespawnSpawnerSlot, 36> kLevelManagerSpawners{{
     {"Minotavrseven", "Minotavrsseven"},
     {"LavaFrogs", "LavaFrog"},
     {"LavaFrogone", "Lavafogone"},
-}};
+});
 
 // ReducedLevelManager: the pickups and the seven general enemies, each removed 0.1 s after a death.
-inline constexpr std::array<std::string_view, 11> kReducedLevelManagerRemovals{
-    "cherry(Clone)",     "GemPick(Clone)",   "cherrysecond(Clone)", "Enemy(Clone)",
-    "Enemyy(Clone)",     "Enemyman(Clone)",  "Enemy (1)(Clone)",    "Enemysix(Clone)",
-    "Enemyseven(Clone)", "enemynine(Clone)", "cherrythree(Clone)",
-};
+inline constexpr auto kReducedLevelManagerRemovals = std::to_array<std::string_view>({
+    "cherry(Clone)",
+    "GemPick(Clone)",
+    "cherrysecond(Clone)",
+    "Enemy(Clone)",
+    "Enemyy(Clone)",
+    "Enemyman(Clone)",
+    "Enemy (1)(Clone)",
+    "Enemysix(Clone)",
+    "Enemyseven(Clone)",
+    "enemynine(Clone)",
+    "cherrythree(Clone)",
+});
 
 // ReducedLevelManager: the general enemy spawners, then the random item spawners, in Spawn order.
-inline constexpr std::array<RespawnSpawnerSlot, 10> kReducedLevelManagerSpawners{{
+inline constexpr auto kReducedLevelManagerSpawners = std::to_array<RespawnSpawnerSlot>({
     {"enemy", "EnemyManagers"},
     {"enemyy", "EnemyMan"},
     {"enemyyy", "enemyyy"},
@@ -87,17 +95,18 @@ inline constexpr std::array<RespawnSpawnerSlot, 10> kReducedLevelManagerSpawners
     {"coinspawn", "randomItemsSpawn"},
     {"sheerysecond", "SheerySpawn"},
     {"gem", "GemPick"},
-}};
+});
 
 // Removed 0.1 s after game over, the first object of each name.
-inline constexpr std::array<std::string_view, 4> kGameOverBossCopies{
-    "BossSpider(Clone)", "bossScull(Clone)", "boss(Clone)", "boss_0 1(Clone)"};
+inline constexpr auto kGameOverBossCopies = std::to_array<std::string_view>(
+    {"BossSpider(Clone)", "bossScull(Clone)", "boss(Clone)", "boss_0 1(Clone)"});
 
 // Dropped items each manager gives kLooseItemLifetime seconds to be picked up, every frame the
 // first copy of each name (the earliest removal asked for stands).
-inline constexpr std::array<std::string_view, 2> kLevelManagerLooseItems{"GemPick(Clone)",
-                                                                         "Apple(Clone)"};
-inline constexpr std::array<std::string_view, 1> kReducedLevelManagerLooseItems{"GemPick(Clone)"};
+inline constexpr auto kLevelManagerLooseItems =
+    std::to_array<std::string_view>({"GemPick(Clone)", "Apple(Clone)"});
+inline constexpr auto kReducedLevelManagerLooseItems =
+    std::to_array<std::string_view>({"GemPick(Clone)"});
 
 inline constexpr float kRespawnRemovalDelay = 0.1f;  // seconds after the death
 inline constexpr float kRespawnSpawnDelay = 0.3f;    // seconds after the return

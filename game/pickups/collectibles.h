@@ -12,6 +12,7 @@
 // PickLife (the other object is named "player", whatever its tag) gives a life to lifesystem,
 // found by type. Both turn liferotation 1 degree a frame about its own y axis.
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -35,15 +36,15 @@ struct CoinKind {
   CoinContact contact;
 };
 
-inline constexpr CoinKind kCoinKinds[] = {
+inline constexpr auto kCoinKinds = std::to_array<CoinKind>({
     {"CoinsPick", CoinContact::Collision},
     {"PickSGerry", CoinContact::Trigger},
-};
+});
 
 // CoinsPick and PickSGerry: one class, a row each.
 class CoinPickup : public engine::Script {
  public:
-  explicit CoinPickup(CoinContact contact) : contact_(contact) {}
+  explicit CoinPickup(const CoinKind& kind) : contact_(kind.contact) {}
 
   void on_init() override;
   void on_collision_begin(const engine::Contact& contact) override;
