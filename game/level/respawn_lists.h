@@ -1,9 +1,16 @@
 #pragma once
-// What the two level managers clear and re-trigger at a respawn. Copies carry their template's
-// name followed by "(Clone)", so these names tie the managers to the enemy and item templates.
+// What the two level managers clear and re-trigger at a respawn: the one list of which spawners
+// each manager holds (a spawner that neither holds, such as rateight, spawns once per level
+// load). Copies carry their template's name followed by "(Clone)", so these names tie the
+// managers to the enemy and item templates.
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string_view>
+
+#include "game/enemies/enemy_spawner.h"
+#include "game/pickups/item_spawners.h"
 
 // A spawner the manager holds: its field name on the manager and the class it is found by.
 struct RespawnSpawnerSlot {
@@ -107,6 +114,23 @@ inline constexpr auto kLevelManagerLooseItems =
     std::to_array<std::string_view>({"GemPick(Clone)", "Apple(Clone)"});
 inline constexpr auto kReducedLevelManagerLooseItems =
     std::to_array<std::string_view>({"GemPick(Clone)"});
+
+// True when every slot names a member of one of the spawner families, and no class or field
+// comes twice: a misspelt name would leave its manager without that spawner, silently.
+template <class Slots, class... Families>
+constexpr bool holds_known_spawners_once(const Slots& slots, const Families&... families) {
+  for (size_t i = 0; i < slots.size(); ++i) {
+    const auto named = [&](const auto& kind) { return kind.class_name == slots[i].class_name; };
+    if (!(std::ranges::any_of(families, named) || ...)) return false;
+    for (size_t j = 0; j < i; ++j)
+      if (slots[j].class_name == slots[i].class_name || slots[j].field == slots[i].field)
+        return false;
+  }
+  return true;
+}
+static_assert(holds_known_spawners_once(kLevelManagerSpawners, kEnemySpawnerKinds));
+static_assert(holds_known_spawners_once(kReducedLevelManagerSpawners, kEnemySpawnerKinds,
+                                        kRandomItemSpawnerKinds));
 
 inline constexpr float kRespawnRemovalDelay = 0.1f;  // seconds after the death
 inline constexpr float kRespawnSpawnDelay = 0.3f;    // seconds after the return
