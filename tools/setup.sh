@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   desktop-file-utils appstream
+  tiled                 # tmxrasterizer: the maps test draws every level as Tiled does
   python3
 )
 
