@@ -6,6 +6,7 @@
 #include "engine/anim/animated.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
+#include "engine/base/prefetch.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -63,6 +64,8 @@ void AnimationSystem::after_frame_moments(World& world) {
   // By index: an animation event may create objects that sign up during the loop.
   size_t kept = 0;
   for (size_t i = 0; i < members_.size(); ++i) {
+    // An animator's state and playback lie in its first lines.
+    if (i + kPrefetchAhead < members_.size()) prefetch(members_[i + kPrefetchAhead].animated, 4);
     const Member m = members_[i];
     if (world.component_at(m.handle) != m.animated) continue;  // removed
     members_[kept++] = m;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/prefetch.h"
 #include "engine/object/object.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
@@ -63,6 +64,7 @@ void PhysicsWorld::sync_in(uint64_t layer_changes) {
   uint32_t changed_rows = refresh_rows();
   children_.clear();
   for (uint32_t i = 0; i < bodies_.size(); ++i) {
+    if (i + kPrefetchAhead < bodies_.size()) prefetch(bodies_[i + kPrefetchAhead].object);
     BodySlot& s = bodies_[i];
     uint64_t stamp = transform_stamp(*s.object);
     if (stamp != s.stamp) {
@@ -85,7 +87,9 @@ void PhysicsWorld::sync_in(uint64_t layer_changes) {
   }
   // No object took another layer and the matrix is the same: every filter still holds.
   const bool layers_changed = layer_changes != layers_seen_ || changed_rows != 0;
-  for (ColliderSlot& s : colliders_) {
+  for (size_t i = 0; i < colliders_.size(); ++i) {
+    if (i + kPrefetchAhead < colliders_.size()) prefetch(colliders_[i + kPrefetchAhead].object);
+    ColliderSlot& s = colliders_[i];
     Collider& c = *s.collider;
     if (layers_changed) {
       int layer = s.object->layer();
@@ -170,7 +174,12 @@ static bool moves(const b2Body* b) {
 
 void PhysicsWorld::write_back() {
   if (!children_.empty()) write_back_children_first();
-  for (BodySlot& s : bodies_) {
+  for (size_t i = 0; i < bodies_.size(); ++i) {
+    if (i + kPrefetchAhead < bodies_.size()) {
+      prefetch(bodies_[i + kPrefetchAhead].b2, 2);
+      prefetch(bodies_[i + kPrefetchAhead].object);
+    }
+    BodySlot& s = bodies_[i];
     b2Body* b = s.b2;
     if (s.has_parent || !b->IsAwake() || !moves(b)) continue;
     const b2Vec2& p = b->GetPosition();

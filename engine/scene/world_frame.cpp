@@ -2,6 +2,8 @@
 
 #include "engine/scene/world.h"
 
+#include "engine/base/prefetch.h"
+
 namespace engine {
 
 // --- activity ---
@@ -48,9 +50,18 @@ void World::run_moment(int list, void (Component::*moment)()) {
   // Only those there when it starts: components made during it wait for the next frame.
   // Slot 0 (a removed one) is never live.
   constexpr uint8_t kRuns = kSlotLive | kSlotInitialised;
+  // Two places ahead of the walk memory is asked for: the component first, then, once it is
+  // there, the rest of it and its object (what moments read most).
+  constexpr size_t kNear = kPrefetchAhead, kFar = 2 * kPrefetchAhead;
   const std::vector<uint32_t>& slots = moment_lists_[list];
   const size_t n = slots.size();
   for (size_t i = 0; i < n; ++i) {
+    if (i + kFar < n) prefetch(component_slots_[slots[i + kFar]].component);
+    if (i + kNear < n)
+      if (const Component* c = component_slots_[slots[i + kNear]].component) {
+        prefetch(reinterpret_cast<const char*>(c) + 64, 2);
+        prefetch(c->object_, 2);
+      }
     const ComponentSlot& s = component_slots_[slots[i]];
     if ((s.state & kRuns) == kRuns) (s.component->*moment)();
   }
