@@ -6,8 +6,14 @@
 #include "game/enemies/probe.h"
 
 void GroundPatrol::patrol_step() {
-  hittingWall = probe_touches(world(), wallChek, wallChekRadius, wallisGround);
-  atEdgel = probe_touches(world(), edgeChek, wallChekRadius, wallisGround);
+  if (!points_taken_) {  // the first step: the points stand where the template put them
+    wall_point_.take(wallChek, object());
+    edge_point_.take(edgeChek, object());
+    points_taken_ = true;
+  }
+  engine::World& w = world();
+  hittingWall = wall_point_.touches(w, object(), wallChekRadius, wallisGround);
+  atEdgel = edge_point_.touches(w, object(), wallChekRadius, wallisGround);
   if (hittingWall || !atEdgel) moveRight = !moveRight;
   face(moveRight);
   if (engine::Body* body = rb.get())

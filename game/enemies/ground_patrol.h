@@ -3,7 +3,7 @@
 // probes, turns when it meets a wall or runs out of ground (both at once still turn once), then
 // faces its way and walks at movespeed while gravity keeps the vertical speed. The art faces
 // left; facing right mirrors the object, and with it the two probe points (children placed
-// ahead of the walker), which so always lie in front.
+// ahead of the walker, taken as offsets on it: see ProbePoint), which so always lie in front.
 //
 // GroundPatrol holds the fields and the step; the walkers (below) and the boss patrol differ in
 // when the step runs and in how facing scales the object.
@@ -15,6 +15,7 @@
 #include "engine/object/component.h"
 #include "engine/object/handle.h"
 #include "engine/object/registry.h"
+#include "game/enemies/probe.h"
 
 namespace engine {
 class Body;
@@ -51,6 +52,11 @@ class GroundPatrol : public engine::Script {
         .template field<bool>("atEdgel", &GroundPatrol::atEdgel)
         .template field<engine::ObjectRef>("edgeChek", &GroundPatrol::edgeChek);
   }
+
+ private:
+  ProbePoint wall_point_;
+  ProbePoint edge_point_;
+  bool points_taken_ = false;
 };
 
 // One walker of the family: its class name, and whether it steps every frame or in Wallking,
