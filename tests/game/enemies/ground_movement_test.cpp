@@ -86,6 +86,44 @@ TEST(GroundWalker, AWallAndAnEdgeTogetherTurnItOnce) {
   EXPECT_FLOAT_EQ(t.component<engine::Body>("enemy").velocity().x, 2);
 }
 
+// The templates' probe points are bare children, which the walker takes once as offsets; a
+// point that is an object in its own right is followed wherever it is moved.
+TEST(GroundWalker, FollowsAProbePointThatIsAnObjectOfItsOwn) {
+  struct Case {
+    const char* point;
+    const char* ref;       // the edge probe's reference
+    const char* child;     // a child of the walker (after a comma), or nothing
+    const char* outsider;  // an object of the scene (after a comma), or nothing
+  };
+  const Case cases[] = {
+      {"a child with a component of its own", "enemy/edgeChek",
+       R"(, {"name": "edgeChek", "position": [-0.5, -0.35],
+             "components": [{"class": "SpriteRenderer", "sprite": "enemy_blob"}]})",
+       ""},
+      {"a child with children", "enemy/edgeChek",
+       R"(, {"name": "edgeChek", "position": [-0.5, -0.35], "children": [{"name": "mark"}]})", ""},
+      {"an object beside the walker", "marker", "",
+       R"(, {"name": "marker", "position": [-0.5, -0.05]})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.point);
+    Enemy e;
+    e.components = std::string(R"({"class": "EnemyPatrol", "movespeed": 0, "wallChek":
+        "enemy/wallChek", "wallChekRadius": 0.1, "wallisGround": [9], "edgeChek": ")") +
+                   c.ref + R"("},)";
+    e.children = std::string(R"(, {"name": "wallChek", "position": [-0.5, 0]})") + c.child;
+    test::GameWorld t;
+    t.load(ground_scene(enemy(e) + c.outsider));
+    t.step();
+    const auto& w = t.component<GroundWalker>("enemy");
+    EXPECT_TRUE(w.atEdgel) << "over the ground";
+    engine::Object& point = c.outsider[0] ? t.object("marker") : t.object("edgeChek");
+    point.set_position(point.position() + engine::Vec3{0, -3, 0});
+    t.step();
+    EXPECT_FALSE(w.atEdgel) << "moved to below the ground";
+  }
+}
+
 // A frog (the real template) hops for a minute: the first hop 3, 4 or 5 s after it starts, then
 // every 3.2, 4.2 or 5.2 s, each with a whole force from 330 to 499 that lifts it straight up.
 TEST(Hopper, HopsAtWholeSecondWaitsWithForcesInRange) {
