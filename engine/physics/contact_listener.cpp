@@ -17,10 +17,12 @@ static uint64_t pair_key(const Collider& a, const Collider& b) {
 }
 
 bool ContactBook::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
-  const Collider* a = collider_of(fa);
-  const Collider* b = collider_of(fb);
-  if (!a || !b) return true;
-  return (rows_[static_cast<size_t>(a->layer_)] >> b->layer_) & 1u;
+  if (!collider_of(fa) || !collider_of(fb)) return true;
+  // The filter group holds the layer the fixture was filtered with (the collider's layer_), so
+  // Box2D's pair search never leaves its own fixtures for ours.
+  const int a = fa->GetFilterData().groupIndex;
+  const int b = fb->GetFilterData().groupIndex;
+  return (rows_[static_cast<size_t>(a)] >> b) & 1u;
 }
 
 ContactBook::Pair* ContactBook::find(b2Contact* contact) {
