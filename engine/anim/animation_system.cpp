@@ -65,7 +65,8 @@ void AnimationSystem::after_frame_moments(World& world) {
   size_t kept = 0;
   for (size_t i = 0; i < members_.size(); ++i) {
     // An animator's state and playback lie in its first lines.
-    if (i + kPrefetchAhead < members_.size()) prefetch(members_[i + kPrefetchAhead].animated, 4);
+    if (i + kPrefetchAheadQuick < members_.size())
+      prefetch(members_[i + kPrefetchAheadQuick].animated, 4);
     const Member m = members_[i];
     if (world.component_at(m.handle) != m.animated) continue;  // removed
     members_[kept++] = m;

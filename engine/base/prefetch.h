@@ -7,8 +7,10 @@
 namespace engine {
 
 // How many places ahead the walks ask: far enough for memory to arrive, near enough for it to
-// be there still when the walk gets to it.
+// be there still when the walk gets to it. A walk that runs a moment or an animation at each
+// place needs few places; one that compares a few numbers at each place needs more.
 inline constexpr int kPrefetchAhead = 4;
+inline constexpr int kPrefetchAheadQuick = 16;
 
 // Starts fetching `lines` cache lines (64 bytes) from p on.
 inline void prefetch(const void* p, int lines = 1) {

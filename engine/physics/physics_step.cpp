@@ -64,7 +64,7 @@ void PhysicsWorld::sync_in(uint64_t layer_changes) {
   uint32_t changed_rows = refresh_rows();
   children_.clear();
   for (uint32_t i = 0; i < bodies_.size(); ++i) {
-    if (i + kPrefetchAhead < bodies_.size()) prefetch(bodies_[i + kPrefetchAhead].object);
+    if (i + kPrefetchAheadQuick < bodies_.size()) prefetch(bodies_[i + kPrefetchAheadQuick].object);
     BodySlot& s = bodies_[i];
     uint64_t stamp = transform_stamp(*s.object);
     if (stamp != s.stamp) {
@@ -88,7 +88,17 @@ void PhysicsWorld::sync_in(uint64_t layer_changes) {
   // No object took another layer and the matrix is the same: every filter still holds.
   const bool layers_changed = layer_changes != layers_seen_ || changed_rows != 0;
   for (size_t i = 0; i < colliders_.size(); ++i) {
-    if (i + kPrefetchAhead < colliders_.size()) prefetch(colliders_[i + kPrefetchAhead].object);
+    if (i + kPrefetchAheadQuick < colliders_.size())
+      prefetch(colliders_[i + kPrefetchAheadQuick].object);
+    // A collider whose body was moved from outside is about to be synced (a walker that
+    // turned): its component and its body's, which the sync reads, are asked for too.
+    if (i + kPrefetchAhead < colliders_.size()) {
+      const ColliderSlot& next = colliders_[i + kPrefetchAhead];
+      if (next.body != kNoBody && bodies_[next.body].moved != next.body_moved) {
+        prefetch(next.collider, 5);
+        prefetch(bodies_[next.body].body, 4);
+      }
+    }
     ColliderSlot& s = colliders_[i];
     Collider& c = *s.collider;
     if (layers_changed) {
@@ -175,9 +185,9 @@ static bool moves(const b2Body* b) {
 void PhysicsWorld::write_back() {
   if (!children_.empty()) write_back_children_first();
   for (size_t i = 0; i < bodies_.size(); ++i) {
-    if (i + kPrefetchAhead < bodies_.size()) {
-      prefetch(bodies_[i + kPrefetchAhead].b2, 2);
-      prefetch(bodies_[i + kPrefetchAhead].object);
+    if (i + kPrefetchAheadQuick < bodies_.size()) {
+      prefetch(bodies_[i + kPrefetchAheadQuick].b2, 2);
+      prefetch(bodies_[i + kPrefetchAheadQuick].object);
     }
     BodySlot& s = bodies_[i];
     b2Body* b = s.b2;
