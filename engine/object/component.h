@@ -129,9 +129,8 @@ class alignas(64) Component {
   bool removed_ = false;
   uint32_t moments_ = 0;
   uint64_t serial_ = 0;
-  uint32_t list_index_ = 0;  // place in the world's component list
-  // Place in the world's list of each frame moment it has (physics step, frame, after frame).
-  uint32_t moment_index_[3] = {0, 0, 0};
+  // 48 bytes so far: the first fields of a script share this first line, which every moment
+  // reads. Where the world keeps it in its lists, it keeps itself (World::ComponentPlaces).
 };
 
 // Base of the game's scripts; the engine treats it like any component.

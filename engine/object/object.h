@@ -126,16 +126,17 @@ class alignas(64) Object {
   void propagate_doomed(bool parent_doomed);
   void touch_transform();
 
-  // What positions and transform stamps read, together in the first cache line: a frame of
-  // thousands of objects then fetches one line of each, not three.
+  // What positions and transform stamps read, and the world that scripts ask their object
+  // for, together in the first cache line: a frame of thousands of objects then fetches one
+  // line of each, not three.
   Object* parent_ = nullptr;
   Vec3 local_position_;
   Quat local_rotation_;
   Vec3 local_scale_{1, 1, 1};
   uint64_t transform_version_ = 0;
-  Handle handle_;
-  // What the frame's moments and the contact events check, next.
   World* world_ = nullptr;
+  // What the contact events check, next.
+  Handle handle_;
   ObjectHost* host_ = nullptr;
   int layer_ = 0;
   uint32_t list_index_ = 0;  // place in the world's object list

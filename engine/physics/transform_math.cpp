@@ -34,19 +34,19 @@ static uint64_t mix(uint64_t h) {
   return h ^ (h >> 31);
 }
 
+// Only the versions are mixed, which lie in the objects' first lines with their parents: a new
+// parent bumps the version of the object that took it, so the chain needs no names of its own.
 uint64_t transform_stamp(const Object& o) {
   // Most objects with physics are roots, and this runs for each of them every step.
-  if (!o.parent()) return o.transform_version() + (static_cast<uint64_t>(o.handle().index) << 40);
+  if (!o.parent()) return o.transform_version();
   uint64_t h = 0;
-  for (const Object* p = &o; p; p = p->parent())
-    h = mix(h + p->transform_version() + (static_cast<uint64_t>(p->handle().index) << 40));
+  for (const Object* p = &o; p; p = p->parent()) h = mix(h + p->transform_version());
   return h;
 }
 
 uint64_t transform_stamp_below(const Object& o, const Object& top) {
   uint64_t h = 0;
-  for (const Object* p = &o; p && p != &top; p = p->parent())
-    h = mix(h + p->transform_version() + (static_cast<uint64_t>(p->handle().index) << 40));
+  for (const Object* p = &o; p && p != &top; p = p->parent()) h = mix(h + p->transform_version());
   return h;
 }
 

@@ -64,6 +64,7 @@ Component* World::attach(Object& object, std::unique_ptr<Component> component,
   } else {
     index = static_cast<uint32_t>(component_slots_.size());
     component_slots_.emplace_back();
+    component_places_.emplace_back();
   }
   Component* c = component.get();
   ComponentSlot& slot = component_slots_[index];
@@ -75,11 +76,12 @@ Component* World::attach(Object& object, std::unique_ptr<Component> component,
   c->note_state();
   // A factory that made another class than the one registered may implement anything.
   c->moments_ = typeid(*c) == cls.type ? cls.moments : kMomentsAll;
-  c->list_index_ = static_cast<uint32_t>(components_.size());
+  ComponentPlaces& places = component_places_[index];
+  places.list = static_cast<uint32_t>(components_.size());
   components_.push_back(c);
   for (int k = 0; k < kMomentLists; ++k)
     if (c->moments_ & kListMoment[k]) {
-      c->moment_index_[k] = static_cast<uint32_t>(moment_lists_[k].size());
+      places.moment[k] = static_cast<uint32_t>(moment_lists_[k].size());
       moment_lists_[k].push_back(index);
     }
   if (object.built_ && (c->moments_ & kMomentsContact & ~object.moments_))

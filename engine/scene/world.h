@@ -227,6 +227,13 @@ class World : public ObjectHost {
   static constexpr uint32_t kListMoment[kMomentLists] = {kMomentPhysicsStep, kMomentFrame,
                                                          kMomentAfterFrame};
   std::vector<uint32_t> moment_lists_[kMomentLists];
+  // By component slot: where the component stands in components_ and in each moment list it is
+  // in (physics step, frame, after frame), for its removal.
+  struct ComponentPlaces {
+    uint32_t list = 0;
+    uint32_t moment[kMomentLists] = {};
+  };
+  std::vector<ComponentPlaces> component_places_{1};  // slot 0 unused, as in the slots
   uint64_t component_serial_ = 0;
   uint64_t contact_listeners_version_ = 0;
   bool objects_dirty_ = false;

@@ -117,7 +117,7 @@ void World::end_of_frame() {
     size_t out = 0;
     for (Component* c : components_)
       if (c) {
-        c->list_index_ = static_cast<uint32_t>(out);
+        component_places_[c->handle_.index].list = static_cast<uint32_t>(out);
         components_[out++] = c;
       }
     components_.resize(out);
@@ -126,7 +126,7 @@ void World::end_of_frame() {
       size_t kept = 0;
       for (uint32_t slot : list)
         if (slot) {
-          component_slots_[slot].component->moment_index_[k] = static_cast<uint32_t>(kept);
+          component_places_[slot].moment[k] = static_cast<uint32_t>(kept);
           list[kept++] = slot;
         }
       list.resize(kept);

@@ -61,9 +61,10 @@ void World::destroy_now(Object* root) {
       cs.state = 0;
       ++cs.generation;
       free_components_.push_back(c->handle_.index);
-      components_[c->list_index_] = nullptr;
+      const ComponentPlaces& places = component_places_[c->handle_.index];
+      components_[places.list] = nullptr;
       for (int k = 0; k < kMomentLists; ++k)
-        if (c->moments_ & kListMoment[k]) moment_lists_[k][c->moment_index_[k]] = 0;
+        if (c->moments_ & kListMoment[k]) moment_lists_[k][places.moment[k]] = 0;
       components_dirty_ = true;
     }
     objects_[o->list_index_] = nullptr;
