@@ -58,11 +58,12 @@ class Animator : public Animated {
   void enter(int state);
   void run_state_scripts(bool entering);
 
+  // What every frame reads first, together in the component's first lines.
   const AnimController* ctrl_ = nullptr;
-  std::vector<char> values_;  // per parameter: a boolean's value, or whether a trigger is set
   int state_ = -1;
-  ClipPlayback playback_;
   std::vector<Handle> scripts_;  // state scripts of the current state
+  ClipPlayback playback_;
+  std::vector<char> values_;  // per parameter: a boolean's value, or whether a trigger is set
   mutable std::vector<std::string> warned_;
 };
 

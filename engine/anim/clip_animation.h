@@ -45,9 +45,9 @@ class ClipAnimation : public Animated {
  private:
   void play_default() { play(); }
 
+  bool playing_ = false;  // first: all that a frame reads while the clip is not playing
   ClipPlayback playback_;
   PoseSnapshot saved_;
-  bool playing_ = false;
 };
 
 }  // namespace engine

@@ -61,6 +61,11 @@ class Body : public PhysicsComponent {
   friend class PhysicsWorld;
   void forget_physics() override;
 
+  // First, in the component's first line: what reading and setting the velocity touch, which
+  // scripts do every frame.
+  b2Body* b2_ = nullptr;  // state kept by the physics system
+  Vec2 velocity_;         // data: units per second
+
   // --- data ---
   std::string type_ = "dynamic";  // "dynamic", "kinematic" or "static"
   float mass_ = 0;                // > 0 overrides the mass that the colliders' density gives
@@ -68,12 +73,10 @@ class Body : public PhysicsComponent {
   float linear_damping_ = 0;
   float angular_damping_ = 0.05f;
   bool fixed_rotation_ = false;
-  Vec2 velocity_;               // units per second
   float angular_velocity_ = 0;  // degrees per second
 
   // --- state kept by the physics system ---
   BodyType type_now_ = BodyType::Dynamic;
-  b2Body* b2_ = nullptr;
   uint32_t slot_ = 0;
   std::vector<Collider*> colliders_;
   Vec2 pending_force_;  // added before the Box2D body exists

@@ -56,6 +56,8 @@ class SpriteRenderer : public Component {
  protected:
   void resolve_art();
 
+  // First, in the component's first line: what an animation checks every frame.
+  uint32_t sprite_changes_ = 0;
   std::string sprite_;  // name of art under assets/sprites/
   Color color_;
   Color material_color_;
@@ -64,7 +66,6 @@ class SpriteRenderer : public Component {
   Vec2 size_{1, 1};            // world units
   float pixels_per_unit_ = 0;  // when above 0, size follows the art: its pixels divided by this
   const Art* art_ = nullptr;   // resolved lazily; reset when the sprite changes
-  uint32_t sprite_changes_ = 0;
 };
 
 }  // namespace engine
