@@ -88,16 +88,21 @@ void PhysicsWorld::sync_in(uint64_t layer_changes) {
   // No object took another layer and the matrix is the same: every filter still holds.
   const bool layers_changed = layer_changes != layers_seen_ || changed_rows != 0;
   for (size_t i = 0; i < colliders_.size(); ++i) {
-    if (i + kPrefetchAheadQuick < colliders_.size())
-      prefetch(colliders_[i + kPrefetchAheadQuick].object);
-    // A collider whose body was moved from outside is about to be synced (a walker that
-    // turned): its component and its body's, which the sync reads, are asked for too.
-    if (i + kPrefetchAhead < colliders_.size()) {
-      const ColliderSlot& next = colliders_[i + kPrefetchAhead];
-      if (next.body != kNoBody && bodies_[next.body].moved != next.body_moved) {
-        prefetch(next.collider, 5);
-        prefetch(bodies_[next.body].body, 4);
+    // Ahead of the walk: the objects the stamps read; for a collider whose body was moved from
+    // outside (a walker that turned), about to be placed again, its component and its body's,
+    // and once those are there its fixtures.
+    if (i + kPrefetchAheadQuick < colliders_.size()) {
+      const ColliderSlot& far = colliders_[i + kPrefetchAheadQuick];
+      prefetch(far.object);
+      if (far.body != kNoBody && bodies_[far.body].moved != far.body_moved) {
+        prefetch(far.collider, 5);
+        prefetch(bodies_[far.body].body, 4);
       }
+    }
+    if (i + kPrefetchAheadQuick / 2 < colliders_.size()) {
+      const ColliderSlot& near = colliders_[i + kPrefetchAheadQuick / 2];
+      if (near.body != kNoBody && bodies_[near.body].moved != near.body_moved)
+        prefetch(near.collider->fixtures_.data());
     }
     ColliderSlot& s = colliders_[i];
     Collider& c = *s.collider;

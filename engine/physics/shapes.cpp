@@ -1,5 +1,6 @@
 #include "engine/physics/shapes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -84,15 +85,18 @@ void PolygonCollider::prepare_shape() {
 }
 
 void PolygonCollider::build_shapes(ShapeSink& sink) const {
-  std::vector<Vec2> moved;
-  const std::vector<Vec2>& src = convex_ ? points_ : convex_parts_;
-  moved.reserve(src.size());
-  for (Vec2 p : src) moved.push_back(p + offset_);
-  if (convex_) {
-    sink.polygon(moved.data(), static_cast<int>(moved.size()));
+  if (convex_) {  // at most 8 points: no allocation for the shapes a walker rebuilds as it turns
+    Vec2 moved[8];
+    const size_t n = std::min<size_t>(points_.size(), 8);
+    for (size_t i = 0; i < n; ++i) moved[i] = points_[i] + offset_;
+    sink.polygon(moved, static_cast<int>(n));
     return;
   }
-  for (size_t i = 0; i + 2 < moved.size(); i += 3) sink.polygon(&moved[i], 3);
+  for (size_t i = 0; i + 2 < convex_parts_.size(); i += 3) {
+    const Vec2 triangle[3] = {convex_parts_[i] + offset_, convex_parts_[i + 1] + offset_,
+                              convex_parts_[i + 2] + offset_};
+    sink.polygon(triangle, 3);
+  }
 }
 
 // --- edge chain ---
