@@ -12,8 +12,8 @@ void GroundPatrol::patrol_step() {
     points_taken_ = true;
   }
   engine::World& w = world();
-  hittingWall = wall_point_.touches(w, object(), wallChekRadius, wallisGround);
-  atEdgel = edge_point_.touches(w, object(), wallChekRadius, wallisGround);
+  hittingWall = wall_point_.touches(w, object(), wallChek, wallChekRadius, wallisGround);
+  atEdgel = edge_point_.touches(w, object(), edgeChek, wallChekRadius, wallisGround);
   if (hittingWall || !atEdgel) moveRight = !moveRight;
   face(moveRight);
   if (engine::Body* body = rb.get())

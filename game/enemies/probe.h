@@ -22,12 +22,11 @@ class ProbePoint {
  public:
   // Takes the point as it stands now against owner.
   void take(const engine::ObjectRef& point, const engine::Object& owner);
-  // The probe of probe_touches at the point, with owner where it stands now.
-  bool touches(engine::World& world, const engine::Object& owner, float radius,
-               engine::LayerMask mask) const;
+  // The probe of probe_touches at the point taken, with owner where it stands now.
+  bool touches(engine::World& world, const engine::Object& owner, const engine::ObjectRef& point,
+               float radius, engine::LayerMask mask) const;
 
  private:
-  engine::ObjectRef point_;
   bool on_owner_ = false;  // offset_ is the point's place on its owner
   engine::Vec3 offset_;
 };
