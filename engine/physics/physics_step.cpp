@@ -120,14 +120,15 @@ void PhysicsWorld::sync_in(uint64_t layer_changes) {
     }
     // A collider of a body moves with it: only a move against the body, or a move of the
     // body from outside the step (a script, a parent, a new scale), places its shapes again.
+    bool against_body = true;
     if (s.body != kNoBody) {
       const BodySlot& b = bodies_[s.body];
-      if (b.moved == s.body_moved && transform_stamp_below(*s.object, *b.object) == s.stamp)
-        continue;
+      against_body = transform_stamp_below(*s.object, *b.object) != s.stamp;
+      if (!against_body && b.moved == s.body_moved) continue;
     } else if (transform_stamp(*s.object) == s.stamp) {
       continue;
     }
-    sync_collider(c);
+    sync_collider(c, against_body);
     track_owner(c);
   }
 }
@@ -145,7 +146,7 @@ void PhysicsWorld::track_owner(Collider& c) {
   s.stamp = transform_stamp_below(*s.object, *b.object);
 }
 
-void PhysicsWorld::sync_collider(Collider& c) {
+void PhysicsWorld::sync_collider(Collider& c, bool against_body) {
   Object& o = c.object();
   if (c.owner_ && &c.owner_->object() == &o) {
     // On its body's own object (the usual case, met every step the body moves): it stays
@@ -157,13 +158,17 @@ void PhysicsWorld::sync_collider(Collider& c) {
     apply_mass(*c.owner_);
     return;
   }
-  uint64_t chain = parent_chain_id(o);
-  if (chain != c.chain_) {
-    c.chain_ = chain;
-    Body* owner = find_owner(c);
-    if (owner != c.owner_) {
-      rehome(c, owner);
-      return;
+  // Only a move against the body can bring another body nearer: a new parent is a move of
+  // the object that takes it.
+  if (against_body) {
+    uint64_t chain = parent_chain_id(o);
+    if (chain != c.chain_) {
+      c.chain_ = chain;
+      Body* owner = find_owner(c);
+      if (owner != c.owner_) {
+        rehome(c, owner);
+        return;
+      }
     }
   }
   Affine2 frame = shape_frame(o, c.owner_ ? c.owner_->object() : o);

@@ -95,7 +95,8 @@ class PhysicsWorld : public System {
   uint32_t refresh_rows();
   // layer_changes: the world's count of objects that changed layer.
   void sync_in(uint64_t layer_changes);
-  void sync_collider(Collider& c);
+  // against_body: it may have moved against its body (or has none), not only with it.
+  void sync_collider(Collider& c, bool against_body);
   // Notes where the collider now stands against its owner, after it was attached, moved to
   // another body or synced.
   void track_owner(Collider& c);
