@@ -48,6 +48,10 @@ bool pooled(std::size_t size) {
 
 }  // namespace
 
+bool blocks_pooled() {
+  return pooled(kLine);
+}
+
 void* take_block(std::size_t size) {
   if (!pooled(size)) return ::operator new(size, kAlign);
   Pool& p = pools()[size / kLine];

@@ -17,5 +17,7 @@ namespace engine {
 void* take_block(std::size_t size);
 // A block from take_block, of the same size.
 void give_block(void* block, std::size_t size) noexcept;
+// False where every block comes from the ordinary allocator (under AddressSanitizer).
+bool blocks_pooled();
 
 }  // namespace engine
