@@ -30,8 +30,8 @@ ContactBook::Pair* ContactBook::find(b2Contact* contact) {
   Collider* b = collider_of(contact->GetFixtureB());
   if (!a || !b) return nullptr;
   if (b->serial() < a->serial()) std::swap(a, b);
-  auto it = by_key_.find(pair_key(*a, *b));
-  return it == by_key_.end() ? nullptr : &pairs_[it->second];
+  uint32_t* slot = by_key_.find(pair_key(*a, *b));
+  return slot ? &pairs_[*slot] : nullptr;
 }
 
 void ContactBook::BeginContact(b2Contact* contact) {
@@ -39,7 +39,9 @@ void ContactBook::BeginContact(b2Contact* contact) {
   Collider* b = collider_of(contact->GetFixtureB());
   if (!a || !b) return;
   if (b->serial() < a->serial()) std::swap(a, b);
-  auto [it, made] = by_key_.try_emplace(pair_key(*a, *b), 0);
+  const uint64_t key = pair_key(*a, *b);
+  bool made = false;
+  uint32_t& indexed = by_key_.insert(key, made);
   if (made) {
     uint32_t slot;
     if (!free_.empty()) {
@@ -49,11 +51,11 @@ void ContactBook::BeginContact(b2Contact* contact) {
       slot = static_cast<uint32_t>(pairs_.size());
       pairs_.emplace_back();
     }
-    it->second = slot;
+    indexed = slot;
     Pair& p = pairs_[slot];
     p.a = a;
     p.b = b;
-    p.key = it->first;
+    p.key = key;
     p.count = 0;
     p.contact = nullptr;
     p.in_use = true;
@@ -63,7 +65,7 @@ void ContactBook::BeginContact(b2Contact* contact) {
     ++a->touching_;
     ++b->touching_;
   }
-  uint32_t slot = it->second;
+  const uint32_t slot = indexed;
   Pair& p = pairs_[slot];
   if (!p.touching && !p.fresh) {
     p.fresh = true;

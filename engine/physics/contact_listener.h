@@ -14,10 +14,10 @@
 
 #include <array>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/physics/contact_events.h"
+#include "engine/physics/pair_index.h"
 
 namespace engine {
 
@@ -81,7 +81,7 @@ class ContactBook : public b2ContactListener, public b2ContactFilter {
   const std::array<uint32_t, 32>& rows_;
   std::vector<Pair> pairs_{1};  // slot 0 unused
   std::vector<uint32_t> free_;
-  std::unordered_map<uint64_t, uint32_t> by_key_;
+  PairIndex by_key_;
   std::vector<PairRef> order_;  // touching pairs, in the order they began (and some ended ones)
   size_t order_ended_ = 0;      // entries of order_ that ended since it was last compacted
   std::vector<PairRef> stays_;  // touching pairs that someone listens to staying, in order_'s order
