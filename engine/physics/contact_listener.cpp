@@ -12,8 +12,15 @@ static Collider* collider_of(b2Fixture* f) {
   return reinterpret_cast<Collider*>(f->GetUserData().pointer);
 }
 
-static uint64_t pair_key(const Collider& a, const Collider& b) {
-  return (static_cast<uint64_t>(a.serial()) << 32) | b.serial();
+// The collider's serial, from the fixture's filter (fixture_builder.cpp): Box2D has just read
+// the fixture, the collider may lie anywhere.
+static uint32_t serial_of(const b2Fixture* f) {
+  const b2Filter& filter = f->GetFilterData();
+  return filter.categoryBits | (static_cast<uint32_t>(filter.maskBits) << 16);
+}
+
+static uint64_t pair_key(uint32_t first, uint32_t second) {
+  return (static_cast<uint64_t>(first) << 32) | second;
 }
 
 bool ContactBook::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
@@ -26,11 +33,12 @@ bool ContactBook::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
 }
 
 ContactBook::Pair* ContactBook::find(b2Contact* contact) {
-  Collider* a = collider_of(contact->GetFixtureA());
-  Collider* b = collider_of(contact->GetFixtureB());
-  if (!a || !b) return nullptr;
-  if (b->serial() < a->serial()) std::swap(a, b);
-  uint32_t* slot = by_key_.find(pair_key(*a, *b));
+  b2Fixture* fa = contact->GetFixtureA();
+  b2Fixture* fb = contact->GetFixtureB();
+  if (!collider_of(fa) || !collider_of(fb)) return nullptr;
+  uint32_t sa = serial_of(fa), sb = serial_of(fb);
+  if (sb < sa) std::swap(sa, sb);
+  uint32_t* slot = by_key_.find(pair_key(sa, sb));
   return slot ? &pairs_[*slot] : nullptr;
 }
 
@@ -38,8 +46,12 @@ void ContactBook::BeginContact(b2Contact* contact) {
   Collider* a = collider_of(contact->GetFixtureA());
   Collider* b = collider_of(contact->GetFixtureB());
   if (!a || !b) return;
-  if (b->serial() < a->serial()) std::swap(a, b);
-  const uint64_t key = pair_key(*a, *b);
+  uint32_t sa = serial_of(contact->GetFixtureA()), sb = serial_of(contact->GetFixtureB());
+  if (sb < sa) {
+    std::swap(a, b);
+    std::swap(sa, sb);
+  }
+  const uint64_t key = pair_key(sa, sb);
   bool made = false;
   uint32_t& indexed = by_key_.insert(key, made);
   if (made) {

@@ -16,8 +16,12 @@ FixtureBuilder::FixtureBuilder(Collider& c, b2Body& host, const Affine2& frame)
   def_.restitution = c.bounciness_;
   def_.isSensor = c.is_trigger_;
   def_.userData.pointer = reinterpret_cast<uintptr_t>(&c);
-  // The contact book filters by layer itself; the group slot carries the layer for queries.
+  // The contact book filters by layer itself, so Box2D's filter carries what the book and the
+  // queries read without visiting the collider: the group slot the layer, the category and mask
+  // slots the collider's serial.
   def_.filter.groupIndex = static_cast<int16>(c.layer_);
+  def_.filter.categoryBits = static_cast<uint16>(c.serial_ & 0xffffu);
+  def_.filter.maskBits = static_cast<uint16>(c.serial_ >> 16);
 }
 
 namespace {

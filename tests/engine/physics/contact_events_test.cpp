@@ -193,5 +193,53 @@ TEST(ContactEvents, DeactivatingAZoneInsideItsEnterEndsTheOverlapRightAfter) {
   }
 }
 
+// The book tells pairs apart by their colliders' creation numbers, which go on rising for as
+// long as the game runs: a pair made 65,536 colliders after another, of the colliders numbered
+// as that pair's plus 65,536, is a pair of its own.
+TEST(ContactEvents, PairsStayApartPastSixtyFiveThousandColliders) {
+  PhysicsWorldFixture t;
+  t.load(R"({"objects": [
+    {"name": "ground1", "position": [0, -0.5], "components": [
+      {"class": "BoxCollider", "size": [4, 1]}, {"class": "ContactJournal"}]},
+    {"name": "box1", "position": [0, 0.5], "components": [
+      {"class": "Body"}, {"class": "BoxCollider"}, {"class": "ContactJournal"}]}]})");
+  t.physics_steps_run(5);
+  ASSERT_EQ(t.count("box1", "begin"), 1);
+  // Colliders made and removed at run time, apart from one another, until the next one made is
+  // numbered as wanted.
+  uint32_t last = t.component<engine::Collider>("box1").serial();
+  auto fill_up_to = [&](uint32_t serial) {
+    while (last + 1 < serial) {
+      for (int i = 0; i < 5000 && last + 1 < serial; ++i) {
+        engine::Object* o = t.world().create_object("filler");
+        o->set_position({-50.0f - 2 * i, 50, 0});
+        last = static_cast<engine::Collider*>(o->add("CircleCollider"))->serial();
+        t.world().remove(o);
+      }
+      t.physics_steps_run(1);
+    }
+  };
+  auto made = [&](const char* name, engine::Vec3 at, bool body) {
+    engine::Object* o = t.world().create_object(name);
+    o->set_position(at);
+    if (body) o->add("Body");
+    last = static_cast<engine::Collider*>(o->add("BoxCollider"))->serial();
+    o->add("ContactJournal");
+    return last;
+  };
+  const uint32_t ground1 = t.component<engine::Collider>("ground1").serial();
+  const uint32_t box1 = t.component<engine::Collider>("box1").serial();
+  fill_up_to(ground1 + 65536);
+  EXPECT_EQ(made("ground2", {100, -1, 0}, false), ground1 + 65536);
+  fill_up_to(box1 + 65536);
+  EXPECT_EQ(made("box2", {100, 0.01f, 0}, true), box1 + 65536);
+  t.physics_steps_run(5);
+  const std::vector<std::string> box2 = t.heard_by("box2"), ground2 = t.heard_by("ground2");
+  ASSERT_FALSE(box2.empty() || ground2.empty()) << "the new pair began";
+  EXPECT_EQ(box2.front(), "begin:ground2");
+  EXPECT_EQ(ground2.front(), "begin:box2");
+  EXPECT_EQ(t.heard_by("box1").back(), "continue:ground1");
+}
+
 }  // namespace
 }  // namespace physics_test
