@@ -70,8 +70,8 @@ void AnimationSystem::after_frame_moments(World& world) {
     const Member m = members_[i];
     if (world.component_at(m.handle) != m.animated) continue;  // removed
     members_[kept++] = m;
-    // From the world's slot: the members standing still cost no visit.
-    if (world.component_live(m.handle)) m.animated->advance(world.clock());
+    // From the world's slot: the members standing still or resting cost no visit.
+    if (world.component_due(m.handle)) m.animated->advance(world.clock());
   }
   members_.resize(kept);
 }

@@ -33,6 +33,7 @@ bool ClipAnimation::play(std::string_view name) {
   if (playing_ && playback_.clip() != c) stop();
   if (!playing_) saved_ = capture_pose(*c, object());
   playing_ = true;
+  set_resting(false);
   playback_.start(c, object());
   return true;
 }
@@ -40,8 +41,14 @@ bool ClipAnimation::play(std::string_view name) {
 void ClipAnimation::stop() {
   if (!playing_) return;
   playing_ = false;
+  set_resting(true);
   if (playback_.clip()) restore_pose(*playback_.clip(), saved_, object());
   saved_ = {};
+}
+
+void ClipAnimation::on_create() {
+  Animated::on_create();
+  set_resting(!playing_);  // the system passes it by until a clip plays
 }
 
 void ClipAnimation::on_init() {

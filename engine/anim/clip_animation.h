@@ -37,6 +37,7 @@ class ClipAnimation : public Animated {
   }
 
   void check_fields(FieldCheck& check) const;
+  void on_create() override;
   void on_init() override;
   // A flash frozen half way on an inactive object would stay; end it instead.
   void on_deactivate() override { stop(); }

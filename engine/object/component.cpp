@@ -27,8 +27,18 @@ void Component::note_state() const {
   if (handle_.index >= host.component_slots_.size()) return;
   ObjectHost::ComponentSlot& s = host.component_slots_[handle_.index];
   if (s.component != this) return;  // its slot is already given up
-  s.state = static_cast<uint8_t>((enabled_ && object_->active() ? ObjectHost::kSlotLive : 0) |
+  s.state = static_cast<uint8_t>((s.state & ObjectHost::kSlotResting) |
+                                 (enabled_ && object_->active() ? ObjectHost::kSlotLive : 0) |
                                  (initialised_ ? ObjectHost::kSlotInitialised : 0));
+}
+
+void Component::set_resting(bool on) {
+  ObjectHost& host = object_->host();
+  if (handle_.index >= host.component_slots_.size()) return;
+  ObjectHost::ComponentSlot& s = host.component_slots_[handle_.index];
+  if (s.component != this) return;
+  s.state = static_cast<uint8_t>(on ? s.state | ObjectHost::kSlotResting
+                                    : s.state & ~ObjectHost::kSlotResting);
 }
 
 bool Component::active_and_enabled() const {

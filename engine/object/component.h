@@ -113,6 +113,12 @@ class alignas(64) Component {
   // Logs that the class has no such method; returns false.
   bool report_missing(std::string_view method, const char* what) const;
 
+ protected:
+  // A component that has nothing to do in its system's walk for now (an animation that is not
+  // playing) says so, and the walk passes it by without reading it; it says so again when it
+  // has work. Kept in the world's slot, beside the state the walks read.
+  void set_resting(bool on);
+
  private:
   friend class World;
   friend class SceneBuilder;

@@ -39,6 +39,12 @@ class ObjectHost {
     const ComponentSlot& s = component_slots_[h.index];
     return s.generation == h.generation && (s.state & kSlotLive);
   }
+  // Live, and not resting (Component::set_resting): what a system's walk visits.
+  bool component_due(Handle h) const {
+    if (!h || h.index >= component_slots_.size()) return false;
+    const ComponentSlot& s = component_slots_[h.index];
+    return s.generation == h.generation && (s.state & (kSlotLive | kSlotResting)) == kSlotLive;
+  }
   // Counts the objects that changed layer, so that who keeps a copy of the layers (physics)
   // can tell whether it is still exact.
   uint64_t layer_changes() const { return layer_changes_; }
@@ -58,7 +64,7 @@ class ObjectHost {
   };
   // What a walk over many components tests before it calls one, kept beside the pointer so
   // that the components that will not run are never read. Component::note_state keeps it.
-  enum : uint8_t { kSlotLive = 1, kSlotInitialised = 2 };
+  enum : uint8_t { kSlotLive = 1, kSlotInitialised = 2, kSlotResting = 4 };
   struct ComponentSlot {
     Component* component = nullptr;
     uint32_t generation = 1;
