@@ -68,9 +68,9 @@ PLANETS = {
         "E": "9ccce8", "e": "78aad4", "d": "5682b4",
         "s": "d0ecfa", "S": "8ab4d8", "r": "46689a",
         "b": "4e6482", "B": "3e526e", "k": "2f405a",
-        "t": "7a8ea8", "u": "5a6e88", "l": "5a7a9a", "m": "486482",
+        "t": "78a6d0", "u": "5680b0", "l": "5a7a9a", "m": "486482",
         "f": "3a5a7e", "F": "2c4868", "x": "1e3250",
-        "p": "c8f4ff", "q": "8ee0f4", "y": "ffffff",
+        "p": "c8f4ff", "q": "a8e4f8", "y": "ffffff",
     },
     "lava": {
         "o": "120a0c", "G": "ffb050", "g": "e07030", "h": "b04420",
@@ -489,7 +489,76 @@ def draw(planet):
                  lambda: hanging(r), lambda: hanging(r, vine=True), lambda: fern(r),
                  lambda: mushrooms(r), lambda: rock(r)][col]()
         tiles.append(t)
+    if planet == "ice":
+        ice_tiles(tiles)
     return tiles
+
+
+# --- the ice planet's own ---
+# The ice keeps the sheet's layout but grows no trees: the trunk is a column of ice crystal (its
+# foot set in snow among small shards, its top a point), and the bushes are rocks capped with
+# snow. Behind the play, so dimmer than the ground: the faces are greyed blues, a glint here
+# and there.
+
+def crystal(r, part="column"):
+    t = Tile()
+    # The prism, x 4..11: a lit face on the left, a shaded one on the right, a bright ridge
+    # between them, dark edges; the tip narrows to a point, the foot stands among shards in snow.
+    top = 3 if part == "tip" else 0
+    for y in range(top, T):
+        half = 4
+        if part == "tip" and y < top + 8:
+            half = 1 + (y - top) // 2
+        x0, x1 = 8 - half, 7 + half
+        for x in range(x0, x1 + 1):
+            t.set(x, y, "t" if x < 8 else "u")
+        t.set(7, y, "q")
+        t.set(x0 - 1, y, "k")
+        t.set(x1 + 1, y, "k")
+    if part == "tip":
+        t.set(7, top - 1, "k")
+        t.set(8, top - 1, "k")
+        t.set(7, top, "p")
+    for y in range(top + 2, T, 5):     # glints on the lit face
+        t.set(5 + r.randrange(2), y, "p")
+    if part == "foot":
+        for cx, h in ((2, 6), (13, 5)):
+            for k in range(h):
+                y = T - 1 - k
+                w = 1 if k < h - 2 else 0
+                for x in range(cx - w, cx + w + 1):
+                    t.set(x, y, "t" if x <= cx else "u")
+                t.set(cx - w - 1, y, "k")
+                t.set(cx + w + 1, y, "k")
+            t.set(cx, T - h - 1, "k")
+        for y in range(T - 3, T):
+            spread = y - (T - 4)
+            for x in range(3 - spread, 13 + spread):
+                if y == T - 1 or t.get(x, y) in (None, "k", "u"):
+                    t.set(x, y, "h" if y == T - 1 else "g")
+    return t
+
+
+def snowy_rock(r, side):
+    t = leaves(r, side)
+    for x in range(T):
+        cap = 2 + r.choice((0, 1, 1))
+        n = 0
+        for y in range(T):
+            if t.get(x, y) is not None:
+                t.set(x, y, "g" if n < cap - 1 else "h" if n < cap else t.get(x, y))
+                n += 1
+    return t
+
+
+def ice_tiles(tiles):
+    """Puts the ice planet's own tiles in the sheet's places of trunk, foot, leaves, bushes."""
+    r = rng("ice", 500)
+    tiles[3 * COLUMNS + 3] = crystal(r)
+    tiles[3 * COLUMNS + 4] = crystal(r, "foot")
+    tiles[3 * COLUMNS + 5] = crystal(r, "tip")
+    tiles[3 * COLUMNS + 6] = snowy_rock(r, "bush_left")
+    tiles[3 * COLUMNS + 7] = snowy_rock(r, "bush_right")
 
 
 def keyed_text(planet, comments, rows, transparent):
