@@ -1,0 +1,181 @@
+#!/usr/bin/env python3
+"""First drafts of the ice planet's levels (see sketch.py): run it to write their maps, then go
+on in Tiled. Running it again overwrites the maps, and tools/generate.sh runs it: while a level
+is in LEVELS its map is written from here.
+
+    python3 tools/maps/ice.py [scene ...]
+
+The ice planet is about timing: icicles that drop when the character passes under them, turrets
+that aim each star at it, axes that swing across the way, with ice walkers and rats on the
+ground (the rats each from a spawner of their own, so a death brings each back once) and bats
+overhead. Each comes first alone on flat ground beside a sign, then among jumps and climbs.
+Heights as in forest.py: the lowest ground's top is at y = 4, and what stands is placed STAND
+above what it stands on.
+"""
+
+import sys
+
+from forest import STAND, door_props
+from sketch import BUSH_L, BUSH_R, LEAVES, ROCK, TRUNK, TRUNK_FOOT, Level
+
+ICE_Y = 0.52     # an ice walker's centre above its floor
+RAT_Y = 0.34     # a rat's
+ICICLE_TOP = 0.56  # an icicle's top above its centre
+AXE_PIVOT = 1.45   # the axe's hinge above its centre
+
+
+class Ice(Level):
+    def __init__(self, scene, width, height):
+        super().__init__(scene, width, height, tileset="ice")
+
+    def icicle(self, x, ceiling, spawned=False):
+        """An icicle hanging from the underside of the ground at `ceiling`: it drops when the
+        character passes under it. The one the spawner makes comes back after a death; a placed
+        one that fell stays gone."""
+        return self.put("SpawnIcicle" if spawned else "iceice", x, ceiling - ICICLE_TOP)
+
+    def axe(self, x, ceiling, turn=0):
+        """An axe swinging from the underside of the ground at `ceiling`; `turn` (degrees) starts
+        it off to one side, so two axes side by side keep out of step."""
+        i = self.put("SwingingAxe", x, ceiling - AXE_PIVOT)
+        if turn:
+            self.things[-1]["rotation"] = turn
+        return i
+
+    def crystal(self, x, y, height=3):
+        """A column of ice standing on y, behind the play."""
+        self.back_tile(x, y, TRUNK_FOOT)
+        for k in range(1, height):
+            self.back_tile(x, y + k, TRUNK)
+        self.back_tile(x, y + height, LEAVES)
+
+    def drift(self, x, y):
+        """A heap of snow behind the play."""
+        self.back_tile(x, y, BUSH_L)
+        self.back_tile(x + 1, y, BUSH_R)
+
+
+def level_3_1():
+    """3-1: the first icicles over flat snow, an ice walker and a rat alone, a climb to a
+    plateau over a cave (a rat and a bat above, icicles and a walker below), a jump to a ledge
+    under icicles, and a cavern of ledges over a pit under a ceiling of icicles, with a way over
+    its roof for the bold that passes the life token in a hidden hollow; then the door."""
+    G = 4
+    L = Ice("level_3-1", width=232, height=30)
+    L.ground(0, 1, 30)                         # the left wall
+    # The snowfield: a sign, coins, and an ice shelf with two icicles under it.
+    L.ground(1, 24, G)
+    L.put("Start", 3, G + STAND, name="Start")
+    L.put("player", 3, G + STAND)
+    L.put("Sign", 6, G + 0.62)
+    L.coins(8, G + 0.6, 4)
+    L.ground(12, 21, G + 5, bottom=G + 4)      # the shelf
+    L.icicle(14.5, G + 4)
+    L.icicle(18, G + 4)
+    L.coins(13.5, G + 0.6, 4, step=2)
+    L.coins(14, G + 5.6, 4, step=1.5)          # on the shelf, from the snow step
+    L.crystal(4, G, 3)
+    L.drift(9, G)
+    # An ice walker alone between two bumps, apples before it.
+    L.ground(22, 24, G + 2)
+    L.ground(24, 66, G)
+    L.put("Sign", 26.5, G + 0.62)
+    for x in (28, 29):
+        L.put("Apple", x, G + 1.8)             # in the air: walkers would stop at them
+    L.put("EnemyIce", 38, G + ICE_Y)
+    L.arc(34, 42, G + 2.4, 1.2, 5)
+    L.ground(44, 45, G + 1)
+    # A rat alone, quicker.
+    L.put("Sign", 47.5, G + 0.62)
+    L.put("SpawnRat", 55, G + RAT_Y)
+    L.coins(50, G + 0.6, 3, step=1.5)
+    L.ground(61, 62, G + 1)
+    L.drift(58, G)
+    # The climb: ledges up to a plateau, a cave under it.
+    L.put("Checkpoint", 64, G + STAND, name="Checkpoint1")
+    L.ground(66, 108, G)
+    L.ground(67, 71, G + 2, bottom=G + 1)
+    L.ground(72, 76, G + 4, bottom=G + 3)
+    L.ground(77, 81, G + 6, bottom=G + 5)
+    L.ground(81, 100, G + 8, bottom=G + 5)     # the plateau, and a step down at its end
+    L.ground(100, 104, G + 6, bottom=G + 5)
+    L.cave_back(81, 104, G, G + 5)
+    L.coins(68, G + 2.6, 2)
+    L.coins(73, G + 4.6, 2)
+    L.coins(78, G + 6.6, 2)
+    # Above: a rat and a bat.
+    L.put("SpawnRat2", 95, G + 8 + RAT_Y)
+    L.put("batpatrol", 90, G + 11.2)
+    L.coins(84, G + 8.6, 4, step=1.5)
+    L.coins(97, G + 8.6, 4, step=1.5)
+    # Below: icicles from the plateau's underside and a walker.
+    L.icicle(85, G + 5)
+    L.icicle(90, G + 5)
+    L.icicle(100, G + 5)
+    L.put("EnemyIc", 95, G + ICE_Y)
+    L.coins(86, G + 0.6, 5, step=1.5)
+    L.put("Apple", 82, G + 1.8)
+    # The cave climbs out where the plateau ends and both ways meet.
+    L.ground(104, 108, G + 2)
+    L.ground(108, 116, G + 4)
+    # A gap, and the landing under a shelf of icicles, a rat beyond.
+    L.pit(116, 119, G + 4)
+    L.arc(115.5, 119.5, G + 6, 1.5, 4)
+    L.ground(119, 132, G + 4)
+    L.ground(119, 128, G + 9, bottom=G + 8)
+    L.icicle(120.5, G + 8)
+    L.icicle(124, G + 8, spawned=True)
+    L.put("SpawnRat3", 128, G + 4 + RAT_Y)
+    L.crystal(110, G + 4, 3)
+    # Down to the cavern's mouth.
+    L.ground(132, 137, G + 2)
+    L.ground(137, 154, G)
+    L.put("Checkpoint", 138, G + STAND, name="Checkpoint2")
+    L.put("HeartPick", 139.5, G + 0.6)
+    # For the bold: ledges up to the cavern's roof, each an air jump.
+    L.ground(140, 143, G + 3, bottom=G + 2)
+    L.ground(144, 147, G + 5, bottom=G + 4)
+    L.ground(148, 151, G + 7, bottom=G + 6)
+    L.coins(141, G + 3.6, 2)
+    L.coins(145, G + 5.6, 2)
+    L.coins(149, G + 7.6, 2)
+    # The cavern: ledges over a pit, icicles from its ceiling, a bat between them.
+    L.ground(152, 198, G + 10, bottom=G + 7)   # the ceiling, and the roof over it
+    L.pit(154, 196, G)
+    L.cave_back(152, 196, G - 1, G + 7)   # open below: the drop shows
+    ledges = [(157, 161, 1), (164, 167, 2), (170, 174, 2), (177, 181, 1), (184, 188, 2),
+              (191, 194, 2)]
+    for x0, x1, up in ledges:
+        L.ground(x0, x1, G + up, bottom=G + up - 1)
+        L.coins(x0 + 1, G + up + 0.6, 2)
+    for x in (159, 165.5, 179, 186, 192.5):
+        L.icicle(x, G + 7)
+    L.put("batseven", 175, G + 4.6)
+    # The roof: a walker, a bat, and a mound with a hidden hollow through it.
+    L.put("EnemyI", 160, G + 10 + ICE_Y)
+    L.put("bateleven", 167, G + 12.4)
+    L.coins(154, G + 10.6, 4, step=1.5)
+    L.coins(173, G + 10.6, 4, step=2)
+    L.ground(186, 193, G + 13, bottom=G + 10)
+    L.alcove(186, 193, G + 10, G + 12)
+    L.put("LifeToken", 191, G + 10.9)
+    L.coins(187.5, G + 10.6, 3)
+    # Down from the roof, and out of the cavern: the last field and the door.
+    L.ground(196, 232, G + 4)
+    L.ground(199, 202, G + 7, bottom=G + 6)
+    L.put("Checkpoint", 204, G + 4 + STAND, name="Checkpoint3")
+    L.ground(208, 218, G + 5)                  # a rat on a snow bank
+    L.put("SpawnRat4", 213, G + 5 + RAT_Y)
+    L.coins(210.5, G + 7, 3, step=2)
+    L.coins(220, G + 4.6, 4)
+    L.put("ExitDoor_door7", 226, G + 4 + STAND, **door_props("door7"))
+    L.crystal(229, G + 4, 4)
+    L.ground(231, 232, 30)                     # the right wall
+    L.write()
+
+
+LEVELS = {"level_3-1": level_3_1}
+
+if __name__ == "__main__":
+    for name in sys.argv[1:] or LEVELS:
+        LEVELS[name]()
