@@ -551,14 +551,30 @@ def snowy_rock(r, side):
     return t
 
 
+def chain(r):
+    """Links of iron hanging down the middle of the cell: what an axe hangs from."""
+    t = Tile()
+    for y in range(0, T, 4):
+        for x, k in ((6, "x"), (7, "s"), (8, "s"), (9, "x")):
+            t.set(x, y + 1, k)
+            t.set(x, y + 2, k)
+        t.set(7, y, "S")
+        t.set(8, y, "x")
+        t.set(7, y + 3, "S")
+        t.set(8, y + 3, "x")
+    return t
+
+
 def ice_tiles(tiles):
-    """Puts the ice planet's own tiles in the sheet's places of trunk, foot, leaves, bushes."""
+    """Puts the ice planet's own tiles in the sheet's places of trunk, foot, leaves, bushes and
+    vine (a chain)."""
     r = rng("ice", 500)
     tiles[3 * COLUMNS + 3] = crystal(r)
     tiles[3 * COLUMNS + 4] = crystal(r, "foot")
     tiles[3 * COLUMNS + 5] = crystal(r, "tip")
     tiles[3 * COLUMNS + 6] = snowy_rock(r, "bush_left")
     tiles[3 * COLUMNS + 7] = snowy_rock(r, "bush_right")
+    tiles[4 * COLUMNS + 4] = chain(r)
 
 
 def keyed_text(planet, comments, rows, transparent):
