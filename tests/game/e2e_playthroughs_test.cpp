@@ -65,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(Forest, Playthroughs,
                          });
 
 INSTANTIATE_TEST_SUITE_P(Ice, Playthroughs,
-                         ::testing::Values(Playthrough{"level_3-1", "Level_Screen_3-2"}),
+                         ::testing::Values(Playthrough{"level_3-1", "Level_Screen_3-2"},
+                                           Playthrough{"level_3-2", "Level_Screen_3-3"}),
                          [](const auto& info) {
                            std::string n = info.param.scene;
                            for (char& c : n)

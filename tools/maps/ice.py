@@ -13,20 +13,31 @@ Heights as in forest.py: the lowest ground's top is at y = 4, and what stands is
 above what it stands on.
 """
 
+import math
 import sys
 
 from forest import STAND, door_props
-from sketch import BUSH_L, BUSH_R, LEAVES, ROCK, TRUNK, TRUNK_FOOT, Level
+from sketch import BUSH_L, BUSH_R, LEAVES, TRUNK, TRUNK_FOOT, VINE, WALL, WALL_TOP, Level, Ref
 
 ICE_Y = 0.52     # an ice walker's centre above its floor
 RAT_Y = 0.34     # a rat's
 ICICLE_TOP = 0.56  # an icicle's top above its centre
 AXE_PIVOT = 1.45   # the axe's hinge above its centre
+AXE_HANG = 0.5     # the hinge below its beam, on a chain: the blade then sweeps the height of
+                   # the character (3.5 above the floor under a beam 4 up) and clears its head
+                   # towards either end of the swing
 
 
 class Ice(Level):
     def __init__(self, scene, width, height):
         super().__init__(scene, width, height, tileset="ice")
+
+    def _secret_tile(self, c, r):
+        # A false wall cut from ice bricks reads as the bricks around it.
+        if self.stone[r][c]:
+            up = r > 0 and (self.solid[r - 1][c] or self.secret[r - 1][c])
+            return WALL if up else WALL_TOP
+        return super()._secret_tile(c, r)
 
     def icicle(self, x, ceiling, spawned=False):
         """An icicle hanging from the underside of the ground at `ceiling`: it drops when the
@@ -35,12 +46,29 @@ class Ice(Level):
         return self.put("SpawnIcicle" if spawned else "iceice", x, ceiling - ICICLE_TOP)
 
     def axe(self, x, ceiling, turn=0):
-        """An axe swinging from the underside of the ground at `ceiling`; `turn` (degrees) starts
-        it off to one side, so two axes side by side keep out of step."""
-        i = self.put("SwingingAxe", x, ceiling - AXE_PIVOT)
+        """An axe swinging on a chain from the underside of the ground at `ceiling`, x at the
+        middle of a cell; `turn` (degrees) starts it off to one side, so two axes side by side
+        keep out of step."""
+        self.front_tile(int(x), ceiling - 1, VINE)
+        pivot = ceiling - AXE_HANG
+        # The copy turns about its centre, the hinge AXE_PIVOT above it: put the centre where
+        # the turned hinge comes to the chain (Tiled turns clockwise).
+        a = math.radians(turn)
+        i = self.put("SwingingAxe", x - AXE_PIVOT * math.sin(a), pivot - AXE_PIVOT * math.cos(a))
         if turn:
             self.things[-1]["rotation"] = turn
         return i
+
+    def turret(self, x, y, x0, x1, y0, y1):
+        """A turret standing on y at x, shooting stars at the character while its centre is in
+        the zone x0..x1, y0..y1 (and quiet, so not heard from afar, while it is not)."""
+        at = self.mark(x, y + 0.5)
+        return self.put("TurretZone", (x0 + x1) / 2, (y0 + y1) / 2, size=(x1 - x0, y1 - y0),
+                        **{"turret/position": Ref(at)})
+
+    def lintel(self, x0, x1, bottom, top=None):
+        """A beam of ice bricks, an axe's hanger or a low roof."""
+        self.stones(x0, x1, bottom, top if top is not None else bottom + 1)
 
     def crystal(self, x, y, height=3):
         """A column of ice standing on y, behind the play."""
@@ -174,7 +202,119 @@ def level_3_1():
     L.write()
 
 
-LEVELS = {"level_3-1": level_3_1}
+def level_3_2():
+    """3-2: the first turret alone on the snow and the first axe under a lintel; a hill with a
+    tunnel and an axe in it, a rat on top; an ice fortress whose hall holds two axes out of step,
+    a rat and a walker, and whose battlements hold a turret, an axe and a trap door to the hidden
+    room of the life token; then a climb under a turret's stars to a ridge of icicles and a last
+    axe, and down to the door."""
+    G = 4
+    L = Ice("level_3-2", width=228, height=30)
+    L.ground(0, 1, 30)                         # the left wall
+    # A turret alone: its stars come at the character, slow enough to jump.
+    L.ground(1, 48, G)
+    L.put("Start", 3, G + STAND, name="Start")
+    L.put("player", 3, G + STAND)
+    L.put("Sign", 6, G + 0.62)
+    L.coins(8, G + 0.6, 4)
+    L.stones(24, 25, G, G + 1)
+    L.turret(24.5, G + 1, 12, 30, G - 1, G + 7)
+    L.coins(14, G + 0.6, 4, step=2)
+    L.arc(22, 27, G + 2.2, 1.0, 4)
+    L.crystal(10, G, 3)
+    # An axe alone, swinging under a lintel too low to jump.
+    L.put("Sign", 31, G + 0.62)
+    L.lintel(37, 44, G + 4, G + 5)
+    L.axe(40.5, G + 4)
+    L.coins(34, G + 0.6, 2)
+    L.coins(44.5, G + 2.6, 2)
+    # A hill with a tunnel through it: an axe in the tunnel, a rat over it; ledges up for the
+    # bold and down again.
+    L.ground(48, 74, G)
+    L.ground(44, 47, G + 2)
+    L.ground(48, 50, G + 5, bottom=G + 4)
+    L.ground(50, 66, G + 7, bottom=G + 4)
+    L.cave_back(50, 66, G, G + 4)
+    L.ground(66, 69, G + 4, bottom=G + 3)
+    L.axe(58.5, G + 4)
+    L.put("SpawnRat", 60, G + 7 + RAT_Y)
+    L.coins(52, G + 7.6, 6, step=2)
+    L.coins(52.5, G + 0.6, 2)
+    L.coins(62.5, G + 0.6, 2)
+    L.drift(70, G)
+    # The fortress: stairs up to its battlements, or the hall through it.
+    L.put("Checkpoint", 74, G + STAND, name="Checkpoint1")
+    L.ground(74, 150, G)
+    for x in (76.5, 77.3):
+        L.put("Apple", x, G + 1.6)
+    L.ground(80, 83, G + 3, bottom=G + 2)
+    L.ground(84, 87, G + 5, bottom=G + 4)
+    L.ground(87, 90, G + 7, bottom=G + 6)
+    L.coins(81, G + 3.6, 2)
+    L.coins(85, G + 5.6, 2)
+    L.stones(90, 140, G + 4, G + 9)
+    L.cave_back(90, 140, G, G + 4)
+    # The hall: two axes out of step, a rat between two steps, a walker at the far end.
+    L.axe(99.5, G + 4)
+    L.axe(107.5, G + 4, turn=-60)
+    L.ground(114, 128, G + 1)                  # a bank the rat runs on
+    L.put("SpawnRat2", 121, G + 1 + RAT_Y)
+    L.coins(93, G + 0.6, 3)
+    L.coins(117, G + 1.6, 4, step=2)
+    L.coins(131, G + 0.6, 4, step=2)
+    # The top: a walker, a turret at the end, an axe under a lintel, and a trap door of false
+    # stone over the hidden room.
+    L.turret(138.5, G + 9, 110, 141, G + 7, G + 14)
+    L.lintel(113, 120, G + 13, G + 14)
+    L.axe(116.5, G + 13)
+    L.hole(120, 131, G + 5, G + 8)
+    L.cave_back(120, 131, G + 5, G + 8)
+    L.false_wall(122, 124, G + 8, G + 9)
+    L.false_wall(120, 131, G + 5, G + 8)
+    L.fill(122, 124, G + 8, G + 9, False)
+    L.put("SecretArea", 125.5, G + 6.5, size=(11, 5), **{"SecterArea.wallElements[0]": "secret"})
+    L.put("LifeToken", 129.5, G + 5.9)
+    L.coins(126, G + 5.6, 3)
+    L.coins(91, G + 9.6, 3)
+    L.put("EnemyIccee", 108, G + 9 + ICE_Y)
+    L.coins(101, G + 9.6, 3, step=2)
+    L.coins(132, G + 9.6, 2)
+    L.put("batfive", 145, G + 8)
+    # Down from the battlements, out of the hall.
+    L.ground(140, 144, G + 6, bottom=G + 5)
+    L.ground(144, 147, G + 3, bottom=G + 2)
+    L.put("Checkpoint", 150, G + STAND, name="Checkpoint2")
+    L.put("HeartPick", 152, G + 0.6)
+    # The climb under a turret's stars, to a ridge under icicles and a last axe.
+    L.ground(150, 174, G)
+    L.ground(158, 161, G + 2, bottom=G + 1)
+    L.ground(163, 166, G + 4, bottom=G + 3)
+    L.ground(168, 171, G + 6, bottom=G + 5)
+    L.ground(173, 202, G + 8)
+    L.stones(182, 183, G + 11, G + 12)          # the turret watches from a block over the ridge
+    L.turret(182.5, G + 12, 160, 185, G, G + 14)
+    L.coins(159, G + 2.6, 2)
+    L.coins(164, G + 4.6, 2)
+    L.coins(169, G + 6.6, 2)
+    L.ground(184, 193, G + 14, bottom=G + 13)
+    L.icicle(186, G + 13)
+    L.icicle(189, G + 13, spawned=True)
+    L.icicle(192, G + 13)
+    L.lintel(194, 201, G + 12, G + 13)
+    L.axe(197.5, G + 12)
+    L.coins(185, G + 8.6, 8)
+    L.crystal(176, G + 8, 3)
+    # Down to the door.
+    L.ground(202, 206, G + 5)
+    L.ground(206, 228, G + 2)
+    L.coins(208, G + 2.6, 4, step=1.5)
+    L.put("ExitDoor_Doorlevel32", 222, G + 2 + STAND, **door_props("Doorlevel32"))
+    L.crystal(225, G + 2, 4)
+    L.ground(227, 228, 30)                     # the right wall
+    L.write()
+
+
+LEVELS = {"level_3-1": level_3_1, "level_3-2": level_3_2}
 
 if __name__ == "__main__":
     for name in sys.argv[1:] or LEVELS:
