@@ -314,12 +314,12 @@ def boss_level_1():
     L.put("slimeenemy", 11.5, G + 0.4, name="slimeA")
     L.put("Checkpoint", 11, G + STAND, name="Checkpoint1")
     # A circling platform over a pit.
-    L.pit(13, 24)                              # its circle meets the edge at ground level
+    L.pit(13, 22)                              # its circle meets the edge at ground level
     L.put("CirclePlatform", 16.5, G - 0.25, name="circle",
           **{"platform/SpriteRenderer.sprite": "hazards/platform_forest",
              "platform/platformCircle.radius": 2.5})
     L.coins(14.5, G + 3.4, 5, step=1.5)
-    L.ground(24, 72, G)
+    L.ground(22, 72, G)                        # a short hop from the platform's far end
     L.put("Checkpoint", 26, G + STAND, name="Checkpoint2")
     L.put("HeartPick", 27.5, G + 0.6)
     L.coins(24.5, G + 0.6, 3)
