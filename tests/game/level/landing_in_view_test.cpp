@@ -17,7 +17,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/time/random.h"
-#include "game/player/player_move.h"
+#include "game/player/player_controller.h"
 #include "support/game_world.h"
 
 namespace {
@@ -86,7 +86,7 @@ TEST_P(LandingInView, ThroughoutEveryJumpOfTheWinningRun) {
       air.clear();
       continue;
     }
-    const bool grounded = player->get<player_move>()->grounded;
+    const bool grounded = player->get<PlayerController>()->grounded;
     const engine::Vec2 centre = player->position().xy();
     if (!grounded) {
       air.push_back({frame, centre, camera->view_rect()});
