@@ -17,6 +17,12 @@ DOOR_PROPS = {"door.black": "Level/Fade", "door.animator": "Level/Fade",
               "door.customimage": "Level/PromptIcon"}
 
 
+def sign(L, x, y, message):
+    """A sign saying what the level teaches there; {Jump} and the like name the player's
+    controls (engine/input/input_labels.h)."""
+    L.put("Sign", x, y, **{"Sign.message": message})
+
+
 def door_props(cls):
     return {k.replace("door.", cls + "."): v for k, v in DOOR_PROPS.items()}
 
@@ -30,7 +36,7 @@ def main_level():
     L.ground(1, 22, G)
     L.put("Start", 3, G + STAND, name="Start")
     L.put("player", 3, G + STAND)
-    L.put("Sign", 6, G + 0.62)
+    sign(L, 6, G + 0.62, "Run with {Horizontal}, jump with {Jump}")
     L.coins(9, G + 0.6, 6, step=2)
     L.tree(4, G, 4)
     L.bush(13, G)
@@ -43,7 +49,7 @@ def main_level():
     L.coins(40, G + 3.6, 3)
     L.tree(46, G + 1, 3)
     # Air jump: a wall too high for one jump, then a gap too wide for one.
-    L.put("Sign", 45.5, G + 1.62)
+    sign(L, 45.5, G + 1.62, "Too high? Press {Jump} again in the air")
     L.put("Checkpoint", 48, G + 1 + STAND, name="Checkpoint1")
     L.ground(50, 58, G + 5)
     L.coins(51.5, G + 5.6, 4, step=1.5)
@@ -52,7 +58,7 @@ def main_level():
     L.arc(63.5, 70.5, G + 3.5, 3.0, 6)
     L.ground(70, 82, G + 1)
     # Crouch: a long low tunnel under a hill.
-    L.put("Sign", 78, G + 1.62)
+    sign(L, 78, G + 1.62, "Hold {Vertical-} to crouch through the tunnel")
     L.ground(82, 92, G + 1)
     L.ground(82, 92, G + 9, bottom=G + 2)     # the tunnel's roof, one unit above the floor
     L.cave_back(82, 92, G + 1, G + 2)
@@ -62,7 +68,7 @@ def main_level():
     L.ground(92, 114, G + 1)
     L.ground(94, 95, G + 2)
     L.ground(112, 114, G + 2)
-    L.put("Sign", 97, G + 1.62)
+    sign(L, 97, G + 1.62, "Press {Jump} to land on the slime and stomp it")
     L.put("slimeenemy", 104, G + 1.4)
     L.arc(101, 107, G + 3, 1.0, 4)
     L.put("Checkpoint", 109.5, G + 1 + STAND, name="Checkpoint2")
@@ -70,7 +76,7 @@ def main_level():
     # Throw: apples, then a goblin that takes two hits, walking between two bumps.
     L.ground(114, 136, G + 1)
     L.ground(134, 136, G + 2)               # the goblin's bump at the pit
-    L.put("Sign", 115.5, G + 1.62)
+    sign(L, 115.5, G + 1.62, "Take the apples, then press {Fire3} to throw one")
     L.put("Apple", 113, G + 2.3)            # on the bump: walkers would stop at it
     L.put("Enemyman", 130, G + 1.6)
     L.coins(131.5, G + 1.6, 2, step=1.5)   # past the goblin: nothing in the way of the apples
@@ -97,6 +103,7 @@ def main_level():
     L.coins(175, G + 4.6, 5, step=2)
     L.put("Spikes", 184, G + 4.19)
     # The end: flat, nothing hurts near the door.
+    sign(L, 187.2, G + 0.62, "At the door, press {Fire2} to go in")
     L.put("ExitDoor_door", 194, G + STAND, **door_props("door"))
     L.coins(188, G + 0.6, 4)
     L.tree(197, G, 5)
@@ -113,7 +120,7 @@ def level_1_2():
     L.ground(1, 20, G)
     L.put("Start", 3, G + STAND, name="Start")
     L.put("player", 3, G + STAND)
-    L.put("Sign", 6, G + 0.62)
+    sign(L, 6, G + 0.62, "Gaps and ledges ahead: run, and {Jump} at the edge")
     L.coins(9, G + 0.6, 5, step=2)
     L.tree(14, G, 4)
     L.put("Apple", 17, G + 1.8)
@@ -158,7 +165,7 @@ def level_1_2():
     L.put("Enemyman", 138, G + 0.6)
     L.ground(131, 133, G + 1)
     L.ground(145, 147, G + 1)
-    L.put("Sign", 134.5, G + 0.62)
+    sign(L, 134.5, G + 0.62, "A goblin takes two apples: {Fire3}, and {Fire3} again")
     L.tree(141, G, 4)
     L.bush(153, G + 2)
     L.tree(167, G + 4, 3)
@@ -201,7 +208,7 @@ def level_1_3():
     L.ground(1, 18, G)
     L.put("Start", 3, G + STAND, name="Start")
     L.put("player", 3, G + STAND)
-    L.put("Sign", 6, G + 0.62)
+    sign(L, 6, G + 0.62, "A boar charges: {Jump} as it comes, and land on it")
     L.coins(8, G + 0.6, 4, step=2)
     L.put("Apple", 15, G + 1.8)
     L.tree(11, G, 4)
@@ -262,7 +269,8 @@ def level_1_3():
     L.ground(176, 177, G + 1)
     L.put("Enemyman", 186, G + 0.6, name="goblin")
     L.ground(195, 196, G + 1)
-    L.put("Sign", 168, G + 0.62)             # not where apples are thrown: it would stop them
+    # not where apples are thrown: it would stop them
+    sign(L, 168, G + 0.62, "Frogs hop: {Jump} over them while they are down")
     for x in (380, 450):                     # eagles crossing from the right now and then
         L.put("eagle 1", x, G + 1.6)
     L.tree(190, G, 5)
@@ -308,7 +316,7 @@ def boss_level_1():
     L.ground(1, 13, G)
     L.put("Start", 3, G + STAND, name="Start")
     L.put("player", 3, G + STAND)
-    L.put("Sign", 5, G + 0.62)
+    sign(L, 5, G + 0.62, "The king splits in two: {Fire3} apples, air jump over it")
     for x in (6.5, 7.5, 8.5):                  # in the air: walkers would stop at them
         L.put("Apple", x, G + 1.8)
     L.put("slimeenemy", 11.5, G + 0.4, name="slimeA")
