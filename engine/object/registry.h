@@ -299,10 +299,19 @@ class ClassBuilder {
     return add_field<V>(std::move(name), false, false,
                         [member](Component& c) -> V& { return static_cast<T&>(c).*member; });
   }
+  // Declares a reference to a U that the script keeps in a ComponentRef held elsewhere in it (an
+  // element of an array of references, say); get returns that ComponentRef.
+  template <class U, class Get>
+  ClassBuilder& state_ref(std::string name, Get get) {
+    return add_field<Ref<U>>(std::move(name), false, false, [get](Component& c) -> ComponentRef& {
+      return get(static_cast<T&>(c));
+    });
+  }
   // Declares a class-wide field: one value for every instance, which lives where get says
   // (asked each time, so it may live in state that tests reset).
-  template <class V>
-  ClassBuilder& class_wide(std::string name, V& (*get)()) {
+  template <class Get>
+  ClassBuilder& class_wide(std::string name, Get get) {
+    using V = std::remove_reference_t<std::invoke_result_t<Get>>;
     return add_field<V>(std::move(name), false, true, [get](Component&) -> V& { return get(); });
   }
 
@@ -348,8 +357,10 @@ class ClassBuilder {
     f.access = [get](Component& c) -> void* {
       if constexpr (detail::IsVector<V>::value)
         return &get(c);
+      else if constexpr (detail::FieldTraits<V>::kind == FieldKind::Component)
+        return static_cast<ComponentRef*>(&get(c));  // refs are written through their base
       else
-        return detail::field_address(get(c));
+        return &get(c);
     };
     if constexpr (detail::IsVector<V>::value) {
       f.resize = [](void* v, size_t n) { static_cast<V*>(v)->resize(n); };
