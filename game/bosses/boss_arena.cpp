@@ -92,6 +92,9 @@ void ArenaWall::register_rows(engine::Registry& registry) {
     const ArenaWallRow& row = kArenaWallRows[i];
     engine::ClassInfo& info = registry.add<ArenaWall>(
         std::string(row.class_name), [&row, i] { return std::make_unique<ArenaWall>(row, i); });
-    engine::ClassBuilder<ArenaWall>(info).field("spawnapple", &ArenaWall::spawnapple);
+    engine::ClassBuilder<ArenaWall>(info)
+        .class_wide("audioSrc",
+                    [i]() -> engine::Ref<engine::SoundSource>& { return audio_slot(i); })
+        .state("spawnapple", &ArenaWall::spawnapple);
   }
 }

@@ -89,7 +89,7 @@ void BossHealth::register_kinds(engine::Registry& registry) {
       continue;
     }
     c.field("death", &BossHealth::death).field("deathEfect", &BossHealth::deathEfect);
-    if (kind.fire_rate) c.field("fireRate", &BossHealth::fireRate);
+    if (kind.fire_rate) c.state("fireRate", &BossHealth::fireRate);
     if (kind.attachments)
       c.field("one", &BossHealth::one)
           .field("two", &BossHealth::two)

@@ -55,9 +55,9 @@ void AimedShot::register_rows(engine::Registry& registry) {
     engine::ClassInfo& info = registry.add<AimedShot>(
         std::string(row.class_name), [&row] { return std::make_unique<AimedShot>(row); });
     engine::ClassBuilder<AimedShot>(info)
-        .field("speed", &AimedShot::speed)
-        .field("_direction", &AimedShot::_direction)
-        .field("isReady", &AimedShot::isReady)
+        .state("speed", &AimedShot::speed)
+        .state("_direction", &AimedShot::_direction)
+        .state("isReady", &AimedShot::isReady)
         .field("damageToGive", &AimedShot::damageToGive)
         .field("player", &AimedShot::player)
         .field("impactEfect", &AimedShot::impactEfect)

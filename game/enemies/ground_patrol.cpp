@@ -37,7 +37,7 @@ void GroundWalker::register_kinds(engine::Registry& registry) {
         std::string(kind.class_name), [&kind] { return std::make_unique<GroundWalker>(kind); });
     engine::ClassBuilder<GroundWalker> c(info);
     describe_patrol(c);
-    c.template field<engine::Ref<engine::Body>>("rb", &GroundPatrol::rb);
+    c.template state<engine::Ref<engine::Body>>("rb", &GroundPatrol::rb);
     if (!kind.every_frame) c.method("Wallking", &GroundWalker::Wallking);
   }
 }

@@ -51,8 +51,10 @@ void ProjectilePool::register_rows(engine::Registry& registry) {
     engine::ClassInfo& info = registry.add<ProjectilePool>(
         std::string(row.class_name), [&row] { return std::make_unique<ProjectilePool>(row); });
     engine::ClassBuilder<ProjectilePool>(info)
+        .class_wide("bulletPoolInstanse",
+                    [kind = row.kind]() -> engine::Ref<ProjectilePool>& { return slot(kind); })
         .field("pooledBullet", &ProjectilePool::pooledBullet)
         .field("notEnoughtBulletsInPool", &ProjectilePool::notEnoughtBulletsInPool)
-        .field("bullets", &ProjectilePool::bullets);
+        .state("bullets", &ProjectilePool::bullets);
   }
 }

@@ -57,9 +57,9 @@ void RockThrower::register_rows(engine::Registry& registry) {
     engine::ClassInfo& info = registry.add<RockThrower>(
         std::string(row.class_name), [&row] { return std::make_unique<RockThrower>(row); });
     engine::ClassBuilder<RockThrower>(info)
-        .field(std::string(row.burst_field), &RockThrower::burst)
-        .field(std::string(row.walker_field), &RockThrower::walker)
-        .field("anim", &RockThrower::anim);
+        .state(std::string(row.burst_field), &RockThrower::burst)
+        .state(std::string(row.walker_field), &RockThrower::walker)
+        .state("anim", &RockThrower::anim);
   }
 }
 

@@ -3,6 +3,9 @@
 // name followed by "(Clone)", so these names tie the managers to the enemy and item templates.
 
 #include <array>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 // A spawner the manager holds: its field name on the manager and the class it is found by.
@@ -67,6 +70,26 @@ inline constexpr std::array<RespawnSpawnerSlot, 36> kLevelManagerSpawners{{
     {"LavaFrogs", "LavaFrog"},
     {"LavaFrogone", "Lavafogone"},
 }};
+
+// The place of a field in a list of slots; a name that is not there is a fault of the lists.
+template <size_t N>
+size_t spawner_slot(const std::array<RespawnSpawnerSlot, N>& slots, std::string_view field) {
+  for (size_t i = 0; i < N; ++i)
+    if (slots[i].field == field) return i;
+  throw std::logic_error("no spawner slot " + std::string(field));
+}
+
+// The same fields in the order the scene data declares them.
+inline constexpr std::array<std::string_view, kLevelManagerSpawners.size()>
+    kLevelManagerSpawnerFields{"enemy",          "enemyy",       "enemyyy",        "enemsix",
+                               "enemynine",      "enemyseven",   "iceice",         "Rat",
+                               "Rattwo",         "Ratthre",      "Ratfr",          "Ratfive",
+                               "Ratsix",         "Ratseven",     "eagle",          "eaglethree",
+                               "eaglenext",      "enemyfrog",    "frog",           "eneman",
+                               "Minotavr",       "Minotavrtwo",  "Minotavrtthree", "Minotavrsfours",
+                               "Minotavrsfives", "Minotavrsix",  "Minotavrseven",  "LavaFrogs",
+                               "LavaFrogone",    "Scorpion",     "Scorpiontwo",    "Scorpionthree",
+                               "Scorpionfour",   "Scorpionfive", "Scorpionsix",    "Scorpionseven"};
 
 // ReducedLevelManager: the pickups and the seven general enemies, each removed 0.1 s after a death.
 inline constexpr std::array<std::string_view, 11> kReducedLevelManagerRemovals{

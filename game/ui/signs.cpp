@@ -56,10 +56,14 @@ void SecterArea::on_frame() {
     }
 }
 
+void Sign::describe(engine::ClassBuilder<Sign>& c) {
+  c.state("gm", &Sign::gm);
+}
+
 void SecterArea::describe(engine::ClassBuilder<SecterArea>& c) {
   c.field("wallElements", &SecterArea::wallElements)
-      .field("alphaValue", &SecterArea::alphaValue)
+      .state("alphaValue", &SecterArea::alphaValue)
       .field("disappearRate", &SecterArea::disappearRate)
-      .field("playerEntered", &SecterArea::playerEntered)
+      .state("playerEntered", &SecterArea::playerEntered)
       .field("toggleWall", &SecterArea::toggleWall);
 }

@@ -26,7 +26,7 @@ class Sign : public engine::Script {
   void on_init() override;
   void on_trigger_enter(const engine::Contact& contact) override;
   void on_trigger_exit(const engine::Contact& contact) override;
-  static void describe(engine::ClassBuilder<Sign>&) {}
+  static void describe(engine::ClassBuilder<Sign>& c);
 
   engine::Ref<SharedPrompt> gm;
 };
