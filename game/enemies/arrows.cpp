@@ -1,8 +1,5 @@
 #include "game/enemies/arrows.h"
 
-#include <memory>
-#include <string>
-
 #include "engine/object/object.h"
 #include "engine/physics/body.h"
 #include "engine/physics/contact.h"
@@ -46,24 +43,22 @@ void ArrowShooter::on_trigger_exit(const engine::Contact& contact) {
 }
 
 void ArrowShooter::register_rows(engine::Registry& registry) {
-  for (const ArrowShooterRow& row : kArrowShooterRows) {
-    engine::ClassInfo& info = registry.add<ArrowShooter>(
-        std::string(row.class_name), [&row] { return std::make_unique<ArrowShooter>(row); });
-    engine::ClassBuilder<ArrowShooter> c(info);
-    c.field("arrowPrefab", &ArrowShooter::arrowPrefab)
-        .field("arrowspeed", &ArrowShooter::arrowspeed)
-        .state("time", &ArrowShooter::time)
-        .field("arrowDealy", &ArrowShooter::arrowDealy)
-        .field("fromLeft", &ArrowShooter::fromLeft);
-    // The shooter that watches for the character's death clears shoot at initialisation; the
-    // other starts with the scene data's value.
-    if (row.forgets_the_dead)
-      c.state("shoot", &ArrowShooter::shoot);
-    else
-      c.field("shoot", &ArrowShooter::shoot);
-    c.state("dir2", &ArrowShooter::dir2);
-    if (row.forgets_the_dead) c.state("dead", &ArrowShooter::dead);
-  }
+  registry.add_family<ArrowShooter>(
+      kArrowShooterRows, [](engine::ClassBuilder<ArrowShooter>& c, const ArrowShooterRow& row) {
+        c.field("arrowPrefab", &ArrowShooter::arrowPrefab)
+            .field("arrowspeed", &ArrowShooter::arrowspeed)
+            .state("time", &ArrowShooter::time)
+            .field("arrowDealy", &ArrowShooter::arrowDealy)
+            .field("fromLeft", &ArrowShooter::fromLeft);
+        // The shooter that watches for the character's death clears shoot at initialisation;
+        // the other starts with the scene data's value.
+        if (row.forgets_the_dead)
+          c.state("shoot", &ArrowShooter::shoot);
+        else
+          c.field("shoot", &ArrowShooter::shoot);
+        c.state("dir2", &ArrowShooter::dir2);
+        if (row.forgets_the_dead) c.state("dead", &ArrowShooter::dead);
+      });
 }
 
 void ArrowRange::on_init() {

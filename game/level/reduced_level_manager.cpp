@@ -1,5 +1,7 @@
 #include "game/level/reduced_level_manager.h"
 
+#include <algorithm>
+
 #include "engine/object/object.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
@@ -57,13 +59,14 @@ engine::Component* ReducedLevelManager::spawner(std::string_view field) const {
 void ReducedLevelManager::describe(engine::ClassBuilder<ReducedLevelManager>& c) {
   c.field("chekpoint", &ReducedLevelManager::chekpoint)
       .state("player", &ReducedLevelManager::player);
-  // The spawner references in the order the scene data declares them: the enemies, the three
-  // item spawners, then enemyMana's.
-  for (std::string_view field : {"enemy", "enemyy", "enemyyy", "enemsix", "enemynine", "enemyseven",
-                                 "sheerysecond", "gem", "coinspawn", "eneman"}) {
+  // The spawner references in the order the scene data declares them.
+  for (std::string_view field : kReducedLevelManagerSpawnerFields) {
     const size_t i = spawner_slot(kReducedLevelManagerSpawners, field);
     auto get = [i](ReducedLevelManager& m) -> engine::ComponentRef& { return m.spawners_[i]; };
-    if (field == "sheerysecond" || field == "gem" || field == "coinspawn")
+    const auto named = [&](const RandomItemSpawnerKind& kind) {
+      return kind.class_name == kReducedLevelManagerSpawners[i].class_name;
+    };
+    if (std::ranges::any_of(kRandomItemSpawnerKinds, named))
       c.state_ref<RandomItemSpawner>(std::string(field), get);
     else
       c.state_ref<EnemySpawner>(std::string(field), get);
