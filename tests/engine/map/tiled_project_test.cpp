@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -82,10 +81,21 @@ std::vector<Property> type_properties(const std::string& xml, const std::string&
   const size_t from = xml.find(open);
   if (from == std::string::npos) return {};
   const std::string body = xml.substr(from, xml.find("</objecttype>", from) - from);
+  // Each line: <property name="..." type="..." default="..."/>; the values hold no quote.
   std::vector<Property> out;
-  const std::regex property(R"re(<property name="([^"]*)" type="([^"]*)" default="([^"]*)"/>)re");
-  for (std::sregex_iterator it(body.begin(), body.end(), property), end; it != end; ++it)
-    out.push_back({unescape((*it)[1]), (*it)[2], unescape((*it)[3])});
+  auto attribute = [&](size_t& at, const std::string& key) {
+    const size_t start = body.find(key + "=\"", at) + key.size() + 2;
+    at = body.find('"', start);
+    return unescape(body.substr(start, at - start));
+  };
+  for (size_t at = body.find("<property "); at != std::string::npos;
+       at = body.find("<property ", at)) {
+    Property p;
+    p.name = attribute(at, "name");
+    p.type = attribute(at, "type");
+    p.value = attribute(at, "default");
+    out.push_back(p);
+  }
   return out;
 }
 
