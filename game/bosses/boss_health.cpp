@@ -86,7 +86,7 @@ void BossHealth::register_kinds(engine::Registry& registry) {
           return;
         }
         c.field("death", &BossHealth::death).field("deathEfect", &BossHealth::deathEfect);
-        if (kind.fire_rate) c.field("fireRate", &BossHealth::fireRate);
+        if (kind.fire_rate) c.state("fireRate", &BossHealth::fireRate);
         if (kind.attachments)
           c.field("one", &BossHealth::one)
               .field("two", &BossHealth::two)
