@@ -117,6 +117,7 @@ TEST(SettingMenu, TheVolumeReachesTheMixerUntouchedAndChangesWhatIsHeard) {
       if (v.main) return v.gain;
     return -1.0f;
   };
+  t.step(61);  // the level's music has faded in
   const float full = music_gain();
   for (float db : {-12.34f, -80.0f, 0.0f}) {
     settings.SetVolume(db);
