@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs everything the build, the tests and the benchmarks need, from Debian's packages only.
+# Installs everything the build, the tests, the benchmarks and the asset generators
+# (tools/generate.sh) need, from Debian's packages only.
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,7 @@ packages=(
   nlohmann-json3-dev zlib1g-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  fluidsynth fluid-soundfont-gm vorbis-tools
   desktop-file-utils appstream
 )
 
