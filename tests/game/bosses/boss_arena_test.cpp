@@ -76,7 +76,7 @@ struct Arena : test::GameWorld {
   // The gate's music plays (once stopped, it fades out on its own, no longer the gate's).
   bool music_playing() {
     for (const auto& v : world().system<engine::AudioSystem>()->voices())
-      if (v.clip == "bossfight" && !v.paused && v.source != engine::Handle{}) return true;
+      if (v.clip == "music_boss_desert" && !v.paused && v.source != engine::Handle{}) return true;
     return false;
   }
 };
