@@ -1,7 +1,7 @@
 #pragma once
 // Listening to what the mixer made, for the tests that hear things: levels in decibels over a
 // stretch of frames, where two recordings first differ, the largest jump between neighbouring
-// samples (a click), and the energy in octave bands (what a piece sounds like, roughly).
+// samples (a click), and a rough profile of what a piece sounds like (octave bands, keys).
 //
 //   const std::vector<float> mix = engine::decode_wav(dir / "run.wav");  // stereo frames
 //   EXPECT_GT(test::rms_db(mix, frames(mix) - 8 * 44100), -35);
@@ -64,13 +64,19 @@ inline float largest_step(const std::vector<float>& stereo, size_t first = 0,
   return top;
 }
 
-// Energy of the mono mix in octave bands from 31 Hz to 16 kHz (ten bands), in dB relative to
-// the loudest band, averaged over windows of 8192 frames spread through the recording.
-inline std::array<double, 10> octave_bands(const std::vector<float>& stereo, int rate = 44100) {
+// What a recording sounds like, roughly: the energy of the mono mix in ten octave bands from
+// 31 Hz to 16 kHz (dB under the loudest band), and how it falls on the twelve pitch classes from
+// 65 Hz to 2 kHz (C first; a unit vector), over 64 windows of 8192 frames spread through it.
+struct Profile {
+  std::array<double, 10> bands{};
+  std::array<double, 12> pitch_classes{};
+};
+
+inline Profile profile(const std::vector<float>& stereo, int rate = 44100) {
   constexpr size_t kWindow = 8192;
-  std::array<double, 10> energy{};
+  Profile p;
   const size_t n = frames(stereo);
-  if (n < kWindow) return energy;
+  if (n < kWindow) return p;
   const size_t windows = std::min<size_t>(64, n / kWindow);
   std::vector<std::complex<double>> x(kWindow);
   for (size_t w = 0; w < windows; ++w) {
@@ -99,13 +105,36 @@ inline std::array<double, 10> octave_bands(const std::vector<float>& stereo, int
     }
     for (size_t k = 1; k < kWindow / 2; ++k) {
       const double hz = double(k) * rate / kWindow;
+      const double e = std::norm(x[k]);
       const int band = int(std::floor(std::log2(hz / 31.25)));
-      if (band >= 0 && band < 10) energy[size_t(band)] += std::norm(x[k]);
+      if (band >= 0 && band < 10) p.bands[size_t(band)] += e;
+      if (hz >= 65 && hz <= 2000) {
+        const long pc = std::lround(12 * std::log2(hz / 440.0) + 9);
+        p.pitch_classes[size_t(((pc % 12) + 12) % 12)] += e;
+      }
     }
   }
-  const double top = *std::max_element(energy.begin(), energy.end());
-  for (double& e : energy) e = e > 0 && top > 0 ? 10 * std::log10(e / top) : -200;
-  return energy;
+  const double top = *std::max_element(p.bands.begin(), p.bands.end());
+  for (double& e : p.bands) e = e > 0 && top > 0 ? 10 * std::log10(e / top) : -200;
+  double norm = 0;
+  for (double e : p.pitch_classes) norm += e * e;
+  norm = std::sqrt(norm);
+  for (double& e : p.pitch_classes) e = norm > 0 ? e / norm : 0;
+  return p;
+}
+
+// How far apart two profiles' bands are: the mean difference, in dB.
+inline double band_distance(const Profile& a, const Profile& b) {
+  double sum = 0;
+  for (size_t i = 0; i < a.bands.size(); ++i) sum += std::fabs(a.bands[i] - b.bands[i]);
+  return sum / double(a.bands.size());
+}
+
+// How alike two profiles' pitch classes are: 1 for the same, lower the further their keys.
+inline double pitch_likeness(const Profile& a, const Profile& b) {
+  double dot = 0;
+  for (size_t i = 0; i < a.pitch_classes.size(); ++i) dot += a.pitch_classes[i] * b.pitch_classes[i];
+  return dot;
 }
 
 }  // namespace test
