@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs everything the build, the tests, the benchmarks and the asset generators
-# (tools/generate.sh) need, from Debian's packages only.
+# Installs everything the build, the tests, the benchmarks and the generators (tools/generate.sh)
+# need, from Debian's packages only.
 set -euo pipefail
 
 packages=(
@@ -10,8 +10,10 @@ packages=(
   nlohmann-json3-dev zlib1g-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
-  fluidsynth fluid-soundfont-gm vorbis-tools
+  fluidsynth fluid-soundfont-gm vorbis-tools  # the music: tools/music/render.py
   desktop-file-utils appstream
+  tiled                 # tmxrasterizer: the maps test draws every level as Tiled does
+  python3
 )
 
 missing=()

@@ -1,13 +1,12 @@
 #include "game/bosses/boss_health.h"
 
-#include <memory>
 #include <string>
 
 #include "engine/anim/clip_animation.h"
 #include "engine/audio/sound_source.h"
 #include "engine/object/object.h"
 #include "engine/scene/world.h"
-#include "game/core/sound_managers.h"
+#include "game/core/sound_service.h"
 
 BossHealth* boss_health_of(engine::Object* object, std::string_view class_name) {
   if (!object) return nullptr;
@@ -33,7 +32,7 @@ void BossHealth::giveDamage(int32_t damageToGive) {
 void BossHealth::on_frame() {
   if (enemyHealth <= 0 && !dead_) {
     dead_ = true;
-    SoundManagers::PlaySound("Dead");
+    SoundService::PlaySound("Dead");
     world().copy(death, object().position(), engine::Quat());
     if (kind_.splits) split();
     world().remove(&object());
@@ -76,24 +75,22 @@ void BossHealth::check_fields(engine::FieldCheck& check) const {
 }
 
 void BossHealth::register_kinds(engine::Registry& registry) {
-  for (const BossKind& kind : kBossKinds) {
-    engine::ClassInfo& info = registry.add<BossHealth>(
-        std::string(kind.class_name), [&kind] { return std::make_unique<BossHealth>(kind); });
-    engine::ClassBuilder<BossHealth> c(info);
-    c.field("enemyHealth", &BossHealth::enemyHealth);
-    if (kind.splits) {
-      c.field("deathEfect", &BossHealth::deathEfect)
-          .field("death", &BossHealth::death)
-          .field("bossPrefab", &BossHealth::bossPrefab)
-          .field("minSize", &BossHealth::minSize);
-      continue;
-    }
-    c.field("death", &BossHealth::death).field("deathEfect", &BossHealth::deathEfect);
-    if (kind.fire_rate) c.field("fireRate", &BossHealth::fireRate);
-    if (kind.attachments)
-      c.field("one", &BossHealth::one)
-          .field("two", &BossHealth::two)
-          .method("RandomStatePicker", &BossHealth::RandomStatePicker)
-          .method("CheckIfTimeToFire", &BossHealth::CheckIfTimeToFire);
-  }
+  registry.add_family<BossHealth>(
+      kBossKinds, [](engine::ClassBuilder<BossHealth>& c, const BossKind& kind) {
+        c.field("enemyHealth", &BossHealth::enemyHealth);
+        if (kind.splits) {
+          c.field("deathEfect", &BossHealth::deathEfect)
+              .field("death", &BossHealth::death)
+              .field("bossPrefab", &BossHealth::bossPrefab)
+              .field("minSize", &BossHealth::minSize);
+          return;
+        }
+        c.field("death", &BossHealth::death).field("deathEfect", &BossHealth::deathEfect);
+        if (kind.fire_rate) c.field("fireRate", &BossHealth::fireRate);
+        if (kind.attachments)
+          c.field("one", &BossHealth::one)
+              .field("two", &BossHealth::two)
+              .method("RandomStatePicker", &BossHealth::RandomStatePicker)
+              .method("CheckIfTimeToFire", &BossHealth::CheckIfTimeToFire);
+      });
 }

@@ -1,14 +1,11 @@
 #include "game/bosses/final_boss.h"
 
-#include <memory>
-#include <string>
-
 #include "engine/anim/animator.h"
 #include "engine/object/object.h"
 #include "engine/physics/body.h"
 #include "engine/scene/world.h"
 #include "game/core/motion.h"
-#include "game/core/sound_managers.h"
+#include "game/core/sound_service.h"
 #include "game/enemies/probe.h"
 
 void BossEnd::on_init() {
@@ -80,7 +77,7 @@ void BossEnd::AttackPlayerState() {
     hasPlayerPositon = true;
   }
   set_velocity(playerPosition * attackPlayerSpeed);
-  SoundManagers::PlaySound("slamss");
+  SoundService::PlaySound("slamss");
   if (isTouchingWall || isTouchingDown) {
     if (engine::Animator* a = enemyAnim.get()) a->set_trigger("Slamed");
     set_velocity({});
@@ -143,9 +140,8 @@ void BossStateScript::on_state_update(engine::Animator&) {
 }
 
 void BossStateScript::register_rows(engine::Registry& registry) {
-  for (const BossStateRow& row : kBossStateRows) {
-    engine::ClassInfo& info = registry.add<BossStateScript>(
-        std::string(row.class_name), [&row] { return std::make_unique<BossStateScript>(row); });
-    engine::ClassBuilder<BossStateScript>(info).field("bossending", &BossStateScript::bossending);
-  }
+  registry.add_family<BossStateScript>(
+      kBossStateRows, [](engine::ClassBuilder<BossStateScript>& c, const BossStateRow&) {
+        c.field("bossending", &BossStateScript::bossending);
+      });
 }

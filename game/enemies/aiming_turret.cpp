@@ -1,14 +1,11 @@
 #include "game/enemies/aiming_turret.h"
 
-#include <memory>
-#include <string>
-
 #include "engine/object/object.h"
 #include "engine/scene/scene_desc.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "game/core/motion.h"
-#include "game/core/sound_managers.h"
+#include "game/core/sound_service.h"
 #include "game/enemies/aimed_shot.h"
 
 void AimingTurret::on_init() {
@@ -20,7 +17,7 @@ void AimingTurret::FireEnemyBullets() {
   if (!object().active()) return;
   engine::Object* target = world().find_object("player");
   if (!target) return;
-  SoundManagers::PlaySound("spider");
+  SoundService::PlaySound("spider");
   if (!buletsBig) return;
   const engine::ObjectDesc& root = buletsBig.tpl->root();
   engine::Object* shot = world().copy(buletsBig, root.position, root.rotation);
@@ -36,12 +33,10 @@ void AimingTurret::FireEnemyBullets() {
 }
 
 void AimingTurret::register_rows(engine::Registry& registry) {
-  for (const TurretRow& row : kTurretRows) {
-    engine::ClassInfo& info = registry.add<AimingTurret>(
-        std::string(row.class_name), [&row] { return std::make_unique<AimingTurret>(row); });
-    engine::ClassBuilder<AimingTurret>(info)
-        .field("buletsBig", &AimingTurret::buletsBig)
-        .field("spawnTime", &AimingTurret::spawnTime)
-        .method("FireEnemyBullets", &AimingTurret::FireEnemyBullets);
-  }
+  registry.add_family<AimingTurret>(
+      kTurretRows, [](engine::ClassBuilder<AimingTurret>& c, const TurretRow&) {
+        c.field("buletsBig", &AimingTurret::buletsBig)
+            .field("spawnTime", &AimingTurret::spawnTime)
+            .method("FireEnemyBullets", &AimingTurret::FireEnemyBullets);
+      });
 }

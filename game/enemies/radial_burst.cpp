@@ -1,12 +1,10 @@
 #include "game/enemies/radial_burst.h"
 
 #include <cmath>
-#include <memory>
-#include <string>
 
 #include "engine/object/object.h"
 #include "engine/scene/world.h"
-#include "game/core/sound_managers.h"
+#include "game/core/sound_service.h"
 #include "game/enemies/splash_shot.h"
 
 // The offset runs from the shooter to the point one unit away at that angle on the z = 0 plane,
@@ -26,7 +24,7 @@ void RadialBurst::on_init() {
 void RadialBurst::Fire() {
   schedule("Fire", world().random().range(min, max));
   if (!object().active()) return;
-  SoundManagers::PlaySound(row_.sound);
+  SoundService::PlaySound(row_.sound);
   if (bulletsAmount < 0) return;
   ProjectilePool* pool = ProjectilePool::instance(row_.pool);
   if (!pool) return;
@@ -47,16 +45,14 @@ void RadialBurst::Fire() {
 }
 
 void RadialBurst::register_rows(engine::Registry& registry) {
-  for (const BurstRow& row : kBurstRows) {
-    engine::ClassInfo& info = registry.add<RadialBurst>(
-        std::string(row.class_name), [&row] { return std::make_unique<RadialBurst>(row); });
-    engine::ClassBuilder<RadialBurst>(info)
-        .field("bulletsAmount", &RadialBurst::bulletsAmount)
-        .field("startAngels", &RadialBurst::startAngels)
-        .field("endAngle", &RadialBurst::endAngle)
-        .field("bulletMoveDirection", &RadialBurst::bulletMoveDirection)
-        .field("min", &RadialBurst::min)
-        .field("max", &RadialBurst::max)
-        .method("Fire", &RadialBurst::Fire);
-  }
+  registry.add_family<RadialBurst>(
+      kBurstRows, [](engine::ClassBuilder<RadialBurst>& c, const BurstRow&) {
+        c.field("bulletsAmount", &RadialBurst::bulletsAmount)
+            .field("startAngels", &RadialBurst::startAngels)
+            .field("endAngle", &RadialBurst::endAngle)
+            .field("bulletMoveDirection", &RadialBurst::bulletMoveDirection)
+            .field("min", &RadialBurst::min)
+            .field("max", &RadialBurst::max)
+            .method("Fire", &RadialBurst::Fire);
+      });
 }

@@ -1,3 +1,5 @@
+#include "game/enemies/register.h"
+
 #include <string>
 
 #include "engine/object/registry.h"
@@ -18,17 +20,15 @@
 #include "game/enemies/sine_patrol.h"
 #include "game/enemies/splash_shot.h"
 #include "game/enemies/waypoint_crawler.h"
-#include "game/game_classes.h"
 
 // The spawners are one family: each member under its own name, with its own template field.
 void register_enemies_classes(engine::Registry& registry) {
-  for (const EnemySpawnerKind& kind : kEnemySpawnerKinds) {
-    engine::ClassInfo& info = registry.add<EnemySpawner>(std::string(kind.class_name));
-    engine::ClassBuilder<EnemySpawner>(info)
-        .field(std::string(kind.template_field), &EnemySpawner::enemy)
-        .field("spawnPoins", &EnemySpawner::spawnPoins)
-        .method("Spawn", &EnemySpawner::Spawn);
-  }
+  registry.add_family<EnemySpawner>(
+      kEnemySpawnerKinds, [](engine::ClassBuilder<EnemySpawner>& c, const EnemySpawnerKind& kind) {
+        c.field(std::string(kind.template_field), &EnemySpawner::enemy)
+            .field("spawnPoins", &EnemySpawner::spawnPoins)
+            .method("Spawn", &EnemySpawner::Spawn);
+      });
   registry.add<EnemyHealth>("EnemyHealth");
   registry.add<PlatformKill>("PlatformKill");
   GroundWalker::register_kinds(registry);

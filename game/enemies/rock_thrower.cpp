@@ -1,6 +1,5 @@
 #include "game/enemies/rock_thrower.h"
 
-#include <memory>
 #include <string>
 
 #include "engine/anim/animator.h"
@@ -8,7 +7,7 @@
 #include "engine/physics/contact.h"
 #include "engine/scene/world.h"
 #include "game/core/player_contact.h"
-#include "game/core/sound_managers.h"
+#include "game/core/sound_service.h"
 #include "game/enemies/ground_patrol.h"
 #include "game/enemies/radial_burst.h"
 #include "game/player/hurt_zones.h"
@@ -53,20 +52,18 @@ void RockThrower::stop_walking() {
 }
 
 void RockThrower::register_rows(engine::Registry& registry) {
-  for (const RockThrowerRow& row : kRockThrowerRows) {
-    engine::ClassInfo& info = registry.add<RockThrower>(
-        std::string(row.class_name), [&row] { return std::make_unique<RockThrower>(row); });
-    engine::ClassBuilder<RockThrower>(info)
-        .field(std::string(row.burst_field), &RockThrower::burst)
-        .field(std::string(row.walker_field), &RockThrower::walker)
-        .field("anim", &RockThrower::anim);
-  }
+  registry.add_family<RockThrower>(
+      kRockThrowerRows, [](engine::ClassBuilder<RockThrower>& c, const RockThrowerRow& row) {
+        c.field(std::string(row.burst_field), &RockThrower::burst)
+            .field(std::string(row.walker_field), &RockThrower::walker)
+            .field("anim", &RockThrower::anim);
+      });
 }
 
 void rockhurt::on_trigger_enter(const engine::Contact& contact) {
   if (!touched_by_player_tag(contact)) return;
-  HealthPlayer::HurtPlayer(damageToGive);
-  SoundManagers::PlaySound("hIT");
+  PlayerHealth::HurtPlayer(damageToGive);
+  SoundService::PlaySound("hIT");
   knock_back_player(contact.other_object, object());
 }
 

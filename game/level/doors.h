@@ -1,8 +1,8 @@
 #pragma once
 // Exit doors and the shared prompt label.
 //
-// gamemaster: the object tagged "GameMaster" carries it; InputText is the label that doors
-// and signs write their prompt into (the last writer wins).
+// SharedPrompt ("gamemaster" in the scene data): the object tagged "GameMaster" carries it;
+// InputText is the label that doors and signs write their prompt into (the last writer wins).
 //
 // ExitDoor: every exit door class is this one class built from a row of kDoorRows. While the
 // character (tagged "Player") is in the door's zone the prompt is written and the prompt icon
@@ -15,7 +15,7 @@
 // value under the key named by levelTag right after requesting the map. Each press starts one
 // more fade; they all end in the same scene.
 //
-// Looked up at initialisation: player (the first player_move) and gm (the gamemaster of the
+// Looked up at initialisation: player (the first PlayerController) and gm (the SharedPrompt of the
 // object tagged "GameMaster").
 
 #include <array>
@@ -33,11 +33,11 @@ class Animator;
 class Image;
 class Label;
 }  // namespace engine
-class player_move;
+class PlayerController;
 
-class gamemaster : public engine::Script {
+class SharedPrompt : public engine::Script {
  public:
-  static void describe(engine::ClassBuilder<gamemaster>& c);
+  static void describe(engine::ClassBuilder<SharedPrompt>& c);
 
   engine::Ref<engine::Label> InputText;
 };
@@ -52,7 +52,7 @@ struct DoorRow {
   int32_t unlock_value;  // map-return doors only
 };
 
-inline constexpr std::array<DoorRow, 16> kDoorRows{{
+inline constexpr auto kDoorRows = std::to_array<DoorRow>({
     {"door", DoorGroup::NextLevel, "Press     to Exit", "Level_Screen_1-2", 0},
     {"Door2", DoorGroup::NextLevel, "Press     to Exit", "Level_Screen_1-3", 0},
     {"door3", DoorGroup::NextLevel, "Press     to Exit", "Level_Screen_Boss", 0},
@@ -69,7 +69,7 @@ inline constexpr std::array<DoorRow, 16> kDoorRows{{
     {"door43", DoorGroup::NextLevel, "[Press   ] to Exit", "Level_Screen_4-3", 0},
     {"bossepic", DoorGroup::NextLevel, "[Press   ] to Exit", "Level_Screen_Boss4", 0},
     {"lastportal", DoorGroup::Completion, "[Press   ] to Exit", "gamedone", 0},
-}};
+});
 
 class ExitDoor : public engine::Script {
  public:
@@ -85,12 +85,12 @@ class ExitDoor : public engine::Script {
   void on_trigger_exit(const engine::Contact& contact) override;
   static void describe(engine::ClassBuilder<ExitDoor>& c);
 
-  engine::Ref<gamemaster> gm;
+  engine::Ref<SharedPrompt> gm;
   engine::Ref<engine::Image> black;
   engine::ObjectRef hide;
   engine::Ref<engine::Animator> animator;
   engine::Ref<engine::Image> customimage;
-  engine::Ref<player_move> player;
+  engine::Ref<PlayerController> player;
   std::string levelTag;
 
  private:

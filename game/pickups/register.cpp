@@ -1,7 +1,8 @@
+#include "game/pickups/register.h"
+
 #include <string>
 
 #include "engine/object/registry.h"
-#include "game/game_classes.h"
 #include "game/pickups/ammo_item.h"
 #include "game/pickups/collectibles.h"
 #include "game/pickups/item_spawners.h"
@@ -9,17 +10,14 @@
 void register_pickups_classes(engine::Registry& registry) {
   registry.add<SpawningCoins>("SpawningCoins");
   registry.add<AmmoItem>("AmmoItem");
-  for (const RandomItemSpawnerKind& kind : kRandomItemSpawnerKinds) {
-    engine::ClassInfo& info = registry.add<RandomItemSpawner>(std::string(kind.class_name));
-    engine::ClassBuilder<RandomItemSpawner>(info)
-        .field(std::string(kind.template_field), &RandomItemSpawner::item)
-        .field("spawnPoins", &RandomItemSpawner::spawnPoins)
-        .method("Spawn", &RandomItemSpawner::Spawn);
-  }
-  for (const CoinKind& kind : kCoinKinds)
-    registry.add<CoinPickup>(std::string(kind.class_name), [contact = kind.contact] {
-      return std::make_unique<CoinPickup>(contact);
-    });
+  registry.add_family<RandomItemSpawner>(
+      kRandomItemSpawnerKinds,
+      [](engine::ClassBuilder<RandomItemSpawner>& c, const RandomItemSpawnerKind& kind) {
+        c.field(std::string(kind.template_field), &RandomItemSpawner::item)
+            .field("spawnPoins", &RandomItemSpawner::spawnPoins)
+            .method("Spawn", &RandomItemSpawner::Spawn);
+      });
+  registry.add_family<CoinPickup>(kCoinKinds);
   registry.add<coins>("coins");
   registry.add<HealthPick>("HealthPick");
   registry.add<PickLife>("PickLife");
