@@ -12,6 +12,7 @@
 #include "engine/ui/slider.h"
 #include "game/core/game_layers.h"
 #include "game/core/store_keys.h"
+#include "game/ui/setting_menu.h"
 #include "ui_fixture.h"
 
 namespace {
