@@ -16,7 +16,7 @@ above what it stands on.
 import math
 import sys
 
-from forest import STAND, door_props
+from forest import STAND, door_props, sign
 from sketch import BUSH_L, BUSH_R, LEAVES, TRUNK, TRUNK_FOOT, VINE, WALL, WALL_TOP, Level, Ref
 
 ICE_Y = 0.52     # an ice walker's centre above its floor
@@ -95,7 +95,7 @@ def level_3_1():
     L.ground(1, 24, G)
     L.put("Start", 3, G + STAND, name="Start")
     L.put("player", 3, G + STAND)
-    L.put("Sign", 6, G + 0.62)
+    sign(L, 6, G + 0.62, "Icicles drop as you pass under them: keep running")
     L.coins(8, G + 0.6, 4)
     L.ground(12, 21, G + 5, bottom=G + 4)      # the shelf
     L.icicle(14.5, G + 4)
@@ -107,14 +107,14 @@ def level_3_1():
     # An ice walker alone between two bumps, apples before it.
     L.ground(22, 24, G + 2)
     L.ground(24, 66, G)
-    L.put("Sign", 26.5, G + 0.62)
+    sign(L, 26.5, G + 0.62, "An ice walker takes two hits: land on it, or {Fire3} twice")
     for x in (28, 29):
         L.put("Apple", x, G + 1.8)             # in the air: walkers would stop at them
     L.put("EnemyIce", 38, G + ICE_Y)
     L.arc(34, 42, G + 2.4, 1.2, 5)
     L.ground(44, 45, G + 1)
     # A rat alone, quicker.
-    L.put("Sign", 47.5, G + 0.62)
+    sign(L, 47.5, G + 0.62, "Rats are quick, but one stomp is enough")
     L.put("SpawnRat", 55, G + RAT_Y)
     L.coins(50, G + 0.6, 3, step=1.5)
     L.ground(61, 62, G + 1)
@@ -215,7 +215,7 @@ def level_3_2():
     L.ground(1, 48, G)
     L.put("Start", 3, G + STAND, name="Start")
     L.put("player", 3, G + STAND)
-    L.put("Sign", 6, G + 0.62)
+    sign(L, 6, G + 0.62, "A turret aims its stars at you: {Jump} over them")
     L.coins(8, G + 0.6, 4)
     L.stones(24, 25, G, G + 1)
     L.turret(24.5, G + 1, 12, 30, G - 1, G + 7)
@@ -223,7 +223,7 @@ def level_3_2():
     L.arc(22, 27, G + 2.2, 1.0, 4)
     L.crystal(10, G, 3)
     # An axe alone, swinging under a lintel too low to jump.
-    L.put("Sign", 31, G + 0.62)
+    sign(L, 31, G + 0.62, "Wait for the axe to swing away, then run")
     L.lintel(37, 44, G + 4, G + 5)
     L.axe(40.5, G + 4)
     L.coins(34, G + 0.6, 2)
