@@ -66,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(Forest, Playthroughs,
 
 INSTANTIATE_TEST_SUITE_P(Ice, Playthroughs,
                          ::testing::Values(Playthrough{"level_3-1", "Level_Screen_3-2"},
-                                           Playthrough{"level_3-2", "Level_Screen_3-3"}),
+                                           Playthrough{"level_3-2", "Level_Screen_3-3"},
+                                           Playthrough{"level_3-3", "Level_Screen_Boss3"}),
                          [](const auto& info) {
                            std::string n = info.param.scene;
                            for (char& c : n)

@@ -314,7 +314,122 @@ def level_3_2():
     L.write()
 
 
-LEVELS = {"level_3-1": level_3_1, "level_3-2": level_3_2}
+def level_3_3():
+    """3-3, the longest and hardest, and a climb: a hill under a shelf of icicles with a rat on
+    top, ledges over a pit under a turret's block, a gallery of four axes out of step (or its
+    roof for the bold), a glacier climbed step by step with a hidden room of the life token in
+    its foot and a bat under the icicles at its top, a high ridge where birds cross, a rat runs
+    and a turret watches, over a cave of icicles with a walker on a bank, and down to the
+    door."""
+    G = 4
+    L = Ice("level_3-3", width=276, height=36)
+    L.ground(0, 1, 36)                         # the left wall
+    L.ground(1, 14, G)
+    L.put("Start", 3, G + STAND, name="Start")
+    L.put("player", 3, G + STAND)
+    sign(L, 6, G + 0.62, "Icicles over a rat: keep moving, and stomp it on the way")
+    L.coins(8, G + 0.6, 4)
+    for x in (11, 12):
+        L.put("Apple", x, G + 1.8)
+    L.crystal(4, G, 3)
+    # A hill of steps under a shelf of icicles; a rat runs on its top.
+    L.ground(14, 20, G + 1)
+    L.ground(20, 26, G + 2)
+    L.ground(26, 36, G + 3)
+    L.ground(36, 40, G + 2)
+    L.ground(40, 46, G + 1)
+    L.ground(18, 42, G + 9, bottom=G + 8)
+    for x in (21, 25, 33, 37):
+        L.icicle(x, G + 8)
+    L.icicle(29, G + 8, spawned=True)
+    L.put("SpawnRat", 31, G + 3 + RAT_Y)
+    L.coins(15, G + 1.6, 3, step=2)
+    L.coins(27, G + 3.6, 4, step=2.5)
+    L.coins(41, G + 1.6, 3, step=2)
+    # Ledges over a pit, under the stars of a turret on a pillar beyond it.
+    L.pit(46, 73, G + 2)
+    for x0, x1, up in ((49, 52, 2), (55, 58, 3), (61, 64, 3), (67, 70, 2)):
+        L.ground(x0, x1, G + up, bottom=G + up - 1)
+        L.coins(x0 + 1, G + up + 0.6, 2)
+    L.ground(73, 88, G + 2)
+    L.stones(78, 79, G + 6, G + 7)             # the turret watches from a block over the way
+    L.turret(78.5, G + 7, 44, 80, G, G + 12)
+    # The gallery: four axes out of step under a roof of ice bricks; the roof for the bold.
+    L.put("Checkpoint", 81, G + 2 + STAND, name="Checkpoint1")
+    for x in (82.5, 83.5):
+        L.put("Apple", x, G + 3.8)
+    L.ground(88, 128, G + 2)
+    L.ground(84, 87, G + 5, bottom=G + 4)
+    L.stones(88, 124, G + 6, G + 8)
+    L.cave_back(88, 124, G + 2, G + 6)
+    for i, x in enumerate((92.5, 100.5, 108.5, 116.5)):
+        L.axe(x, G + 6, turn=-60 if i % 2 else 0)
+    L.coins(96, G + 2.6, 2)
+    L.coins(104, G + 2.6, 2)
+    L.coins(112, G + 2.6, 2)
+    L.coins(90, G + 8.6, 8, step=4)
+    L.put("batsix", 122, G + 10)
+    # The glacier: ledges up to its face, steps up it under icicles and bats; a hidden room
+    # in its foot.
+    L.ground(124, 140, G + 2)
+    L.ground(128, 131, G + 4, bottom=G + 3)
+    L.ground(132, 135, G + 6, bottom=G + 5)
+    L.ground(136, 139, G + 8, bottom=G + 7)
+    L.ground(140, 146, G + 10)
+    L.ground(146, 150, G + 12)
+    L.ground(150, 154, G + 14)
+    L.ground(154, 177, G + 16)
+    L.alcove(140, 146, G + 2, G + 4)
+    L.put("LifeToken", 145, G + 2.9)
+    L.coins(141.5, G + 2.6, 3)
+    L.ground(146, 157, G + 19, bottom=G + 18)
+    L.icicle(148, G + 18)
+    L.icicle(152, G + 18)
+    L.put("batten", 150, G + 17.2)            # over the top steps, under the icicles
+    L.coins(129, G + 4.6, 2)
+    L.coins(133, G + 6.6, 2)
+    L.coins(137, G + 8.6, 2)
+    L.coins(142, G + 10.6, 3)
+    L.crystal(143, G + 10, 3)
+    # The ridge: birds cross it now and then; a turret watches from a block, a rat runs on it.
+    L.put("Checkpoint", 158, G + 16 + STAND, name="Checkpoint2")
+    L.put("HeartPick", 160, G + 16.6)
+    sign(L, 162, G + 16.62, "Birds cross up here: {Jump} onto them, or let them pass")
+    for x in (320, 390, 460):
+        L.put("eagle 1", x, G + 17.6)
+    L.ground(180, 232, G + 16, bottom=G + 13)
+    L.hole(180, 183, G + 13, G + 14)            # room to walk in off the ledge
+    L.ground(177, 180, G + 12, bottom=G + 11)   # down into the cave, below the gap
+    L.put("SpawnRat3", 205, G + 16 + RAT_Y)
+    L.stones(214, 215, G + 19, G + 20)
+    L.turret(214.5, G + 20, 196, 232, G + 14, G + 24)
+    L.coins(183, G + 16.6, 4, step=2)
+    L.coins(220, G + 16.6, 4, step=2)
+    # The cave under the ridge: icicles, a walker, a rat.
+    L.ground(177, 240, G + 8)
+    L.cave_back(180, 232, G + 8, G + 13)
+    for x in (186, 198, 222):
+        L.icicle(x, G + 13)
+    for x in (190.5, 191.5):
+        L.put("Apple", x, G + 9.8)
+    L.ground(200, 226, G + 9)                  # a bank the walker keeps to
+    L.put("EnemyIcee", 212, G + 9 + ICE_Y)
+    L.coins(194, G + 8.6, 3, step=2)
+    L.coins(215, G + 9.6, 4, step=2)
+    # Where the ways meet, and down to the door.
+    L.ground(232, 236, G + 12, bottom=G + 11)
+    L.put("Checkpoint", 240, G + 8 + STAND, name="Checkpoint3")
+    L.ground(240, 244, G + 8)
+    L.ground(244, 276, G + 4)
+    L.coins(248, G + 4.6, 5, step=2)
+    L.put("ExitDoor_BossDoor3", 268, G + 4 + STAND, **door_props("BossDoor3"))
+    L.crystal(271, G + 4, 4)
+    L.crystal(258, G + 4, 3)
+    L.ground(275, 276, 36)                     # the right wall
+    L.write()
+
+
+LEVELS = {"level_3-1": level_3_1, "level_3-2": level_3_2, "level_3-3": level_3_3}
 
 if __name__ == "__main__":
     for name in sys.argv[1:] or LEVELS:
