@@ -402,7 +402,7 @@ def level_3_3():
     L.ground(177, 180, G + 12, bottom=G + 11)   # down into the cave, below the gap
     L.put("SpawnRat3", 205, G + 16 + RAT_Y)
     L.stones(214, 215, G + 19, G + 20)
-    L.turret(214.5, G + 20, 196, 232, G + 14, G + 24)
+    L.turret(214.5, G + 20, 196, 232, G + 14, G + 22)
     L.coins(183, G + 16.6, 4, step=2)
     L.coins(220, G + 16.6, 4, step=2)
     # The cave under the ridge: icicles, a walker, a rat.
