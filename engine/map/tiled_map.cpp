@@ -255,10 +255,14 @@ void Reader::read_tile_layer(const json& j, TiledLayer& layer, const TiledMap& m
         bytes.push_back(static_cast<uint8_t>(acc >> bits));
       }
     }
+    // Text cut short inside an id would otherwise leave the last cell quietly empty.
+    if (bytes.size() % 4)
+      fail(where, "data: the base64 text ends inside tile id " + std::to_string(bytes.size() / 4) +
+                      " (" + std::to_string(bytes.size()) +
+                      " bytes, not whole ids of 4 bytes): the layer is cut short");
     for (size_t i = 0; i + 3 < bytes.size(); i += 4)
       layer.gids.push_back(uint32_t(bytes[i]) | uint32_t(bytes[i + 1]) << 8 |
                            uint32_t(bytes[i + 2]) << 16 | uint32_t(bytes[i + 3]) << 24);
-    if (bytes.size() % 4) layer.gids.push_back(0);  // caught as a wrong count below
   } else {
     fail(where, "data: unknown encoding \"" + encoding + "\"");
   }

@@ -285,6 +285,16 @@ INSTANTIATE_TEST_SUITE_P(
                  ground(m)["data"] = "eJw=";
                },
                {"layer \"ground\"", "compressed"}},
+        BadMap{"base64 layer cut short inside its last id",
+               [](json& m, auto&) {
+                 std::string text = base64(std::vector<uint32_t>(24, 0));
+                 m["layers"][0]["data"] = text.substr(0, text.size() - 6);
+               },
+               {"level.tmj", "layer \"back\"", "ends inside tile id 22", "cut short"}},
+        BadMap{
+            "base64 layer one id short",
+            [](json& m, auto&) { m["layers"][0]["data"] = base64(std::vector<uint32_t>(23, 0)); },
+            {"layer \"back\"", "expected 24 tile ids, got 23"}},
         BadMap{"infinite map", [](json& m, auto&) { m["infinite"] = true; }, {"infinite"}},
         BadMap{"tiles of 32 pixels", [](json& m, auto&) { m["tilewidth"] = 32; }, {"tilewidth"}},
         BadMap{"unknown tile layer property",
@@ -300,5 +310,42 @@ INSTANTIATE_TEST_SUITE_P(
         BadMap{"tile object",
                [](json& m, auto&) { hero(m)["gid"] = 3; },
                {"object 1 \"hero\"", "tile objects"}}));
+
+}  // namespace
+
+namespace {
+
+// The map's objects over one solid layer of side x side tiles, every other cell filled as on a
+// checkerboard: no two cells merge, so each is a box of its own.
+json checkerboard(int side) {
+  json map = good_map();
+  map["width"] = side;
+  map["height"] = side;
+  json data = json::array();
+  for (int r = 0; r < side; ++r)
+    for (int c = 0; c < side; ++c) data.push_back((r + c) % 2 ? 0 : 2);
+  json layer = ground(map);
+  layer["width"] = side;
+  layer["height"] = side;
+  layer["data"] = std::move(data);
+  json things = map["layers"][1]["layers"][1];
+  map["layers"] = json::array({std::move(layer), std::move(things)});
+  return map;
+}
+
+TEST_F(MapLoad, ScatteredSolidCellsEachMakeABoxUpToALimit) {
+  ASSERT_EQ(load(checkerboard(64)), "");
+  size_t boxes = 0;
+  for (auto& c : world.find_object("ground")->components())
+    boxes += dynamic_cast<engine::BoxCollider*>(c.get()) != nullptr;
+  EXPECT_EQ(boxes, 64u * 64u / 2);
+
+  // 363 x 363 cells make 65885 boxes, past what one map may make.
+  std::string msg = load(checkerboard(363));
+  EXPECT_NE(msg.find("level.tmj: layer \"ground\": the solid cells make 65885 boxes; a map may "
+                     "make at most 65536"),
+            std::string::npos)
+      << msg;
+}
 
 }  // namespace
