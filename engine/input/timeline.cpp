@@ -30,7 +30,8 @@ std::vector<std::string_view> split_words(std::string_view line) {
 bool parse_frame(std::string_view word, int& frame) {
   if (word.empty() || word.front() < '0' || word.front() > '9') return false;
   auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), frame);
-  return ec == std::errc() && end == word.data() + word.size() && frame >= 1;
+  return ec == std::errc() && end == word.data() + word.size() && frame >= 1 &&
+         frame <= kMaxTimelineFrame;
 }
 
 bool parse_axis_value(std::string_view word, float& value) {
@@ -102,7 +103,8 @@ Timeline Timeline::parse(std::string_view text, const std::string& file) {
     TimelineEvent e;
     e.line = line_no;
     if (!parse_frame(words[0], e.frame))
-      fail("bad frame " + in_quotes(words[0]) + " (expected a whole number from 1)");
+      fail("bad frame " + in_quotes(words[0]) + " (expected a whole number from 1 to " +
+           std::to_string(kMaxTimelineFrame) + ")");
     if (e.frame < last_frame)
       fail("frame " + std::to_string(e.frame) + " comes after frame " + std::to_string(last_frame) +
            " (frames never go backwards)");
