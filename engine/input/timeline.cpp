@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <ostream>
-#include <sstream>
-#include <system_error>
 
+#include "engine/base/data_file.h"
 #include "engine/base/error.h"
 #include "engine/input/input.h"
 
@@ -152,16 +150,9 @@ Timeline Timeline::parse(std::string_view text, const std::string& file) {
 }
 
 Timeline Timeline::load(const std::filesystem::path& file) {
-  // A folder opens and reads as nothing, which would replay as no input at all.
-  std::error_code ec;
-  if (std::filesystem::is_directory(file, ec))
-    throw DataError(file.string(), "", "is a folder, not an input timeline");
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw DataError(file.string(), "", "cannot read the input timeline");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) throw DataError(file.string(), "", "cannot read the input timeline");
-  return parse(ss.str(), file.string());
+  // Anything but a whole regular file is an error: a folder, a device or a file that fails
+  // half way would otherwise replay as no input at all.
+  return parse(read_data_file(file, "the input timeline"), file.string());
 }
 
 void Timeline::apply(int frame, Input& input,

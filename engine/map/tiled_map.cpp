@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <set>
-#include <sstream>
 
+#include "engine/base/data_file.h"
 #include "engine/base/error.h"
 #include "engine/base/json_text.h"
 #include "engine/render/art_library.h"
@@ -31,12 +30,12 @@ constexpr int64_t kMaxMapCells = 4 << 20;
 
 std::string read_file(const std::filesystem::path& file, const std::string& asked_by,
                       const std::string& where, const std::string& what) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in || std::filesystem::is_directory(file))
-    throw DataError(asked_by, where, "cannot read " + what + " " + file.string());
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  FileRead read = read_regular_file(file);
+  if (read.status != FileRead::Status::kOk)
+    throw DataError(asked_by, where,
+                    "cannot read " + what + " " + file.string() + ": " +
+                        (read.status == FileRead::Status::kMissing ? "no such file" : read.error));
+  return std::move(read.bytes);
 }
 
 // Whether path lies inside folder (both made absolute and normal).
@@ -177,8 +176,10 @@ void Reader::read_tileset(const json& ref, size_t i, TiledMap& map) const {
     tfail("image", "expected the file name of the tileset's image");
   std::filesystem::path image =
       (file.parent_path() / j["image"].get<std::string>()).lexically_normal();
-  if (!std::filesystem::is_regular_file(image))
+  if (FileRead probe = probe_regular_file(image); probe.status == FileRead::Status::kMissing)
     tfail("image", "the image " + image.string() + " does not exist");
+  else if (probe.status == FileRead::Status::kFailed)
+    tfail("image", "cannot read the image " + image.string() + ": " + probe.error);
   std::filesystem::path sprites = data_dir_ / "sprites";
   if (!inside(image, sprites) || image.extension() != ".png")
     tfail("image",

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/base/data_file.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 
@@ -24,10 +25,14 @@ void check_font_file(const std::filesystem::path& file) {
   // TTF_Init counts its users, so this leaves any TextCache's fonts alone.
   if (TTF_Init() != 0)
     throw DataError(file.string(), "", std::string("cannot start SDL_ttf: ") + TTF_GetError());
-  std::error_code ec;
-  TTF_Font* f = std::filesystem::is_regular_file(file, ec) ? TTF_OpenFont(file.string().c_str(), 12)
-                                                           : nullptr;
-  std::string why = f ? "" : std::filesystem::exists(file, ec) ? TTF_GetError() : "no such file";
+  // Only a regular file is handed to SDL_ttf: a named pipe would hold the game.
+  FileRead probe = probe_regular_file(file);
+  TTF_Font* f =
+      probe.status == FileRead::Status::kOk ? TTF_OpenFont(file.string().c_str(), 12) : nullptr;
+  std::string why = f                                            ? ""
+                    : probe.status == FileRead::Status::kMissing ? "no such file"
+                    : probe.status == FileRead::Status::kFailed  ? probe.error
+                                                                 : TTF_GetError();
   if (f) TTF_CloseFont(f);
   TTF_Quit();
   if (!why.empty()) throw DataError(file.string(), "", "cannot read the font: " + why);

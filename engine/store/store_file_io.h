@@ -7,17 +7,15 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/data_file.h"
+
 namespace engine::store_io {
 
-struct ReadResult {
-  enum class Status { kOk, kMissing, kFailed };
-  Status status = Status::kFailed;
-  std::string bytes;  // the whole file when kOk
-  std::string error;  // why it could not be read when kFailed
-};
+using ReadResult = FileRead;
 
-// Reads the whole file; a file that does not exist is kMissing, not an error. Anything but a
-// regular file (a folder, a FIFO, a device) fails at once instead of being waited on.
+// Reads the whole file (read_regular_file); a file that does not exist is kMissing, not an
+// error. Anything but a regular file (a folder, a FIFO, a device) fails at once instead of
+// being waited on; the error names the file.
 ReadResult read_whole_file(const std::filesystem::path& path);
 
 // The file that path names once its symbolic links are followed (it may not exist yet), so a

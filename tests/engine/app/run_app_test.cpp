@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "cannot write the recorded input: there is no folder"},
         Failure{{"--headless", "--scene", "present", "--input", "@"},
                 1,
-                "is a folder, not an input timeline"},
+                "cannot read the input timeline: a folder, not a regular file"},
         Failure{{"--headless", "--scene", "present", "--store", "@fifo.store"},
                 1,
                 "fifo.store is not a regular file"},
