@@ -15,6 +15,7 @@
 #include "engine/app/window_loop.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
+#include "engine/base/one_line.h"
 #include "engine/base/process.h"
 #include "engine/object/registry.h"
 #include "engine/scene/world.h"
@@ -32,7 +33,7 @@ constexpr int kDataError = 1;
 constexpr int kUsageError = 2;
 
 void report(const std::string& message) {
-  std::fprintf(stderr, "orbit-hop: %s\n", message.c_str());
+  std::fprintf(stderr, "orbit-hop: %s\n", one_line(message).c_str());
 }
 
 void register_classes(const GameHooks& hooks) {

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <iostream>
 
+#include "engine/base/one_line.h"
+
 namespace engine {
 namespace {
 
@@ -20,9 +22,10 @@ LogState& state() {
 
 }  // namespace
 
-void log_line(std::string_view line) {
+void log_line(std::string_view text) {
   LogState& s = state();
-  s.lines.emplace_back(line);
+  const std::string line = one_line(text);
+  s.lines.push_back(line);
   if (s.to_stderr) {
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fputc('\n', stderr);

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-// Writes one line (no trailing newline needed).
+// Writes one line (no trailing newline needed); line breaks and other control characters in it
+// are shown escaped.
 void log_line(std::string_view line);
 
 // Also append every following line to this file; an empty path stops file logging.

@@ -211,6 +211,7 @@ TEST_P(MapErrors, NameTheMapAndTheLayerOrObject) {
   ASSERT_NE(msg, "") << c.what << ": loaded";
   for (const std::string& part : c.message_parts)
     EXPECT_NE(msg.find(part), std::string::npos) << c.what << ": \"" << part << "\" not in " << msg;
+  EXPECT_EQ(msg.find('\n'), std::string::npos) << c.what << ": more than one line: " << msg;
   EXPECT_EQ(world.find_object("watcher"), nullptr) << "half built";
 }
 
@@ -302,6 +303,12 @@ INSTANTIATE_TEST_SUITE_P(
                  ground(m)["properties"].push_back(property("shiny", "bool", true));
                },
                {"layer \"ground\": property \"shiny\""}},
+        BadMap{"a layer name holding a line break, shown escaped",
+               [](json& m, auto&) {
+                 ground(m)["name"] = "gro\nund";
+                 ground(m)["properties"].push_back(property("shiny", "bool", true));
+               },
+               {"layer \"gro\\nund\": property \"shiny\""}},
         BadMap{"image layer",
                [](json& m, auto&) {
                  m["layers"].push_back({{"type", "imagelayer"}, {"name", "sky"}});
