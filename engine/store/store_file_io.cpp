@@ -70,8 +70,23 @@ FileLock::Outcome FileLock::take(const std::filesystem::path& lock_file,
       ::open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
   if (fd < 0) {
     const int err = errno;
+    struct stat st;
+    if (::lstat(lock_file.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+      error = lock_file.string() + " is " +
+              (S_ISLNK(st.st_mode)   ? "a symbolic link"
+               : S_ISDIR(st.st_mode) ? "a folder"
+                                     : "not a regular file") +
+              ", not a lock file";
+      return Outcome::kFailed;
+    }
     error = failure("cannot open the lock file", lock_file, err);
     return err == EACCES || err == EROFS || err == ENOENT ? Outcome::kUnwritable : Outcome::kFailed;
+  }
+  struct stat st;
+  if (::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    error = lock_file.string() + " is not a regular file, not a lock file";
+    return Outcome::kFailed;
   }
   struct flock whole = {};
   whole.l_type = F_WRLCK;

@@ -34,7 +34,8 @@ bool holds_other_than_file(const std::filesystem::path& path);
 // belongs to the process, so a second store of the same process shares it.
 class FileLock {
  public:
-  // kUnwritable: the lock file cannot be made because its folder takes no writes.
+  // kUnwritable: the lock file cannot be made because its folder takes no writes. kFailed:
+  // anything else, such as a link, a folder or a pipe in the lock file's place.
   enum class Outcome { kHeld, kBusy, kUnwritable, kFailed };
   // Creates the lock file if needed and tries once to take the lock; error says why not.
   static Outcome take(const std::filesystem::path& lock_file, std::unique_ptr<FileLock>& lock,
