@@ -48,8 +48,9 @@ void register_classes(const GameHooks& hooks) {
 int run(RunOptions o, const GameHooks& hooks, const char* argv0) {
   const char* env = std::getenv("ORBIT_HOP_DATA_DIR");
   o.data_dir = find_data_dir(o.data_dir, env ? env : "", executable_path(argv0));
-  if (!o.log_file.empty() && !set_log_file(o.log_file.string()))
-    throw DataError(o.log_file.string(), "--log", "cannot open the log file");
+  if (!o.log_file.empty())
+    if (std::string why = set_log_file(o.log_file.string()); !why.empty())
+      throw DataError(o.log_file.string(), "--log", "cannot open the log file: " + why);
   clear_log_lines();
   process().reset();
   register_classes(hooks);
@@ -104,6 +105,11 @@ int run_app(int argc, char** argv, const GameHooks& hooks) {
     report(e.what());
   } catch (const std::exception& e) {
     report(std::string("error: ") + e.what());
+  }
+  // Lines that never reached the log file make the run a failure too.
+  if (!cl.options.log_file.empty() && !log_file_error().empty()) {
+    report(cl.options.log_file.string() + ": cannot write the log: " + log_file_error());
+    code = kDataError;
   }
   set_log_file("");
   return code;

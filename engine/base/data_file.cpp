@@ -114,4 +114,28 @@ void check_data_file(const std::filesystem::path& file, std::string_view what) {
   if (probe.status == FileRead::Status::kFailed) refuse(file, what, probe.error);
 }
 
+std::string write_whole_file(const std::filesystem::path& file, std::string_view bytes,
+                             bool durable) {
+  // Non-blocking to open (a pipe without a reader fails at once), blocking to write.
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0644);
+  if (fd < 0) return std::strerror(errno);
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  std::string error;
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error = std::strerror(errno);
+      break;
+    }
+    done += static_cast<size_t>(n);
+  }
+  // A full disk may show only here. Pipes and devices cannot be synced (EINVAL): nothing lost.
+  if (durable && error.empty() && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
+    error = std::strerror(errno);
+  if (::close(fd) != 0 && error.empty()) error = std::strerror(errno);
+  return error;
+}
+
 }  // namespace engine

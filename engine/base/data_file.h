@@ -3,6 +3,8 @@
 // settings, timelines, the store): only a regular file is read. A named pipe would hold the
 // game until something writes into it, and a device or a folder reads as nothing or as noise,
 // so each is refused at once with a reason that says what it is. Symbolic links are followed.
+// And writing the files a run leaves (a dump, a screenshot, a recording), with the reason when
+// the bytes did not all reach the disk.
 
 #include <filesystem>
 #include <optional>
@@ -34,5 +36,11 @@ std::optional<std::string> read_data_file_if_present(const std::filesystem::path
 // Throws the DataError read_data_file would unless file is a regular file: for the files that
 // a library opens by name itself (fonts, sounds, controller mappings).
 void check_data_file(const std::filesystem::path& file, std::string_view what);
+
+// Creates or empties file and writes bytes into it (synced to the disk when durable, for what
+// cannot be made again, like a played session); "" when it worked, else why not ("No space
+// left on device"). A named pipe that nobody reads is an error, not a wait.
+std::string write_whole_file(const std::filesystem::path& file, std::string_view bytes,
+                             bool durable = false);
 
 }  // namespace engine

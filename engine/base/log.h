@@ -12,9 +12,12 @@ namespace engine {
 // are shown escaped.
 void log_line(std::string_view line);
 
-// Also append every following line to this file; an empty path stops file logging.
-// Returns false when the file cannot be opened.
-bool set_log_file(const std::string& path);
+// Also append every following line to this file; an empty path stops file logging. Returns
+// "" when the file is open, else why not.
+std::string set_log_file(const std::string& path);
+// Why the log file stopped taking lines (a full disk), or "" while it takes them. A failed
+// write closes the file; the lines still go to stderr and into the record.
+const std::string& log_file_error();
 
 // Silences stderr output (tests, or a failure the caller reports itself); lines are still
 // recorded. Returns the previous setting.
