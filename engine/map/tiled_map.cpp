@@ -1,12 +1,14 @@
 #include "engine/map/tiled_map.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <set>
 
 #include "engine/base/data_file.h"
 #include "engine/base/error.h"
 #include "engine/base/json_text.h"
+#include "engine/map/map_json.h"
 #include "engine/render/art_library.h"
 
 namespace engine {
@@ -231,7 +233,13 @@ void Reader::read_tile_layer(const json& j, TiledLayer& layer, const TiledMap& m
     fail(where, "compressed layers (" + compression +
                     ") are not read: set the map's layer format to CSV or uncompressed base64");
   layer.gids.reserve(cells);
-  if (encoding.empty() || encoding == "csv") {
+  if ((encoding.empty() || encoding == "csv") && data->is_binary()) {
+    // The ids as parse_map_json packs them: four little-endian bytes each.
+    const std::vector<uint8_t>& bytes = data->get_binary();
+    for (size_t i = 0; i + 3 < bytes.size(); i += 4)
+      layer.gids.push_back(uint32_t(bytes[i]) | uint32_t(bytes[i + 1]) << 8 |
+                           uint32_t(bytes[i + 2]) << 16 | uint32_t(bytes[i + 3]) << 24);
+  } else if (encoding.empty() || encoding == "csv") {
     if (!data->is_array()) fail(where, "data: expected a list of tile ids");
     for (const json& g : *data) {
       if (!g.is_number_unsigned() || g.get<uint64_t>() > 0xffffffffull)
@@ -240,15 +248,23 @@ void Reader::read_tile_layer(const json& j, TiledLayer& layer, const TiledMap& m
     }
   } else if (encoding == "base64") {
     if (!data->is_string()) fail(where, "data: expected base64 text");
-    static const std::string kDigits =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    // Each character's six bits; -1 for characters that are not base64 digits.
+    static const std::array<int8_t, 256> kDigits = [] {
+      std::array<int8_t, 256> t;
+      t.fill(-1);
+      const char* digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+      for (int8_t i = 0; i < 64; ++i) t[static_cast<unsigned char>(digits[i])] = i;
+      return t;
+    }();
+    const std::string& text = data->get_ref<const std::string&>();
     std::vector<uint8_t> bytes;
+    bytes.reserve(text.size() / 4 * 3);
     uint32_t acc = 0;
     int bits = 0;
-    for (char c : data->get<std::string>()) {
+    for (char c : text) {
       if (c == '=' || c == '\n' || c == '\r' || c == ' ') continue;
-      size_t v = kDigits.find(c);
-      if (v == std::string::npos) fail(where, "data: not base64 text");
+      const int v = kDigits[static_cast<unsigned char>(c)];
+      if (v < 0) fail(where, "data: not base64 text");
       acc = (acc << 6) | static_cast<uint32_t>(v);
       bits += 6;
       if (bits >= 8) {
@@ -374,7 +390,7 @@ TiledMap Reader::read(const json& j) {
 
 TiledMap parse_tiled_map(const std::string& text, const std::filesystem::path& file,
                          const std::filesystem::path& data_dir) {
-  json j = parse_json_text(text, file.string());
+  json j = parse_map_json(text, file.string());
   return Reader(file, data_dir).read(j);
 }
 
