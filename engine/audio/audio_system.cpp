@@ -55,6 +55,7 @@ VoiceId AudioSystem::play(const SoundSource& source, const ClipInfo& clip, float
   v.backend_loops = v.loop;
   v.music = source.music;
   v.gain = gain_of(v, source);
+  if (plays_.size() >= kMaxPlays) plays_.erase(plays_.begin());
   plays_.push_back({clip.name, world_.clock().frame(), source.mute});
   backend_->start(v.id, clip, v.gain, v.loop, v.music);
   voices_.push_back(v);

@@ -50,6 +50,7 @@ void write_to_file(LogState& s, const std::string& line) {
 void log_line(std::string_view text) {
   LogState& s = state();
   const std::string line = one_line(text);
+  if (s.lines.size() >= kMaxLogLines) s.lines.erase(s.lines.begin());
   s.lines.push_back(line);
   if (s.to_stderr) {
     std::fwrite(line.data(), 1, line.size(), stderr);

@@ -23,7 +23,9 @@ const std::string& log_file_error();
 // recorded. Returns the previous setting.
 bool set_log_to_stderr(bool on);
 
-// Lines written since the last clear, in order.
+// Lines written since the last clear, in order: the latest kMaxLogLines of them, so that a
+// session of hours keeps a record of bounded size.
+constexpr size_t kMaxLogLines = 10000;
 const std::vector<std::string>& log_lines();
 void clear_log_lines();
 

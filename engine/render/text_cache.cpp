@@ -48,16 +48,23 @@ TextCache::~TextCache() {
   for (auto& [k, e] : entries_)
     if (e.text_out.texture) SDL_DestroyTexture(e.text_out.texture);
   for (auto& [k, f] : fonts_)
-    if (f) TTF_CloseFont(f);
+    if (f.owned && f.font) TTF_CloseFont(f.font);
   if (ttf_ready_) TTF_Quit();
 }
 
 TTF_Font* TextCache::font(const std::string& name, int size) {
   auto key = std::make_pair(name, size);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  if (auto it = fonts_.find(key); it != fonts_.end()) {
+    it->second.used = frame_;
+    return it->second.font;
+  }
   std::filesystem::path file =
       name.empty() ? std::filesystem::path(kSystemFont) : fonts_dir_ / (name + ".ttf");
-  TTF_Font* f = TTF_OpenFont(file.string().c_str(), size);
+  // Only a regular file is opened: a named pipe would hold the drawing.
+  TTF_Font* f = probe_regular_file(file).status == FileRead::Status::kOk
+                    ? TTF_OpenFont(file.string().c_str(), size)
+                    : nullptr;
+  bool owned = f != nullptr;
   if (!f && !name.empty()) {
     if (missing_fonts_.insert(name).second)
       log_line("font \"" + name + "\": cannot read " + file.string() + "; using DejaVu Sans");
@@ -65,7 +72,7 @@ TTF_Font* TextCache::font(const std::string& name, int size) {
   } else if (!f && missing_fonts_.insert("").second) {
     log_line(std::string("cannot read the font ") + kSystemFont + "; labels show no text");
   }
-  fonts_[key] = f;
+  fonts_[key] = {f, owned, frame_};
   return f;
 }
 
@@ -111,6 +118,23 @@ void TextCache::end_frame() {
       ++it;
     }
   }
+  if (fonts_.size() > kMaxOpenFonts) {
+    // A system font that stands in for a missing one stays while its stand-ins stay.
+    for (auto it = fonts_.begin(); it != fonts_.end();) {
+      const bool stands_in = it->first.first.empty() &&
+                             std::any_of(fonts_.begin(), fonts_.end(), [&](const auto& other) {
+                               return !other.second.owned && other.second.font == it->second.font &&
+                                      other.second.used == frame_;
+                             });
+      if (it->second.used != frame_ && !stands_in) {
+        if (it->second.owned && it->second.font) TTF_CloseFont(it->second.font);
+        it = fonts_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  ++frame_;
 }
 
 }  // namespace engine
