@@ -69,7 +69,7 @@ class RandomPlayer {
       input.set_button(engine::InputSource::Timeline, button_, false);
     if (button_frames_ == 0 && chance(1.0 / 15)) {
       // Back and pause less often than the rest, or nothing gets far.
-      static const char* const kButtons[] = {"Jump",  "Submit", "Start", "Fire1", "Fire2",
+      static const char* const kButtons[] = {"Jump",  "Submit", "Start",  "Fire1", "Fire2",
                                              "Fire3", "Jump",   "Submit", "Cancel"};
       button_ = kButtons[uniform(0, int(std::size(kButtons)) - 1)];
       if (on_title && button_ == "Cancel" && !chance(0.01)) button_ = "Submit";
