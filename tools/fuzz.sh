@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and the sanitizers in build-fuzz/ and runs each from
 # its seed corpus (tests/fuzz/corpus/<name>/; the map reader also from the game's own maps in
-# assets/maps/) for a bounded time. Fails on any crash, leak or sanitizer report; the offending
+# assets/maps/, the PNG decoder from the game's PNG art) for a bounded time. Fails on any crash, leak or sanitizer report; the offending
 # input is left in build-fuzz/findings/.
 #   bash tools/fuzz.sh [SECONDS_PER_TARGET]   (default 60)
 # ORBIT_FUZZ_SEED fixes libFuzzer's seed so a run can be repeated exactly (CI sets it); without
@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
-targets=(scene timeline store map)
+targets=(scene timeline store map png)
 
 bash tools/setup.sh
 # Without UBSan's function check: clang 14 cannot compile the game's timed sequences
@@ -34,6 +34,7 @@ for t in "${targets[@]}"; do
   [ -n "${ORBIT_FUZZ_SEED:-}" ] && dict+=(-seed="$ORBIT_FUZZ_SEED")
   seeds=("tests/fuzz/corpus/$t")
   [ "$t" = map ] && seeds+=(assets/maps)
+  [ "$t" = png ] && seeds+=(assets/sprites/tiles assets/sprites/touch)
   echo "== ${t}_fuzz for ${seconds}s"
   if ! "build-fuzz/tests/fuzz/${t}_fuzz" "${dict[@]}" -max_total_time="$seconds" -timeout=10 \
       -rss_limit_mb=2048 -error_exitcode=77 -timeout_exitcode=78 -print_final_stats=1 \
