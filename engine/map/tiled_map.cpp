@@ -63,6 +63,7 @@ class Reader {
               int64_t hi) const;
   double number(const json& j, const char* key, const std::string& where, double fallback) const;
   std::string text(const json& j, const char* key, const std::string& where) const;
+  bool flag(const json& j, const char* key, const std::string& where) const;
   std::vector<TiledProperty> properties(const json& j, const std::string& where) const;
   void no_offsets(const json& j, const std::string& where) const;
   void read_tileset(const json& j, size_t i, TiledMap& map) const;
@@ -104,6 +105,14 @@ std::string Reader::text(const json& j, const char* key, const std::string& wher
   if (it == j.end()) return {};
   if (!it->is_string()) fail(where, std::string(key) + ": expected a text, got " + it->dump());
   return it->get<std::string>();
+}
+
+bool Reader::flag(const json& j, const char* key, const std::string& where) const {
+  auto it = j.find(key);
+  if (it == j.end()) return false;
+  if (!it->is_boolean())
+    fail(where, std::string(key) + ": expected true or false, got " + it->dump());
+  return it->get<bool>();
 }
 
 std::vector<TiledProperty> Reader::properties(const json& j, const std::string& where) const {
@@ -301,7 +310,7 @@ TiledObject Reader::read_object(const json& j, const std::string& layer) {
     fail(where, "tile objects are not read: use a point or a rectangle with a class");
   if (j.contains("template"))
     fail(where, "object templates (.tx) are not read: give the object its class and properties");
-  if (j.value("ellipse", false)) fail(where, "ellipses are not read: use a rectangle");
+  if (flag(j, "ellipse", where)) fail(where, "ellipses are not read: use a rectangle");
   if (j.contains("text")) fail(where, "text objects are not read: use a sign");
   o.x = number(j, "x", where, 0);
   o.y = number(j, "y", where, 0);
@@ -320,7 +329,7 @@ TiledObject Reader::read_object(const json& j, const std::string& layer) {
     }
     o.shape = key[5] == 'l' ? TiledShape::Polyline : TiledShape::Polygon;
   }
-  if (o.points.empty() && (j.value("point", false) || (o.width == 0 && o.height == 0)))
+  if (o.points.empty() && (flag(j, "point", where) || (o.width == 0 && o.height == 0)))
     o.shape = TiledShape::Point;
   o.properties = properties(j, where);
   return o;
@@ -367,7 +376,7 @@ TiledMap Reader::read(const json& j) {
   std::string orientation = text(j, "orientation", "map");
   if (orientation != "orthogonal")
     fail("orientation", "expected \"orthogonal\", got \"" + orientation + "\"");
-  if (j.value("infinite", false)) fail("infinite", "infinite maps are not read");
+  if (flag(j, "infinite", "map")) fail("infinite", "infinite maps are not read");
   for (const char* key : {"tilewidth", "tileheight"})
     if (!j.contains(key) || j[key] != kMapTilePixels)
       fail(key, "expected tiles of " + std::to_string(kMapTilePixels) + " pixels (one world unit)");

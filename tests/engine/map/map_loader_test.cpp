@@ -307,6 +307,16 @@ INSTANTIATE_TEST_SUITE_P(
             [](json& m, auto&) { m["layers"][0]["data"] = base64(std::vector<uint32_t>(23, 0)); },
             {"layer \"back\"", "expected 24 tile ids, got 23"}},
         BadMap{"infinite map", [](json& m, auto&) { m["infinite"] = true; }, {"infinite"}},
+        // Flags of another type were once an exception of the JSON library, not a DataError.
+        BadMap{"infinite not a flag",
+               [](json& m, auto&) { m["infinite"] = json::array(); },
+               {"level.tmj: map: infinite: expected true or false, got []"}},
+        BadMap{"point not a flag",
+               [](json& m, auto&) { hero(m)["point"] = "yes"; },
+               {"object 1 \"hero\": point: expected true or false, got \"yes\""}},
+        BadMap{"ellipse not a flag",
+               [](json& m, auto&) { hero(m)["ellipse"] = 1; },
+               {"object 1 \"hero\": ellipse: expected true or false, got 1"}},
         BadMap{"tiles of 32 pixels", [](json& m, auto&) { m["tilewidth"] = 32; }, {"tilewidth"}},
         BadMap{"unknown tile layer property",
                [](json& m, auto&) {
