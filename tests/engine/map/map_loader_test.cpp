@@ -188,6 +188,33 @@ TEST_F(MapLoad, BuildsLayersCopiesMarkersAndPaths) {
   EXPECT_EQ(component<probe::Recorder>("watcher")->target.get(), world.find_object("spot"));
 }
 
+// A scene may stand the map's bottom-left corner elsewhere in the world: every object of the
+// map moves with it (the tile layers and so their colliders, copies, markers, paths), the scene
+// file's own objects do not. A wrong origin, or one for a scene without a map, names the file
+// and the key.
+TEST_F(MapLoad, TheSceneMayPlaceTheMapsCorner) {
+  data.write("maps/level.tmj", good_map().dump(1));
+  engine::install_maps(world);
+  ASSERT_EQ(probe::load_error(world, R"({"map": "level", "mapOrigin": [-40, 2], "objects": [
+      {"name": "watcher", "position": [1, 1], "components": [{"class": "Recorder"}]}]})"),
+            "");
+  EXPECT_EQ(world.find_object("ground")->position().x, -40);
+  EXPECT_EQ(world.find_object("ground")->position().y, 2);
+  EXPECT_EQ(world.find_object("hero")->position().x, -38.5f);
+  EXPECT_EQ(world.find_object("hero")->position().y, 5);
+  EXPECT_EQ(world.find_object("Zone")->position().x, -37);
+  EXPECT_EQ(world.find_object("watcher")->position().x, 1);
+
+  for (const auto& [scene, part] : std::vector<std::pair<std::string, std::string>>{
+           {R"({"map": "level", "mapOrigin": [-40], "objects": []})", "expected [x, y]"},
+           {R"({"map": "level", "mapOrigin": "left", "objects": []})", "expected [x, y]"},
+           {R"({"mapOrigin": [1, 2], "objects": []})", "only a scene that names a map"}}) {
+    const std::string msg = probe::load_error(world, scene);
+    EXPECT_NE(msg.find("mapOrigin"), std::string::npos) << msg;
+    EXPECT_NE(msg.find(part), std::string::npos) << msg;
+  }
+}
+
 struct BadMap {
   const char* what;
   std::function<void(json& map, probe::DataDir& data)> change;
