@@ -119,7 +119,7 @@ def boss(row):
         for key, sprite, y in (("one", "skull_crown", 0.95), ("two", "skull_horns", 0.65)):
             children.append(sprite_child(key, "bosses/" + sprite, 3, [0, y]))
         children.append({"name": "eye", "position": [-0.3, -0.1], "components": [
-            {"class": "PointFiz", "buletsBig": "SkullFlame", "spawnTime": 1.8}]})
+            {"class": "PointFiz", "buletsBig": "SkullFlame", "spawnTime": 3.0}]})
     if art == "demon":
         children += [{"name": "up", "position": [0, r(h / 2 + 0.1)]},
                      {"name": "down", "position": [0, r(-h / 2 - 0.1)]},
@@ -182,6 +182,8 @@ GATES = [
     ("BossGate", "bosswall", 6.5, 7, 2, "music_boss_desert"),
     ("BossGateWide", "bosswal3", 10.5, 7, 4, "music_boss_forest"),
     ("LastBossGate", "LastBossSpawn", 9, 8, 3.5, "music_boss_lava"),
+    # the skull's: wider than its sweep, so each end of the arena has room it never flies over
+    ("BossGateIce", "bosswal3", 13.5, 7, 4, "music_boss_ice"),
 ]
 
 
