@@ -1,8 +1,8 @@
 // Every level's winning run, replayed headless by the real program from a store of 3 lives,
 // 3 health, a score of 0 and no apples, with seed 1: the run ends in the scene that the
 // level's exit door leads to, with lives left (and a boss level's door has opened the next
-// planet). A change that makes a level impossible (or a
-// run go astray) fails here; find out why before writing the run again.
+// planet: its key is written and the map shows its point unlocked). A change that makes a
+// level impossible (or a run go astray) fails here; find out why before writing the run again.
 
 #include <gtest/gtest.h>
 
@@ -29,6 +29,23 @@ int last_frame(const std::string& file) {
   return last;
 }
 
+// Whether the map in a dump shows the lock over the point that the unlock key opens: "shown",
+// "hidden", or what is missing.
+std::string map_lock_shown(const nlohmann::json& dump, const std::string& key) {
+  std::string lock;
+  for (const auto& o : dump["objects"])
+    for (const auto& script : o["scripts"])
+      if (script.value("class", "") == "LevelSelectManagers") {
+        const auto& tags = script["fields"]["levelTags"];
+        for (size_t i = 0; i < tags.size(); ++i)
+          if (tags[i] == key) lock = script["fields"]["locks"][i];
+      }
+  if (lock.empty()) return "no point of the map has the key";
+  for (const auto& o : dump["objects"])
+    if (o["name"] == lock) return o["active"] ? "shown" : "hidden";
+  return "no lock " + lock;
+}
+
 class Playthroughs : public ::testing::TestWithParam<Playthrough> {};
 
 TEST_P(Playthroughs, TheWinningRunEndsWhereTheDoorLeads) {
@@ -49,6 +66,8 @@ TEST_P(Playthroughs, TheWinningRunEndsWhereTheDoorLeads) {
   EXPECT_GT(dump["store"].value("PlayerCurrentLives", 0), 0);
   if (p.unlocks) {
     EXPECT_NE(dump["store"].value(p.unlocks, 0), 0) << p.unlocks;
+    // and the map shows that planet open: the lock over its point is hidden.
+    EXPECT_EQ(map_lock_shown(dump, p.unlocks), "hidden") << p.unlocks;
   }
 }
 
@@ -67,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(Forest, Playthroughs,
 INSTANTIATE_TEST_SUITE_P(Ice, Playthroughs,
                          ::testing::Values(Playthrough{"level_3-1", "Level_Screen_3-2"},
                                            Playthrough{"level_3-2", "Level_Screen_3-3"},
-                                           Playthrough{"level_3-3", "Level_Screen_Boss3"}),
+                                           Playthrough{"level_3-3", "Level_Screen_Boss3"},
+                                           Playthrough{"Boss_level_3", "Level-Select", "Level4"}),
                          [](const auto& info) {
                            std::string n = info.param.scene;
                            for (char& c : n)

@@ -107,7 +107,7 @@ def level_3_1():
     # An ice walker alone between two bumps, apples before it.
     L.ground(22, 24, G + 2)
     L.ground(24, 66, G)
-    sign(L, 26.5, G + 0.62, "An ice walker takes two hits: land on it, or {Fire3} twice")
+    sign(L, 26.5, G + 0.62, "Land on an ice walker, or hit it with two apples: {Fire3}")
     for x in (28, 29):
         L.put("Apple", x, G + 1.8)             # in the air: walkers would stop at them
     L.put("EnemyIce", 38, G + ICE_Y)
@@ -429,7 +429,61 @@ def level_3_3():
     L.write()
 
 
-LEVELS = {"level_3-1": level_3_1, "level_3-2": level_3_2, "level_3-3": level_3_3}
+# The skull patrols between fixed x of the world, -13.78 and 2.09; the boss level's scene stands
+# its map's corner at x = BOSS_ORIGIN, so the arena's middle (-5.85) is at x 42.15 of the map.
+BOSS_ORIGIN = -48
+SKULL_MIDDLE = -5.85 - BOSS_ORIGIN
+
+
+def boss_level_3():
+    """3-Boss: down from a high shelf by steps (a tunnel under them to a hidden room with the life
+    token), apples and a heart, then the skull's arena, twenty-six units between the gates that
+    rise behind the character, with room at each end that the skull never flies over and where
+    its apples drop; past it the door back to the map."""
+    G = 4
+    L = Ice("Boss_level_3", width=72, height=28)
+    L.ground(0, 1, 28)                         # the left wall
+    L.ground(1, 11, G + 9)                     # the shelf the level starts on
+    L.put("Start", 3, G + 9 + STAND, name="Start")
+    L.put("player", 3, G + 9 + STAND)
+    sign(L, 5.5, G + 9.62, "The skull flies out of reach: {Jump}, and {Fire3} in the air")
+    L.crystal(9, G + 9, 3)
+    L.ground(11, 15, G + 6)
+    L.ground(15, 19, G + 3)
+    L.ground(19, 72, G)
+    for x in (12.5, 13.5):                     # on the steps (no walker comes here)
+        L.put("Apple", x, G + 6.5)
+    for x in (16.5, 17.5):
+        L.put("Apple", x, G + 3.5)
+    L.coins(2, G + 9.6, 3, step=1.5)
+    # Under the shelf and the steps: a low tunnel from the floor to a hidden room.
+    L.hole(2, 19, G, G + 2)
+    L.cave_back(2, 19, G, G + 2)
+    L.alcove(2, 10, G, G + 4)
+    L.put("LifeToken", 3.5, G + 0.9)
+    L.coins(5, G + 0.6, 4, step=1.2)
+    L.coins(11.5, G + 0.6, 4, step=1.5)
+    # Before the arena: a heart, more apples.
+    L.put("HeartPick", 24, G + 0.6)
+    for x in (26.5, 27.5):
+        L.put("Apple", x, G + 0.5)
+    # The arena: the gates rise at 28.65 and 55.65 when the skull comes, wider than its sweep;
+    # its checkpoint is inside them, so a character lost in the fight comes back to it and is
+    # not shut out. Apples drop at either end, where the skull does not fly.
+    L.put("BossArena_skull", SKULL_MIDDLE, G + 4, name="arena")
+    L.put("Checkpoint", 30, G + STAND, name="Checkpoint1")
+    L.coins(33, G + 2.6, 9, step=2.5)
+    # Past it: the door, and crystals.
+    L.coins(58, G + 0.6, 3, step=1.5)
+    L.put("ExitDoor_door8", 64, G + STAND, **door_props("door8"), **{"door8.levelTag": "Level4"})
+    L.crystal(61, G, 3)
+    L.crystal(68, G, 4)
+    L.ground(71, 72, 28)                       # the right wall
+    L.write()
+
+
+LEVELS = {"level_3-1": level_3_1, "level_3-2": level_3_2, "level_3-3": level_3_3,
+          "Boss_level_3": boss_level_3}
 
 if __name__ == "__main__":
     for name in sys.argv[1:] or LEVELS:
