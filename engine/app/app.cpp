@@ -17,6 +17,7 @@
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/base/process.h"
+#include "engine/input/input.h"
 #include "engine/map/tiled_project.h"
 #include "engine/object/registry.h"
 #include "engine/scene/world.h"
@@ -78,6 +79,7 @@ int run(RunOptions o, const GameHooks& hooks, const char* argv0) {
 
   World world(o.data_dir);
   install_systems(world, {o.headless, o.sound, o.music});
+  if (o.touchscreen) world.input().set_last_device(InputSource::Touch);
   if (o.headless) {
     run_headless(world, o, hooks.dump_counters);
     return 0;
