@@ -333,17 +333,30 @@ void Painter::draw_art(const Art& art, const ScreenRect& r, Color c) {
 }
 
 void Painter::draw_text(Handle owner, std::string_view text, std::string_view font, TextAlign align,
-                        int pixel_size, const ScreenRect& r, Color col) {
+                        int pixel_size, const ScreenRect& r, Color col, Color outline,
+                        int outline_px) {
   const TextCache::Text* t = text_.get(owner, text, font, align, pixel_size, int(r.w));
   if (!t) return;
   float x = r.x;
   if (align == TextAlign::Center) x = r.x + (r.w - t->width) / 2;
   if (align == TextAlign::Right) x = r.x + r.w - t->width;
   float y = r.y + (r.h - t->height) / 2;
-  SDL_SetTextureColorMod(t->texture, byte(col.r), byte(col.g), byte(col.b));
-  SDL_SetTextureAlphaMod(t->texture, byte(col.a));
   // Whole pixels keep glyphs crisp.
   SDL_Rect dst{int(std::lround(x)), int(std::lround(y)), t->width, t->height};
+  if (outline.a > 0 && outline_px > 0) {
+    // The white letters tinted with the outline colour, shifted all round: a rim as thick as
+    // the shift beneath the letters themselves.
+    SDL_SetTextureColorMod(t->texture, byte(outline.r), byte(outline.g), byte(outline.b));
+    SDL_SetTextureAlphaMod(t->texture, byte(outline.a * col.a));
+    for (int dy = -outline_px; dy <= outline_px; dy += outline_px)
+      for (int dx = -outline_px; dx <= outline_px; dx += outline_px) {
+        if (dx == 0 && dy == 0) continue;
+        SDL_Rect rim{dst.x + dx, dst.y + dy, dst.w, dst.h};
+        SDL_RenderCopy(renderer_, t->texture, nullptr, &rim);
+      }
+  }
+  SDL_SetTextureColorMod(t->texture, byte(col.r), byte(col.g), byte(col.b));
+  SDL_SetTextureAlphaMod(t->texture, byte(col.a));
   SDL_RenderCopy(renderer_, t->texture, nullptr, &dst);
 }
 
