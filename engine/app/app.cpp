@@ -16,6 +16,7 @@
 #include "engine/app/window_loop.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
+#include "engine/base/one_line.h"
 #include "engine/base/process.h"
 #include "engine/input/input.h"
 #include "engine/map/tiled_project.h"
@@ -35,7 +36,7 @@ constexpr int kDataError = 1;
 constexpr int kUsageError = 2;
 
 void report(const std::string& message) {
-  std::fprintf(stderr, "orbit-hop: %s\n", message.c_str());
+  std::fprintf(stderr, "orbit-hop: %s\n", one_line(message).c_str());
 }
 
 void register_classes(const GameHooks& hooks) {
@@ -69,8 +70,9 @@ int tiled_project(const CommandLine& cl, const GameHooks& hooks, const char* arg
 
 int run(RunOptions o, const GameHooks& hooks, const char* argv0) {
   o.data_dir = data_dir_of(o, argv0);
-  if (!o.log_file.empty() && !set_log_file(o.log_file.string()))
-    throw DataError(o.log_file.string(), "--log", "cannot open the log file");
+  if (!o.log_file.empty())
+    if (std::string why = set_log_file(o.log_file.string()); !why.empty())
+      throw DataError(o.log_file.string(), "--log", "cannot open the log file: " + why);
   clear_log_lines();
   process().reset();
   register_classes(hooks);
@@ -78,7 +80,9 @@ int run(RunOptions o, const GameHooks& hooks, const char* argv0) {
   shared_random().reseed(o.seed);
 
   World world(o.data_dir);
-  install_systems(world, {o.headless, o.sound, o.music});
+  // Checked before the audio room creates it, so that it fails with the dump's wording.
+  if (o.headless && !o.audio_out.empty()) check_output_file(o.audio_out, "the audio");
+  install_systems(world, {o.headless, o.sound, o.music, o.audio_out});
   if (o.touchscreen) world.input().set_last_device(InputSource::Touch);
   if (o.headless) {
     run_headless(world, o, hooks.dump_counters);
@@ -130,6 +134,11 @@ int run_app(int argc, char** argv, const GameHooks& hooks) {
     report(e.what());
   } catch (const std::exception& e) {
     report(std::string("error: ") + e.what());
+  }
+  // Lines that never reached the log file make the run a failure too.
+  if (!cl.options.log_file.empty() && !log_file_error().empty()) {
+    report(cl.options.log_file.string() + ": cannot write the log: " + log_file_error());
+    code = kDataError;
   }
   set_log_file("");
   return code;

@@ -4,6 +4,7 @@
 #include "game/ui/adverts.h"
 #include "game/ui/device_prompt.h"
 #include "game/ui/pause_menu.h"
+#include "game/ui/setting_menu.h"
 #include "game/ui/shop.h"
 #include "game/ui/signs.h"
 #include "game/ui/title_menu.h"
