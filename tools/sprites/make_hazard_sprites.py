@@ -174,7 +174,7 @@ def spikes():
                 d = x + 0.5 - c
                 if abs(d) <= half:
                     col = METAL[0] if d < -0.5 else METAL[1] if d < 1 else METAL[2]
-                    if y < 3:
+                    if y < 4:
                         col = "ff5a48" if d < 0 else "c8282a"
                     p.set(x, y, col)
     for x in range(16):
