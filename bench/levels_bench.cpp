@@ -14,12 +14,12 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/input/input.h"
 #include "engine/map/map_objects.h"
 #include "engine/map/tiled_map.h"
 #include "engine/render/offscreen.h"
 #include "engine/render/tile_layer.h"
 #include "engine/store/store.h"
-#include "engine/ui/on_screen_controls.h"
 #include "game_world.h"
 
 namespace {
@@ -80,11 +80,11 @@ void BM_MainFrameHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_MainFrameHeadless)->Unit(benchmark::kMicrosecond);
 
-// Drawn with the on-screen controls (touch), or without them (a gamepad in hand), and
-// without the tile layers, to tell their share.
+// Drawn with the on-screen controls (a finger on the screen), or without them (keys or a
+// gamepad in hand), and without the tile layers, to tell their share.
 void BM_MainFrameDrawn1280x720(benchmark::State& state) {
   auto w = main_mid_level();
-  if (state.range(0) == 0) engine::on_screen_controls(*w)->touch().set_hidden_by_gamepad(true);
+  if (state.range(0) == 1) w->input().set_last_device(engine::InputSource::Touch);
   if (state.range(1) == 0)
     for (engine::Component* c : w->components())
       if (dynamic_cast<engine::TileLayer*>(c)) c->set_enabled(false);

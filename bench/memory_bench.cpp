@@ -60,10 +60,11 @@ class RandomPlayer {
       } else if (finger_frames_ == 0 && chance(1.0 / 20)) {
         finger_ = {float(uniform(0, w - 1)), float(uniform(0, h - 1))};
         finger_frames_ = uniform(1, 8);
+        input.set_last_device(engine::InputSource::Touch);  // as a finger on a window does
         pointers.down(world, 1, finger_);
       }
       if (engine::OnScreenControls* controls = engine::on_screen_controls(world))
-        pointers.feed(world, controls->touch());
+        pointers.feed(world, *controls);
     }
     if (button_frames_ > 0 && --button_frames_ == 0)
       input.set_button(engine::InputSource::Timeline, button_, false);

@@ -18,6 +18,7 @@
 #include "engine/base/log.h"
 #include "engine/base/one_line.h"
 #include "engine/base/process.h"
+#include "engine/input/input.h"
 #include "engine/map/tiled_project.h"
 #include "engine/object/registry.h"
 #include "engine/scene/world.h"
@@ -82,6 +83,7 @@ int run(RunOptions o, const GameHooks& hooks, const char* argv0) {
   // Checked before the audio room creates it, so that it fails with the dump's wording.
   if (o.headless && !o.audio_out.empty()) check_output_file(o.audio_out, "the audio");
   install_systems(world, {o.headless, o.sound, o.music, o.audio_out});
+  if (o.touchscreen) world.input().set_last_device(InputSource::Touch);
   if (o.headless) {
     run_headless(world, o, hooks.dump_counters);
     return 0;

@@ -31,6 +31,9 @@ A 2D platformer: play in a window, or run a scene headless for tests and replays
   --set KEY=VALUE           write a 32-bit integer into the store before the scene loads
                             (repeatable)
   --scene NAME              start in this scene of the scene list (default: the first)
+  --touchscreen             the screen takes touches: the on-screen controls show from the
+                            start unless the player chose otherwise (a window also asks the
+                            system; a browser page can pass this when it sees a touch screen)
 
 Window:
   --fullscreen, --window    start full screen, or in a window (default)
@@ -264,6 +267,8 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
       o.sound = false;
     } else if (flag == "--disable-music") {
       o.music = false;
+    } else if (flag == "--touchscreen") {
+      o.touchscreen = true;
     } else {
       throw UsageError("unknown option " + flag);
     }

@@ -34,6 +34,7 @@ struct RunOptions {
   std::string renderer;              // --renderer NAME; empty: the display settings' choice
   bool sound = true;                 // --disable-sound
   bool music = true;                 // --disable-music
+  bool touchscreen = false;          // --touchscreen: touch is the device in use from the start
 };
 
 }  // namespace engine

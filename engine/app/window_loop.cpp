@@ -32,6 +32,13 @@ namespace engine {
 
 namespace {
 
+// A touch screen (not a touchpad) is among the system's touch devices.
+bool has_touchscreen() {
+  for (int i = 0; i < SDL_GetNumTouchDevices(); ++i)
+    if (SDL_GetTouchDeviceType(SDL_GetTouchDevice(i)) == SDL_TOUCH_DEVICE_DIRECT) return true;
+  return false;
+}
+
 constexpr int64_t kMousePointer = INT64_MIN;  // finger ids are the device's; this one is ours
 constexpr double kFramesPerSecond = 60;       // the rate the window shows
 
@@ -73,6 +80,7 @@ class WindowLoop {
       pads_.add_mappings(world.data_dir() / "settings" / "gamecontrollerdb.txt");
     }
     painter_ = std::make_unique<Painter>(sdl.renderer, presentation_, world.data_dir());
+    if (has_touchscreen()) world.input().set_last_device(InputSource::Touch);
   }
 
   int run() {
@@ -140,10 +148,7 @@ class WindowLoop {
     Input& in = world_.input();
     keyboard_.feed(in);
     pads_.feed(in);
-    if (!touch_) return;
-    TouchControls& touch = touch_->touch();
-    touch.set_hidden_by_gamepad(pads_.in_use());
-    pointers_.feed(world_, touch);
+    if (touch_) pointers_.feed(world_, *touch_);
   }
 
   void set_background(bool on) {
@@ -158,8 +163,15 @@ class WindowLoop {
 
   void pointer_down(int64_t id, Vec2 px) {
     pads_.other_device_used();
-    if (touch_) touch_->touch().set_hidden_by_gamepad(false);
     pointers_.down(world_, id, px);
+  }
+
+  // A finger on a touch screen (on the controls or on a button) makes touch the device in use:
+  // the on-screen controls show and prompts name them. A touchpad's fingers do not.
+  void finger_down(const SDL_TouchFingerEvent& f) {
+    if (SDL_GetTouchDeviceType(f.touchId) == SDL_TOUCH_DEVICE_DIRECT)
+      world_.input().set_last_device(InputSource::Touch);
+    pointer_down(f.fingerId, {f.x * width_, f.y * height_});
   }
 
   void pointer_move(int64_t id, Vec2 px) { pointers_.move(world_, id, px); }
@@ -214,7 +226,7 @@ class WindowLoop {
         }
         break;
       case SDL_FINGERDOWN:
-        pointer_down(e.tfinger.fingerId, {e.tfinger.x * width_, e.tfinger.y * height_});
+        finger_down(e.tfinger);
         break;
       case SDL_FINGERMOTION:
         pointer_move(e.tfinger.fingerId, {e.tfinger.x * width_, e.tfinger.y * height_});

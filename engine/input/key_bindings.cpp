@@ -108,8 +108,11 @@ class Parser {
         t.opacity = number(value, where, 0, 1);
       } else if (key == "deadZone") {
         t.dead_zone = number(value, where, 0, 0.9f);
+      } else if (key == "choiceKey") {
+        if (!value.is_string()) fail(where, "expected a progress store key (a text)");
+        t.choice_key = value.get<std::string>();
       } else {
-        fail(where, "unknown key (expected visible, scale, opacity or deadZone)");
+        fail(where, "unknown key (expected visible, scale, opacity, deadZone or choiceKey)");
       }
     }
   }

@@ -4,6 +4,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "engine/base/data_file.h"
 #include "engine/base/error.h"
@@ -17,6 +19,51 @@ constexpr const char* kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans
 
 uint64_t key_of(Handle h) {
   return (uint64_t(h.generation) << 32) | h.index;
+}
+
+void free_textures(TextCache::Text& t) {
+  if (t.texture) SDL_DestroyTexture(t.texture);
+  if (t.rim_texture) SDL_DestroyTexture(t.rim_texture);
+  t = {};
+}
+
+// White letters (their alpha the coverage) grown by rim pixels all round: each pixel takes the
+// most coverage within rim pixels across and then down. nullptr when SDL cannot make it.
+SDL_Surface* grown(SDL_Surface* letters, int rim) {
+  SDL_Surface* in = SDL_ConvertSurfaceFormat(letters, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!in) return nullptr;
+  const int w = in->w + 2 * rim, h = in->h + 2 * rim;
+  std::vector<uint8_t> alpha(size_t(w) * h, 0), across(size_t(w) * h, 0);
+  SDL_LockSurface(in);
+  for (int y = 0; y < in->h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(in->pixels) +
+                                                        size_t(y) * in->pitch);
+    for (int x = 0; x < in->w; ++x) alpha[size_t(y + rim) * w + x + rim] = uint8_t(row[x] >> 24);
+  }
+  SDL_UnlockSurface(in);
+  SDL_FreeSurface(in);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      uint8_t m = 0;
+      for (int k = std::max(0, x - rim); k <= std::min(w - 1, x + rim); ++k)
+        m = std::max(m, alpha[size_t(y) * w + k]);
+      across[size_t(y) * w + x] = m;
+    }
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!out) return nullptr;
+  SDL_LockSurface(out);
+  for (int y = 0; y < h; ++y) {
+    auto* row =
+        reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + size_t(y) * out->pitch);
+    for (int x = 0; x < w; ++x) {
+      uint8_t m = 0;
+      for (int k = std::max(0, y - rim); k <= std::min(h - 1, y + rim); ++k)
+        m = std::max(m, across[size_t(k) * w + x]);
+      row[x] = (uint32_t(m) << 24) | 0xFFFFFFu;
+    }
+  }
+  SDL_UnlockSurface(out);
+  return out;
 }
 
 }  // namespace
@@ -45,8 +92,7 @@ TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path fonts_dir)
 }
 
 TextCache::~TextCache() {
-  for (auto& [k, e] : entries_)
-    if (e.text_out.texture) SDL_DestroyTexture(e.text_out.texture);
+  for (auto& [k, e] : entries_) free_textures(e.text_out);
   for (auto& [k, f] : fonts_)
     if (f.owned && f.font) TTF_CloseFont(f.font);
   if (ttf_ready_) TTF_Quit();
@@ -78,15 +124,15 @@ TTF_Font* TextCache::font(const std::string& name, int size) {
 
 const TextCache::Text* TextCache::get(Handle owner, std::string_view text,
                                       std::string_view font_name, TextAlign align, int size,
-                                      int wrap) {
+                                      int wrap, int rim) {
   if (!ttf_ready_ || text.empty() || size <= 0) return nullptr;
+  rim = std::clamp(rim, 0, size);
   Entry& e = entries_[key_of(owner)];
   e.used = true;
   if (e.text_out.texture && e.text == text && e.size == size && e.wrap == wrap &&
-      e.font == font_name && e.align == align)
+      e.font == font_name && e.align == align && e.text_out.rim == rim)
     return &e.text_out;
-  if (e.text_out.texture) SDL_DestroyTexture(e.text_out.texture);
-  e.text_out = {};
+  free_textures(e.text_out);
   e.text = text;
   e.size = size;
   e.wrap = wrap;
@@ -103,6 +149,14 @@ const TextCache::Text* TextCache::get(Handle owner, std::string_view text,
   e.text_out.texture = SDL_CreateTextureFromSurface(renderer_, s);
   e.text_out.width = s->w;
   e.text_out.height = s->h;
+  // Made once per text, so that drawing an outline costs one copy more, not eight.
+  if (SDL_Surface* g = rim > 0 ? grown(s, rim) : nullptr) {
+    e.text_out.rim_texture = SDL_CreateTextureFromSurface(renderer_, g);
+    e.text_out.rim = e.text_out.rim_texture ? rim : 0;
+    if (e.text_out.rim_texture)
+      SDL_SetTextureBlendMode(e.text_out.rim_texture, SDL_BLENDMODE_BLEND);
+    SDL_FreeSurface(g);
+  }
   SDL_FreeSurface(s);
   if (e.text_out.texture) SDL_SetTextureBlendMode(e.text_out.texture, SDL_BLENDMODE_BLEND);
   return e.text_out.texture ? &e.text_out : nullptr;
@@ -111,7 +165,7 @@ const TextCache::Text* TextCache::get(Handle owner, std::string_view text,
 void TextCache::end_frame() {
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (!it->second.used) {
-      if (it->second.text_out.texture) SDL_DestroyTexture(it->second.text_out.texture);
+      free_textures(it->second.text_out);
       it = entries_.erase(it);
     } else {
       it->second.used = false;

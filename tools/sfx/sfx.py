@@ -238,6 +238,12 @@ def sfx_select():  # a short tick
     return blip("A5", 0.1, shape="pulse", decay=0.03)
 
 
+def sfx_locked():  # a refusal on the map: two low, dull buzzes, the second lower
+    first = blip("D#4", 0.11, shape="square", decay=0.05)
+    second = blip("A3", 0.2, shape="square", decay=0.08)
+    return lowpass(concat(first, silence(0.03), second), 1800)
+
+
 def sfx_dead():  # a sad falling tune with a last slide down
     tune = [blip(n, 0.16, shape="triangle", decay=0.14) for n in ("G4", "F#4", "F4")]
     slide = envelope(tone(0.32, note("E4"), note("E4") / 2, shape="triangle"), attack=0.003,
@@ -324,6 +330,7 @@ CLIPS = {
     "paused": (sfx_paused, -18),
     "presstart": (sfx_presstart, -16),
     "select": (sfx_select, -21),
+    "locked": (sfx_locked, -18),
     "Dead": (sfx_dead, -14),
     "Respawn": (sfx_respawn, -16),
     "arrow": (sfx_arrow, -18),

@@ -531,6 +531,43 @@ def starfield():
     return pic
 
 
+def pit_depth():
+    """The darkness that fills a pit, a column 4 x 32 pixels stretched over the pit's width:
+    clear at the top, where the ground's edge is, darkening in bands to black at the bottom, so
+    that a gap reads as a drop and not as more of the landscape."""
+    pic = Picture(4, 32)
+    bands = 16
+    for band in range(bands):
+        t = band / (bands - 1)                      # 0 at the top, 1 at the bottom
+        alpha = min(1.0, 1.6 * t ** 0.7)
+        colour = "07080f%02x" % int(round(alpha * 255))
+        for y in range(band * 2, band * 2 + 2):
+            for x in range(4):
+                pic.set(x, y, colour)
+    return pic
+
+
+def touch_action_badge():
+    """The on-screen action button as a touch player sees it (a dark disc, a light rim, a ring
+    with a dot), small enough to stand in a line of prompt text: 16 x 16 pixels."""
+    pic = Picture(16, 16)
+    for y in range(16):
+        for x in range(16):
+            d = math.hypot(x + 0.5 - 8, y + 0.5 - 8) / 8
+            if d > 1:
+                continue
+            if d > 0.82:
+                c = "e8e8f0"          # the rim
+            elif d > 0.74:
+                c = "1b1b2e"
+            elif 0.34 <= d <= 0.5 or d <= 0.16:
+                c = "ffffff"          # the ring and the dot of the button's sign
+            else:
+                c = "2c2c48"
+            pic.set(x, y, c)
+    return pic
+
+
 def main():
     for theme in THEMES:
         save(sky(theme), "parallax/%s_sky" % theme,
@@ -547,6 +584,9 @@ def main():
     save(sprite(DOOR, DOOR_PALETTE), "level/door_exit", "exit door: 16 x 24 pixels")
     save(sprite(PROMPT, PROMPT_PALETTE), "level/prompt_action",
          "prompt icon, the action button: 14 x 14 pixels")
+    save(pit_depth(), "level/pit_depth", "the darkness of a pit: 4 x 32 pixels, stretched")
+    save(touch_action_badge(), "level/prompt_touch_action",
+         "the on-screen action button in a prompt, for touch: 16 x 16 pixels")
     for theme in PLANETS:
         save(planet(theme), "map/planet_%s" % theme, "%s planet on the map: 48 x 48 pixels" % theme)
     save(sprite(LOCK, LOCK_PALETTE), "map/lock", "a locked point of the map: 14 x 14 pixels")

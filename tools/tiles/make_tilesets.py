@@ -435,17 +435,26 @@ def mushrooms(r):
 
 
 def rock(r):
+    """A stone lying in the grass: wide and low with flat facets, a crack and a pebble beside
+    it, lit along its top edge. No round dome and no bright spot, which read as a creature."""
     t = Tile()
-    for y in range(8, T):
-        for x in range(2, 14):
-            dx, dy = (x + 0.5 - 8) / 6.5, (y + 0.5 - 16) / 7.5
-            if dx * dx + dy * dy <= 1:
-                t.set(x, y, "S")
-    for y in range(T):
-        for x in range(T):
-            if t.get(x, y) == "S" and t.get(x, y - 1) is None:
-                t.set(x, y, "s")
-    t.set(6, 11, "y")
+    # Half widths row by row from the top (row 9) down to the ground: a flat-topped, lopsided lump.
+    rows = {9: (5, 9), 10: (4, 10), 11: (3, 11), 12: (2, 12), 13: (2, 12), 14: (1, 12),
+            15: (1, 13)}
+    for y, (x0, x1) in rows.items():
+        for x in range(x0, x1 + 1):
+            t.set(x, y, "S")
+    for y, (x0, x1) in rows.items():
+        for x in range(x0, x1 + 1):
+            if t.get(x, y - 1) is None or x == x0:
+                t.set(x, y, "s")                    # the lit top and left facets
+    for x, y in ((8, 10), (8, 11), (9, 12), (9, 13)):
+        t.set(x, y, "o")                            # a crack down the face
+    for x in range(10, 13):
+        t.set(x, 14, "o")                           # the shaded underside
+    t.set(13, 15, "o")
+    t.set(14, 15, "s")                              # a pebble
+    t.set(15, 15, "S")
     return t
 
 
