@@ -14,10 +14,9 @@ above what it stands on.
 """
 
 import math
-import sys
 
 from forest import STAND, door_props, sign
-from sketch import BUSH_L, BUSH_R, LEAVES, TRUNK, TRUNK_FOOT, VINE, WALL, WALL_TOP, Level, Ref
+from sketch import BUSH_L, BUSH_R, VINE, WALL, WALL_TOP, Level, Ref, draft
 
 ICE_Y = 0.52     # an ice walker's centre above its floor
 RAT_Y = 0.34     # a rat's
@@ -71,11 +70,8 @@ class Ice(Level):
         self.stones(x0, x1, bottom, top if top is not None else bottom + 1)
 
     def crystal(self, x, y, height=3):
-        """A column of ice standing on y, behind the play."""
-        self.back_tile(x, y, TRUNK_FOOT)
-        for k in range(1, height):
-            self.back_tile(x, y + k, TRUNK)
-        self.back_tile(x, y + height, LEAVES)
+        """A column of ice crystal standing on y, behind the play."""
+        self.column(x, y, height)
 
     def drift(self, x, y):
         """A heap of snow behind the play."""
@@ -90,11 +86,10 @@ def level_3_1():
     its roof for the bold that passes the life token in a hidden hollow; then the door."""
     G = 4
     L = Ice("level_3-1", width=232, height=30)
-    L.ground(0, 1, 30)                         # the left wall
+    L.walls()
     # The snowfield: a sign, coins, and an ice shelf with two icicles under it.
     L.ground(1, 24, G)
-    L.put("Start", 3, G + STAND, name="Start")
-    L.put("player", 3, G + STAND)
+    L.start(3, G + STAND)
     sign(L, 6, G + 0.62, "Icicles drop as you pass under them: keep running")
     L.coins(8, G + 0.6, 4)
     L.ground(12, 21, G + 5, bottom=G + 4)      # the shelf
@@ -122,15 +117,10 @@ def level_3_1():
     # The climb: ledges up to a plateau, a cave under it.
     L.put("Checkpoint", 64, G + STAND, name="Checkpoint1")
     L.ground(66, 108, G)
-    L.ground(67, 71, G + 2, bottom=G + 1)
-    L.ground(72, 76, G + 4, bottom=G + 3)
-    L.ground(77, 81, G + 6, bottom=G + 5)
+    L.ledges([(67, 71, G + 2), (72, 76, G + 4), (77, 81, G + 6)])
     L.ground(81, 100, G + 8, bottom=G + 5)     # the plateau, and a step down at its end
     L.ground(100, 104, G + 6, bottom=G + 5)
     L.cave_back(81, 104, G, G + 5)
-    L.coins(68, G + 2.6, 2)
-    L.coins(73, G + 4.6, 2)
-    L.coins(78, G + 6.6, 2)
     # Above: a rat and a bat.
     L.put("SpawnRat2", 95, G + 8 + RAT_Y)
     L.put("batpatrol", 90, G + 11.2)
@@ -161,21 +151,13 @@ def level_3_1():
     L.put("Checkpoint", 138, G + STAND, name="Checkpoint2")
     L.put("HeartPick", 139.5, G + 0.6)
     # For the bold: ledges up to the cavern's roof, each an air jump.
-    L.ground(140, 143, G + 3, bottom=G + 2)
-    L.ground(144, 147, G + 5, bottom=G + 4)
-    L.ground(148, 151, G + 7, bottom=G + 6)
-    L.coins(141, G + 3.6, 2)
-    L.coins(145, G + 5.6, 2)
-    L.coins(149, G + 7.6, 2)
+    L.ledges([(140, 143, G + 3), (144, 147, G + 5), (148, 151, G + 7)])
     # The cavern: ledges over a pit, icicles from its ceiling, a bat between them.
     L.ground(152, 198, G + 10, bottom=G + 7)   # the ceiling, and the roof over it
     L.pit(154, 196, G)
     L.cave_back(152, 196, G - 1, G + 7)   # open below: the drop shows
-    ledges = [(157, 161, 1), (164, 167, 2), (170, 174, 2), (177, 181, 1), (184, 188, 2),
-              (191, 194, 2)]
-    for x0, x1, up in ledges:
-        L.ground(x0, x1, G + up, bottom=G + up - 1)
-        L.coins(x0 + 1, G + up + 0.6, 2)
+    L.ledges([(157, 161, G + 1), (164, 167, G + 2), (170, 174, G + 2), (177, 181, G + 1),
+              (184, 188, G + 2), (191, 194, G + 2)])
     for x in (159, 165.5, 179, 186, 192.5):
         L.icicle(x, G + 7)
     L.put("batseven", 175, G + 4.6)
@@ -198,7 +180,6 @@ def level_3_1():
     L.coins(220, G + 4.6, 4)
     L.put("ExitDoor_door7", 226, G + 4 + STAND, **door_props("door7"))
     L.crystal(229, G + 4, 4)
-    L.ground(231, 232, 30)                     # the right wall
     L.write()
 
 
@@ -210,11 +191,10 @@ def level_3_2():
     axe, and down to the door."""
     G = 4
     L = Ice("level_3-2", width=228, height=30)
-    L.ground(0, 1, 30)                         # the left wall
+    L.walls()
     # A turret alone: its stars come at the character, slow enough to jump.
     L.ground(1, 48, G)
-    L.put("Start", 3, G + STAND, name="Start")
-    L.put("player", 3, G + STAND)
+    L.start(3, G + STAND)
     sign(L, 6, G + 0.62, "A turret aims its stars at you: {Jump} over them")
     L.coins(8, G + 0.6, 4)
     L.stones(24, 25, G, G + 1)
@@ -287,15 +267,10 @@ def level_3_2():
     L.put("HeartPick", 152, G + 0.6)
     # The climb under a turret's stars, to a ridge under icicles and a last axe.
     L.ground(150, 174, G)
-    L.ground(158, 161, G + 2, bottom=G + 1)
-    L.ground(163, 166, G + 4, bottom=G + 3)
-    L.ground(168, 171, G + 6, bottom=G + 5)
+    L.ledges([(158, 161, G + 2), (163, 166, G + 4), (168, 171, G + 6)])
     L.ground(173, 202, G + 8)
     L.stones(182, 183, G + 11, G + 12)          # the turret watches from a block over the ridge
     L.turret(182.5, G + 12, 160, 185, G, G + 14)
-    L.coins(159, G + 2.6, 2)
-    L.coins(164, G + 4.6, 2)
-    L.coins(169, G + 6.6, 2)
     L.ground(184, 193, G + 14, bottom=G + 13)
     L.icicle(186, G + 13)
     L.icicle(189, G + 13, spawned=True)
@@ -310,7 +285,6 @@ def level_3_2():
     L.coins(208, G + 2.6, 4, step=1.5)
     L.put("ExitDoor_Doorlevel32", 222, G + 2 + STAND, **door_props("Doorlevel32"))
     L.crystal(225, G + 2, 4)
-    L.ground(227, 228, 30)                     # the right wall
     L.write()
 
 
@@ -323,10 +297,9 @@ def level_3_3():
     door."""
     G = 4
     L = Ice("level_3-3", width=276, height=36)
-    L.ground(0, 1, 36)                         # the left wall
+    L.walls()
     L.ground(1, 14, G)
-    L.put("Start", 3, G + STAND, name="Start")
-    L.put("player", 3, G + STAND)
+    L.start(3, G + STAND)
     sign(L, 6, G + 0.62, "Icicles over a rat: keep moving, and stomp it on the way")
     L.coins(8, G + 0.6, 4)
     for x in (11, 12):
@@ -348,9 +321,7 @@ def level_3_3():
     L.coins(41, G + 1.6, 3, step=2)
     # Ledges over a pit, under the stars of a turret on a pillar beyond it.
     L.pit(46, 73, G + 2)
-    for x0, x1, up in ((49, 52, 2), (55, 58, 3), (61, 64, 3), (67, 70, 2)):
-        L.ground(x0, x1, G + up, bottom=G + up - 1)
-        L.coins(x0 + 1, G + up + 0.6, 2)
+    L.ledges([(49, 52, G + 2), (55, 58, G + 3), (61, 64, G + 3), (67, 70, G + 2)])
     L.ground(73, 88, G + 2)
     L.stones(78, 79, G + 6, G + 7)             # the turret watches from a block over the way
     L.turret(78.5, G + 7, 44, 80, G, G + 12)
@@ -372,9 +343,7 @@ def level_3_3():
     # The glacier: ledges up to its face, steps up it under icicles and bats; a hidden room
     # in its foot.
     L.ground(124, 140, G + 2)
-    L.ground(128, 131, G + 4, bottom=G + 3)
-    L.ground(132, 135, G + 6, bottom=G + 5)
-    L.ground(136, 139, G + 8, bottom=G + 7)
+    L.ledges([(128, 131, G + 4), (132, 135, G + 6), (136, 139, G + 8)])
     L.ground(140, 146, G + 10)
     L.ground(146, 150, G + 12)
     L.ground(150, 154, G + 14)
@@ -386,9 +355,6 @@ def level_3_3():
     L.icicle(148, G + 18)
     L.icicle(152, G + 18)
     L.put("batten", 150, G + 17.2)            # over the top steps, under the icicles
-    L.coins(129, G + 4.6, 2)
-    L.coins(133, G + 6.6, 2)
-    L.coins(137, G + 8.6, 2)
     L.coins(142, G + 10.6, 3)
     L.crystal(143, G + 10, 3)
     # The ridge: birds cross it now and then; a turret watches from a block, a rat runs on it.
@@ -425,7 +391,6 @@ def level_3_3():
     L.put("ExitDoor_BossDoor3", 268, G + 4 + STAND, **door_props("BossDoor3"))
     L.crystal(271, G + 4, 4)
     L.crystal(258, G + 4, 3)
-    L.ground(275, 276, 36)                     # the right wall
     L.write()
 
 
@@ -442,10 +407,9 @@ def boss_level_3():
     its apples drop; past it the door back to the map."""
     G = 4
     L = Ice("Boss_level_3", width=72, height=28)
-    L.ground(0, 1, 28)                         # the left wall
+    L.walls()
     L.ground(1, 11, G + 9)                     # the shelf the level starts on
-    L.put("Start", 3, G + 9 + STAND, name="Start")
-    L.put("player", 3, G + 9 + STAND)
+    L.start(3, G + 9 + STAND)
     sign(L, 5.5, G + 9.62, "The skull flies out of reach: {Jump}, and {Fire3} in the air")
     L.crystal(9, G + 9, 3)
     L.ground(11, 15, G + 6)
@@ -478,7 +442,6 @@ def boss_level_3():
     L.put("ExitDoor_door8", 64, G + STAND, **door_props("door8"), **{"door8.levelTag": "Level4"})
     L.crystal(61, G, 3)
     L.crystal(68, G, 4)
-    L.ground(71, 72, 28)                       # the right wall
     L.write()
 
 
@@ -486,5 +449,4 @@ LEVELS = {"level_3-1": level_3_1, "level_3-2": level_3_2, "level_3-3": level_3_3
           "Boss_level_3": boss_level_3}
 
 if __name__ == "__main__":
-    for name in sys.argv[1:] or LEVELS:
-        LEVELS[name]()
+    draft(LEVELS)

@@ -17,6 +17,7 @@ of the character), then the object layers markers (points and paths) and things 
 import json
 import os
 import random
+import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 MAPS = os.path.join(ROOT, "assets", "maps")
@@ -59,6 +60,18 @@ class Level:
     def ground(self, x0, x1, top, bottom=0):
         """Solid from bottom (the map's bottom) up to top."""
         self.fill(x0, x1, bottom, top)
+
+    def walls(self):
+        """The map's left and right edges, solid to the top: the level's ends."""
+        self.ground(0, 1, self.h)
+        self.ground(self.w - 1, self.w, self.h)
+
+    def ledges(self, rows, coins=2):
+        """Ledges a unit thick, (x0, x1, top) each, with a few coins on each from x0 + 1."""
+        for x0, x1, top in rows:
+            self.ground(x0, x1, top, bottom=top - 1)
+            if coins:
+                self.coins(x0 + 1, top + 0.6, coins)
 
     def stones(self, x0, x1, y0, y1):
         """Solid cut stone instead of earth."""
@@ -112,6 +125,14 @@ class Level:
                        (-1, height + 1), (1, height + 1)):
             self.back_tile(x + dx, y + dy, LEAVES)
 
+    def column(self, x, y, height=3):
+        """A foot on y, a trunk above it and one tile on top, behind the play: a planet's column
+        (an ice crystal, a cactus) drawn with the sheet's trunk, foot and leaves tiles."""
+        self.back_tile(x, y, TRUNK_FOOT)
+        for k in range(1, height):
+            self.back_tile(x, y + k, TRUNK)
+        self.back_tile(x, y + height, LEAVES)
+
     def bush(self, x, y):
         self.back_tile(x, y, BUSH_L)
         self.back_tile(x + 1, y, BUSH_R)
@@ -123,6 +144,12 @@ class Level:
                 self.back_tile(x, y, BG if (x + y) % 3 else BG2)
 
     # --- things ---
+    def start(self, x, y):
+        """Where the level starts, the level manager's first respawn point, and the character
+        there."""
+        self.put("Start", x, y, name="Start")
+        self.put("player", x, y)
+
     def _object(self, layer, cls, x, y, name="", size=None, points=None, **props):
         o = {"id": self.next_id, "name": name, "type": cls, "rotation": 0, "visible": True}
         self.next_id += 1
@@ -295,3 +322,9 @@ class Ref:
 
     def __init__(self, object_id):
         self.id = object_id
+
+
+def draft(levels):
+    """Writes the levels named on the command line, or all of them: a draft script's main."""
+    for name in sys.argv[1:] or levels:
+        levels[name]()
