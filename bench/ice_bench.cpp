@@ -5,75 +5,72 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <memory>
 #include <string>
 
 #include "engine/render/offscreen.h"
-#include "engine/store/store.h"
 #include "game_world.h"
 
 namespace {
 
-std::unique_ptr<engine::World> make_world() {
-  auto w = new_game_world();
-  // What a new game writes: lives and health to play with.
-  engine::set_progress_store(std::make_unique<engine::MemoryStore>());
-  for (const char* key : {"PlayerCurrentLives", "PlayerCurrentHealth", "PlayerMaxHealth"})
-    engine::progress_store().set(key, 3);
-  return w;
+// A level, and where its character is put down for the frames mid-level.
+struct IceLevel {
+  const char* scene;
+  float x, y;
+};
+constexpr auto kLevels = std::to_array<IceLevel>({
+    {"level_3-1", 84, 4.76f},
+    {"level_3-2", 103, 4.76f},
+    {"level_3-3", 205, 20.76f},
+    {"Boss_level_3", -18, 4.76f},
+});
+
+void BM_LoadLevel(benchmark::State& state, IceLevel level) {
+  auto w = new_level_world();
+  for (auto _ : state) w->load_scene_now(level.scene);
 }
 
-void BM_LoadLevel(benchmark::State& state, const char* scene) {
-  auto w = make_world();
-  for (auto _ : state) w->load_scene_now(scene);
-}
-BENCHMARK_CAPTURE(BM_LoadLevel, level_3_1, "level_3-1")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LoadLevel, level_3_2, "level_3-2")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LoadLevel, level_3_3, "level_3-3")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LoadLevel, Boss_level_3, "Boss_level_3")->Unit(benchmark::kMillisecond);
-
-// The level past its start freeze and its spawners' first call, the character at (x, y) (and,
+// The level past its start freeze and its spawners' first call, the character put down (and,
 // in the boss level, in its arena long enough for the skull to come).
-std::unique_ptr<engine::World> mid_level(const char* scene, float x, float y) {
-  auto w = make_world();
-  w->load_scene_now(scene);
+std::unique_ptr<engine::World> mid_level(IceLevel level) {
+  auto w = new_level_world();
+  w->load_scene_now(level.scene);
   for (int i = 0; i < 200; ++i) w->step(1 / 60.0f);
-  w->find_object("player")->set_position({x, y, 0});
-  w->find_object("camera")->set_position({x, y, -10});
+  w->find_object("player")->set_position({level.x, level.y, 0});
+  w->find_object("camera")->set_position({level.x, level.y, -10});
   for (int i = 0; i < 180; ++i) w->step(1 / 60.0f);
   return w;
 }
 
-void BM_FrameHeadless(benchmark::State& state, const char* scene, float x, float y) {
-  auto w = mid_level(scene, x, y);
+void BM_FrameHeadless(benchmark::State& state, IceLevel level) {
+  auto w = mid_level(level);
   for (auto _ : state) w->step(1 / 60.0f);
 }
-BENCHMARK_CAPTURE(BM_FrameHeadless, level_3_1, "level_3-1", 84.f, 4.76f)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_FrameHeadless, level_3_2, "level_3-2", 103.f, 4.76f)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_FrameHeadless, level_3_3, "level_3-3", 205.f, 20.76f)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_FrameHeadless, Boss_level_3, "Boss_level_3", -18.f, 4.76f)
-    ->Unit(benchmark::kMicrosecond);
 
-void BM_FrameDrawn1280x720(benchmark::State& state, const char* scene, float x, float y) {
-  auto w = mid_level(scene, x, y);
+void BM_FrameDrawn1280x720(benchmark::State& state, IceLevel level) {
+  auto w = mid_level(level);
   engine::OffscreenCanvas canvas(*w, 1280, 720);
   for (auto _ : state) {
     w->step(1 / 60.0f);
     canvas.draw();
   }
 }
-BENCHMARK_CAPTURE(BM_FrameDrawn1280x720, level_3_1, "level_3-1", 84.f, 4.76f)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FrameDrawn1280x720, level_3_2, "level_3-2", 103.f, 4.76f)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FrameDrawn1280x720, level_3_3, "level_3-3", 205.f, 20.76f)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FrameDrawn1280x720, Boss_level_3, "Boss_level_3", -18.f, 4.76f)
-    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  for (const IceLevel& level : kLevels) {
+    const std::string at = std::string("/") + level.scene;
+    benchmark::RegisterBenchmark(("BM_LoadLevel" + at).c_str(), BM_LoadLevel, level)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("BM_FrameHeadless" + at).c_str(), BM_FrameHeadless, level)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("BM_FrameDrawn1280x720" + at).c_str(), BM_FrameDrawn1280x720,
+                                 level)
+        ->Unit(benchmark::kMillisecond);
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+}
