@@ -71,28 +71,26 @@ TEST_P(Playthroughs, TheWinningRunEndsWhereTheDoorLeads) {
   }
 }
 
+// A case's name: its scene's, '-' written '_'.
+std::string scene_name(const ::testing::TestParamInfo<Playthrough>& info) {
+  std::string n = info.param.scene;
+  for (char& c : n)
+    if (c == '-') c = '_';
+  return n;
+}
+
 INSTANTIATE_TEST_SUITE_P(Forest, Playthroughs,
                          ::testing::Values(Playthrough{"main", "Level_Screen_1-2"},
                                            Playthrough{"level_1-2", "Level_Screen_1-3"},
                                            Playthrough{"level_1-3", "Level_Screen_Boss"},
                                            Playthrough{"boss_level_1", "Level-Select", "Level2"}),
-                         [](const auto& info) {
-                           std::string n = info.param.scene;
-                           for (char& c : n)
-                             if (c == '-') c = '_';
-                           return n;
-                         });
+                         scene_name);
 
 INSTANTIATE_TEST_SUITE_P(Ice, Playthroughs,
                          ::testing::Values(Playthrough{"level_3-1", "Level_Screen_3-2"},
                                            Playthrough{"level_3-2", "Level_Screen_3-3"},
                                            Playthrough{"level_3-3", "Level_Screen_Boss3"},
                                            Playthrough{"Boss_level_3", "Level-Select", "Level4"}),
-                         [](const auto& info) {
-                           std::string n = info.param.scene;
-                           for (char& c : n)
-                             if (c == '-') c = '_';
-                           return n;
-                         });
+                         scene_name);
 
 }  // namespace
