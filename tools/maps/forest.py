@@ -73,7 +73,8 @@ def main_level():
     L.put("Sign", 115.5, G + 1.62)
     L.put("Apple", 113, G + 2.3)            # on the bump: walkers would stop at it
     L.put("Enemyman", 130, G + 1.6)
-    L.coins(132, G + 1.6, 3, step=1.5)     # past the frog: nothing in the way of the apples
+    L.coins(131.5, G + 1.6, 2, step=1.5)   # past the goblin: nothing in the way of the apples
+    L.put("coin", 135, G + 2.6)            # on the bump, not in it
     L.tree(128, G + 1, 4)
     # Ride: a pit too wide to jump, crossed on a shuttle.
     L.pit(136, 150)
@@ -275,7 +276,7 @@ def level_1_3():
     L.put("Spikes", 219, G + 0.19)
     L.put("Saw", 224, G + 0.15)
     L.put("SpawnHedgehog", 229, G + 0.5)
-    L.coins(212, G + 2.6, 3)
+    L.coins(211, G + 2.6, 3)                 # over the saw, clear of the step
     L.coins(223, G + 2.6, 3)
     L.ground(214, 216, G + 3, bottom=G + 2)   # a step up ...
     L.ground(219, 227, G + 6, bottom=G + 5)   # ... to a long ledge hidden in a canopy
