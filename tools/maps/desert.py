@@ -1,0 +1,188 @@
+#!/usr/bin/env python3
+"""First drafts of the desert planet's four levels (see sketch.py): run it to write their maps,
+then go on in Tiled. Running it again overwrites the maps.
+
+    python3 tools/maps/desert.py [scene ...]
+
+The desert adds what shoots and what falls: arrow traps, crushers and falling blocks, with
+scorpions and minotaurs on the ground (each from a spawner of its own, so that a death brings
+them back) and the desert flyer, which keeps to x 128..141. Each comes first alone on flat
+ground beside a sign, then among jumps. Heights as in forest.py: the lowest ground's top is at
+y = 4, and what stands is placed STAND above what it stands on.
+"""
+
+import sys
+
+from forest import STAND, door_props
+from sketch import (BUSH_L, BUSH_R, FERN, FLOWERS, GRASS, LEAVES, MUSHROOMS, ROCK, TRUNK,
+                    TRUNK_FOOT, Level, Ref)
+
+BLOCK = {"SpriteRenderer.sprite": "hazards/block_desert"}
+PLATFORM = {"platform/SpriteRenderer.sprite": "hazards/platform_desert"}
+SCORPION_Y = 0.4   # a scorpion's centre above its floor
+MINOTAUR_Y = 0.7
+FLYER = (128.23, 141.07)  # the desert flyer turns at these x
+
+
+class Desert(Level):
+    def __init__(self, scene, width, height):
+        super().__init__(scene, width, height, tileset="desert")
+        self.bare = set()  # cells kept clear of tufts (a trap's mouth)
+
+    def _decorate(self):
+        super()._decorate()
+        for x, y in self.bare:
+            self.front[self.row(y)][x] = 0
+
+    def cactus(self, x, y, height=3):
+        """A cactus standing on y, behind the play."""
+        self.back_tile(x, y, TRUNK_FOOT)
+        for k in range(1, height):
+            self.back_tile(x, y + k, TRUNK)
+        self.back_tile(x, y + height, LEAVES)
+
+    def rocks(self, x, y):
+        self.back_tile(x, y, BUSH_L)
+        self.back_tile(x + 1, y, BUSH_R)
+
+    def arrow_trap(self, x, y, zone=6.0, delay=1.4, right=False, high=3.0, low=1.5):
+        """An arrow trap in the cell whose bottom-left corner is (x, y), set in the wall or the
+        ground there; it shoots sideways (left, or right) while the character's centre is in the
+        zone of `zone` units before its mouth, from `low` below the arrows to `high` above that
+        bottom."""
+        self.hole(x, x + 1, y, y + 1)
+        self.bare.add((x, y))
+        side = 1 if right else -1
+        return self.put("ArrowTrapRight" if right else "ArrowTrap", x + 0.5, y + 0.5, **{
+            "BoxCollider.size": [zone, high],
+            "BoxCollider.offset": [side * (zone / 2 + 0.5), high / 2 - low],
+            ("enemyArrowright1" if right else "enemyarrow") + ".arrowDealy": delay})
+
+    def falling_block(self, x, top, fall=1.0):
+        """A block two units wide whose top is at `top`, from x: it drops `fall` seconds after
+        the character touches it and comes back five seconds after that."""
+        props = dict(BLOCK)
+        if fall != 1.0:
+            props["Brick.fallDelay"] = fall
+        return self.put("FallingBlock", x + 1, top - 0.5, **props)
+
+    def crusher(self, x, ceiling, depth=None):
+        """A crusher hanging from the ceiling at `ceiling` (its body's top), centred on x: it
+        slams `depth` units down (the default 2.3) and rises again."""
+        props = {} if depth is None else {"slamp.units": depth}
+        return self.put("CrusherStone", x, ceiling - 0.97, **props)
+
+    def scatter(self, x0, x1, y, tiles=(GRASS, FLOWERS, FERN, MUSHROOMS, ROCK), every=5):
+        for x in range(int(x0), int(x1), every):
+            self.front_tile(x, y, tiles[self.rng.randrange(len(tiles))])
+
+
+def level_2_1():
+    """2-1: scorpions on the sand, the first arrow traps, a canyon with a route over it, the
+    desert flyer, blocks that fall, and a climb under arrows to a high mesa before the door."""
+    G = 4
+    L = Desert("level_2-1", width=224, height=26)
+    L.ground(0, 1, 26)                        # the left wall
+    # The sand: a sign, coins, and a scorpion pacing between two rocks.
+    L.ground(1, 47, G)
+    L.put("Start", 3, G + STAND, name="Start")
+    L.put("player", 3, G + STAND)
+    L.put("Sign", 6, G + 0.62)
+    L.coins(8, G + 0.6, 4, step=1.5)
+    L.cactus(4, G, 3)
+    for x in (11.5, 12.5):
+        L.put("Apple", x, G + 1.8)               # in the air: walkers would stop at them
+    L.ground(15, 16, G + 1)
+    L.put("Sign", 14, G + 0.62)
+    L.put("SpawnScorpion", 24, G + SCORPION_Y)
+    L.ground(31, 32, G + 1)
+    L.arc(19, 27, G + 2.4, 1.2, 5)
+    L.rocks(28, G)
+    # The first arrow trap, alone on the flat, set in the foot of a step: its zone starts six
+    # units before it, where the trap is well in view; jump the arrows and climb.
+    L.put("Sign", 36, G + 0.62)
+    L.ground(46, 56, G + 2)
+    L.arrow_trap(46, G, zone=6, delay=1.6)
+    L.coins(38.5, G + 0.6, 3, step=1.2)
+    L.coins(48, G + 2.6, 3, step=2)
+    L.cactus(52, G + 2, 2)
+    # Up a step, then the canyon: the sand far below, a route of ledges over it.
+    L.ground(56, 62, G + 4)
+    L.put("Checkpoint", 58, G + 4 + STAND, name="Checkpoint1")
+    L.ground(62, 107, G)                       # the canyon's floor
+    # Below: a scorpion between the cliff and a rock, then a low passage under the mesa.
+    L.put("SpawnScorpion2", 72, G + SCORPION_Y)
+    L.ground(80, 81, G + 1)
+    L.coins(66, G + 0.6, 3, step=1.5)
+    L.put("HeartPick", 64, G + 0.6)
+    # Above: ledges rising to a mesa that roofs the passage.
+    L.ground(64, 68, G + 7, bottom=G + 6)
+    L.ground(71, 75, G + 8, bottom=G + 7)
+    L.ground(78, 82, G + 9, bottom=G + 8)
+    L.coins(65, G + 7.6, 3)
+    L.coins(72, G + 8.6, 3)
+    L.coins(79, G + 9.6, 3)
+    L.ground(85, 104, G + 9, bottom=G + 3)     # the mesa, over a passage three units high
+    L.cave_back(85, 104, G, G + 3)
+    L.coins(87, G + 0.6, 6, step=2.5)
+    L.put("SpawnScorpion3", 95, G + SCORPION_Y)
+    L.coins(87, G + 9.6, 6, step=2)
+    # A knob of rock at the mesa's end: its face is a false wall, the life token behind it.
+    L.ground(97, 104, G + 11, bottom=G + 9)
+    L.alcove(97, 103, G + 9, G + 11)
+    L.put("LifeToken", 102, G + 9.9)
+    L.coins(98.5, G + 9.6, 3)
+    # Out of the canyon: steps up from the passage, the mesa's top drops to the same.
+    L.ground(107, 112, G + 2)
+    L.ground(112, 158, G + 4)
+    L.cactus(110, G + 2, 3)
+    # The desert flyer, alone over flat ground: jump on it, or throw.
+    L.put("Sign", 120, G + 4.62)
+    L.put("Checkpoint", 124, G + 4 + STAND, name="Checkpoint2")
+    for x in (121.5, 122.5):
+        L.put("Apple", x, G + 5.8)
+    L.put("desertfly", 134, G + 5.5)          # low enough to meet the character
+    L.coins(128, G + 4.6, 6, step=2)
+    L.cactus(145, G + 4, 2)
+    # Blocks that fall: first one over a shallow dip, where falling costs nothing ...
+    L.put("Sign", 148, G + 4.62)
+    L.hole(152, 154, G + 2, G + 4)
+    L.falling_block(152, G + 4)
+    # ... then a bridge of them over a pit too wide to jump: it falls in behind the runner.
+    L.pit(158, 172)
+    for x in range(158, 172, 2):
+        L.falling_block(x, G + 4)
+    L.coins(159, G + 4.6, 7, step=2)
+    L.ground(172, 182, G + 4)
+    L.put("Checkpoint", 175, G + 4 + STAND, name="Checkpoint3")
+    L.put("HeartPick", 178, G + 4.6)
+    # Two ways to the door. Over the top: ledges up to a high mesa, an arrow trap in its face
+    # that reaches the last ledge, coins along the way. Below: the sand, and a passage through
+    # the mesa's foot.
+    L.ground(182, 194, G)
+    L.ground(182, 186, G + 6, bottom=G + 5)
+    L.ground(188, 192, G + 8, bottom=G + 7)
+    L.ground(194, 206, G + 10, bottom=G + 3)
+    L.cave_back(194, 206, G, G + 3)
+    L.arrow_trap(194, G + 8, zone=12, delay=2.5, high=4, low=2)
+    L.coins(183, G + 6.6, 3)
+    L.coins(189, G + 8.6, 3)
+    L.coins(196, G + 10.6, 5, step=2)
+    L.coins(185, G + 0.6, 3, step=2)
+    L.put("SpawnScorpion4", 190, G + SCORPION_Y)
+    L.cactus(200, G + 10, 3)
+    # Down to the door: flat, nothing near it.
+    L.ground(206, 224, G)
+    L.coins(207, G + 9, 4, step=1, dy=-1.5)     # down the drop
+    L.put("ExitDoor_door4", 216, G + STAND, **door_props("door4"))
+    L.coins(211, G + 0.6, 3)
+    L.cactus(220, G, 4)
+    L.ground(223, 224, 26)                   # the right wall
+    L.write()
+
+
+LEVELS = {"level_2-1": level_2_1}
+
+if __name__ == "__main__":
+    for name in sys.argv[1:] or LEVELS:
+        LEVELS[name]()
