@@ -68,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(Forest, Playthroughs,
                          scene_name);
 
 INSTANTIATE_TEST_SUITE_P(Desert, Playthroughs,
-                         ::testing::Values(Playthrough{"level_2-1", "Level_Screen_2-2"}),
+                         ::testing::Values(Playthrough{"level_2-1", "Level_Screen_2-2"},
+                                           Playthrough{"level_2-2", "Level_Screen_2-3"}),
                          scene_name);
 
 }  // namespace

@@ -15,7 +15,7 @@ import sys
 
 from forest import STAND, door_props
 from sketch import (BUSH_L, BUSH_R, FERN, FLOWERS, GRASS, LEAVES, MUSHROOMS, ROCK, TRUNK,
-                    TRUNK_FOOT, Level, Ref)
+                    TRUNK_FOOT, WALL, Level, Ref)
 
 BLOCK = {"SpriteRenderer.sprite": "hazards/block_desert"}
 PLATFORM = {"platform/SpriteRenderer.sprite": "hazards/platform_desert"}
@@ -28,6 +28,10 @@ class Desert(Level):
     def __init__(self, scene, width, height):
         super().__init__(scene, width, height, tileset="desert")
         self.bare = set()  # cells kept clear of tufts (a trap's mouth)
+
+    def _secret_tile(self, c, r):
+        # A false wall cut from cut stone reads as the stone around it.
+        return WALL if self.stone[r][c] else super()._secret_tile(c, r)
 
     def _decorate(self):
         super()._decorate()
@@ -181,7 +185,98 @@ def level_2_1():
     L.write()
 
 
-LEVELS = {"level_2-1": level_2_1}
+def level_2_2():
+    """2-2: a minotaur on the sand, the first crusher alone under a lintel, then a temple of two
+    storeys, its hall of crushers below and its roof of arrows above, a tower at the end whose
+    face hides the life token; the desert flyer over ledges in a pit, a stair of falling blocks,
+    a second minotaur, and the door."""
+    G = 4
+    L = Desert("level_2-2", width=236, height=28)
+    L.ground(0, 1, 28)
+    # The sand, and a minotaur between two rocks: apples first.
+    L.ground(1, 60, G)
+    L.put("Start", 3, G + STAND, name="Start")
+    L.put("player", 3, G + STAND)
+    L.put("Sign", 6, G + 0.62)
+    L.cactus(4, G, 4)
+    for x in (9.5, 10.5, 11.5):
+        L.put("Apple", x, G + 1.8)
+    L.coins(8, G + 0.6, 4, step=1.5)
+    L.put("Sign", 14, G + 0.62)
+    L.ground(16, 17, G + 1)
+    L.put("SpawnMinotaur", 26, G + MINOTAUR_Y)
+    L.arc(20, 30, G + 3, 1.5, 6)
+    L.ground(34, 35, G + 1)
+    L.rocks(31, G)
+    # The first crusher, alone under its lintel on the flat: it slams and rises slowly; go
+    # while it is up.
+    L.put("Sign", 40, G + 0.62)
+    L.stones(47, 50, G + 5, G + 6)
+    L.crusher(48.5, G + 5, depth=3.0)
+    L.coins(45, G + 0.6, 7, step=1)
+    L.cactus(55, G, 3)
+    # Steps up to a fork: down into the temple's hall, or up onto its roof.
+    L.ground(60, 64, G + 2)
+    L.ground(64, 68, G + 4)
+    L.put("Checkpoint", 62, G + 2 + STAND, name="Checkpoint1")
+    L.ground(68, 134, G)
+    # The hall: crushers hang from its ceiling, a safe stretch between each two.
+    L.stones(70, 120, G + 5, G + 6)           # the ceiling, and the roof on it
+    L.cave_back(70, 130, G, G + 5)
+    for x, depth in ((78.5, 3.0), (89.5, 2.6), (100.5, 3.0), (111.5, 2.6)):
+        L.crusher(x, G + 5, depth=depth)
+    L.coins(73, G + 0.6, 3)
+    for x in (83, 94, 105, 116.5):
+        L.coins(x, G + 0.6, 3, step=1)
+    # The roof: a scorpion, an arrow trap in a parapet, a gap down into the hall.
+    L.put("SpawnScorpion", 86, G + 6 + SCORPION_Y)
+    L.stones(100, 101, G + 6, G + 7)
+    L.arrow_trap(100, G + 6, zone=9, delay=1.8)
+    L.hole(106, 109, G + 5, G + 6)            # a way down between two crushers
+    L.coins(72, G + 6.6, 5, step=2)
+    L.arc(105.5, 109.5, G + 7, 1.5, 4)
+    L.coins(111, G + 6.6, 4, step=2)
+    # The tower at the roof's end: its left face is a false wall, a passage with the life
+    # token runs through it.
+    L.stones(120, 130, G + 5, G + 10)
+    L.alcove(120, 130, G + 6, G + 8)
+    L.put("LifeToken", 127, G + 6.9)
+    L.coins(122, G + 6.6, 3)
+    # Out of the temple; ledges over a pit, the desert flyer sweeping over them.
+    L.put("Checkpoint", 132, G + STAND, name="Checkpoint2")
+    L.pit(134, 149)
+    L.ground(137, 140, G + 1, bottom=G)
+    L.ground(143, 146, G + 2, bottom=G + 1)
+    L.put("desertfly", 136, G + 4.2)
+    L.coins(138, G + 1.6, 2)
+    L.coins(144, G + 2.6, 2)
+    L.ground(149, 160, G + 2)
+    for x in (151.5, 152.5):
+        L.put("Apple", x, G + 3.8)
+    L.put("HeartPick", 156, G + 2.6)
+    # A stair of falling blocks over a pit, a jump apart: keep climbing.
+    L.pit(160, 178)
+    for i, x in enumerate((162, 166, 170, 174)):
+        L.falling_block(x, G + 3 + i)
+        L.put("coin", x + 1, G + 3.6 + i)
+    L.ground(178, 196, G + 6)
+    L.put("Checkpoint", 180, G + 6 + STAND, name="Checkpoint3")
+    # A second minotaur on the landing, past the checkpoint.
+    L.ground(183, 184, G + 7)
+    L.put("SpawnMinotaur2", 190, G + 6 + MINOTAUR_Y)
+    L.coins(186, G + 8.2, 4, step=2)
+    # Down to the door: flat, nothing near it.
+    L.ground(196, 236, G)
+    L.coins(197, G + 5, 3, step=1, dy=-1.4)
+    L.put("ExitDoor_door5", 226, G + STAND, **door_props("door5"))
+    L.coins(214, G + 0.6, 4, step=1.5)
+    L.cactus(210, G, 3)
+    L.cactus(231, G, 4)
+    L.ground(235, 236, 28)
+    L.write()
+
+
+LEVELS = {"level_2-1": level_2_1, "level_2-2": level_2_2}
 
 if __name__ == "__main__":
     for name in sys.argv[1:] or LEVELS:
