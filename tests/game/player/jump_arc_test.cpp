@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/physics/body.h"
-#include "game/player/player_move.h"
+#include "game/player/player_controller.h"
 #include "support/game_world.h"
 
 namespace {
@@ -26,7 +26,7 @@ TEST(JumpArc, ATapOnFlatGroundInTheFirstLevelTopsOutWithinHalfASecondAndAtLeast2
   ASSERT_TRUE(t.step_until([&] { return t->clock().time_scale() > 0; }, 400));
   t.step(30);  // settled on the flat ground by the start
   engine::Object& p = t.object("player");
-  ASSERT_TRUE(p.get<player_move>()->grounded);
+  ASSERT_TRUE(p.get<PlayerController>()->grounded);
   const float floor = p.position().y;
   t.press("Jump");
   float top = floor;
@@ -88,7 +88,7 @@ TEST_P(Gaps, AtFullRun) {
     t.press("Jump");
   }
   // Down on the far ground, or fallen past its top.
-  auto* move = p.get<player_move>();
+  auto* move = p.get<PlayerController>();
   ASSERT_TRUE(t.step_until([&] { return !move->grounded; }, 10));
   t.step_until([&] { return move->grounded || p.position().y < std::min(0.f, g.rise) - 1; }, 300);
   const bool landed = move->grounded && p.position().x > g.width - 0.3f && p.position().y > g.rise;
