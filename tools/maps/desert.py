@@ -276,7 +276,126 @@ def level_2_2():
     L.write()
 
 
-LEVELS = {"level_2-1": level_2_1, "level_2-2": level_2_2}
+def level_2_3():
+    """2-3, the longest: a shaft climbed ledge by ledge between two arrow traps, a plateau of
+    crushers over holes (a miss drops into the tunnel that runs under it, the other way), the
+    flyer over a bridge that falls in, a mesa with a fast scorpion and an arrow trap, ledges
+    above it to the life token, crushers over a stair down, stepping blocks over a last pit."""
+    G = 4
+    L = Desert("level_2-3", width=280, height=32)
+    L.ground(0, 1, 32)
+    # The sand, a fast scorpion between two rocks.
+    L.ground(1, 54, G)
+    L.put("Start", 3, G + STAND, name="Start")
+    L.put("player", 3, G + STAND)
+    L.put("Sign", 6, G + 0.62)
+    L.cactus(4, G, 3)
+    for x in (9.5, 10.5):
+        L.put("Apple", x, G + 1.8)
+    L.coins(8, G + 0.6, 3, step=1.5)
+    L.ground(14, 15, G + 1)
+    L.put("SpawnScorpion5", 23, G + SCORPION_Y)
+    L.arc(17, 28, G + 3, 1.5, 6)
+    L.ground(31, 32, G + 1)
+    L.cactus(35, G, 2)
+    # The shaft: ledges left and right, two up each; an arrow trap in each wall shoots across
+    # one ledge, the one the character walks towards it on.
+    L.ground(38, 40, G + 14, bottom=G + 4)    # the shaft's left wall, over the way in
+    L.ground(54, 112, G + 12, bottom=G + 3)   # the plateau, over the tunnel
+    L.ground(48, 54, G + 12, bottom=G + 11)
+    for x0, top in ((41, 2), (48, 4), (41, 6), (48, 8), (41, 10)):
+        L.ground(x0, x0 + 5, G + top, bottom=G + top - 1)
+    # Each zone takes in the ledge below, where the arrows pass over the character's head:
+    # watch one go by, then jump.
+    L.arrow_trap(54, G + 6, zone=13, delay=2.2, high=4.5, low=2.5)
+    L.arrow_trap(39, G + 10, zone=14, delay=2.2, right=True, high=4.5, low=2.5)
+    for x0, top in ((42, 2), (49, 4), (42, 6), (49, 8), (42, 10)):
+        L.coins(x0 + 1.5, G + top + 0.6, 2, step=2)
+    L.put("Checkpoint", 56, G + 12 + STAND, name="Checkpoint1")
+    L.put("Sign", 60, G + 12.62)
+    # Over the plateau: holes to jump, a crusher over each stretch between them.
+    for x0 in (67, 78, 89, 100):
+        L.hole(x0, x0 + 3, G + 3, G + 12)
+        L.cave_back(x0, x0 + 3, G, G + 3)
+    for x in (74, 85, 96):
+        L.stones(x - 1, x + 1, G + 17, G + 18)
+        L.crusher(x, G + 17, depth=3.0)
+        L.coins(x - 2.5, G + 12.6, 2, step=5)
+    L.put("coin", 62, G + 12.6)
+    # Under it, the tunnel: a minotaur, coins, an arrow trap at its far end.
+    L.cave_back(54, 112, G, G + 3)
+    for x in (60, 72, 83, 94):
+        L.coins(x, G + 0.6, 3, step=1.2)
+    L.put("SpawnMinotaur3", 80, G + MINOTAUR_Y)
+    L.stones(111, 112, G, G + 3)
+    L.arrow_trap(111, G, zone=9, delay=1.8)
+    L.hole(111, 112, G + 1, G + 3)             # its post is one block: the way up is beside it
+    # Both ways meet on steps up to the middle ground.
+    L.ground(112, 115, G + 2)
+    L.ground(115, 118, G + 4)
+    L.ground(118, 128, G + 6)
+    L.put("Checkpoint", 120, G + 6 + STAND, name="Checkpoint2")
+    for x in (121.5, 122.5):
+        L.put("Apple", x, G + 7.8)
+    L.put("HeartPick", 124.5, G + 6.6)
+    # A bridge that falls in, the flyer sweeping over it: deal with the flyer first.
+    L.pit(128, 142)
+    for x in range(128, 142, 2):
+        L.falling_block(x, G + 6)
+    L.put("desertfly", 134, G + 7.5)
+    L.coins(129, G + 6.6, 7, step=2)
+    # The middle ground: a minotaur, then steps up to a mesa.
+    L.ground(142, 160, G + 6)
+    L.ground(145, 146, G + 7)
+    L.put("SpawnMinotaur4", 153, G + 6 + MINOTAUR_Y)
+    # Over it, for an air jump from the bridge's end: a ledge that skips the minotaur.
+    L.ground(147, 159, G + 10, bottom=G + 9)
+    L.coins(148, G + 10.6, 6, step=2)
+    L.ground(160, 164, G + 8)
+    L.ground(164, 198, G + 10)
+    L.put("Checkpoint", 166, G + 10 + STAND, name="Checkpoint3")
+    L.cactus(162, G + 8, 2)
+    # The mesa: a fast scorpion, an arrow trap in a parapet at its end.
+    L.ground(169, 170, G + 11)
+    L.put("SpawnScorpion6", 182, G + 10 + SCORPION_Y)
+    L.stones(196, 198, G + 10, G + 12)
+    L.arrow_trap(196, G + 10, zone=10, delay=2.0)
+    L.coins(172, G + 10.6, 6, step=3)
+    # Above the mesa, for the bold: ledges an air jump apart, the life token behind a false
+    # wall at the top.
+    L.ground(175, 179, G + 13, bottom=G + 12)
+    L.ground(182, 192, G + 16, bottom=G + 15)
+    L.ground(187, 192, G + 19, bottom=G + 16)
+    L.alcove(187, 191, G + 16, G + 18)
+    L.put("LifeToken", 189.5, G + 16.9)
+    L.coins(176, G + 13.6, 3)
+    L.coins(183, G + 16.6, 4, step=1.5)
+    # A stair down, a crusher over each step: land, wait, go.
+    for i, x0 in enumerate((198, 205, 212, 219)):
+        top = G + 8 - 2 * i
+        L.ground(x0, x0 + 7, top)
+        L.stones(x0 + 3, x0 + 5, top + 5, top + 6)
+        L.crusher(x0 + 4, top + 5, depth=3.0)
+        L.put("coin", x0 + 1.5, top + 0.6)
+    L.ground(226, 232, G)
+    L.put("Checkpoint", 228, G + STAND, name="Checkpoint4")
+    # Stepping blocks over the last pit, a running jump apart (further where it is level or
+    # down).
+    L.pit(232, 252)
+    for x, top in ((234, G + 1), (238, G + 2), (242.5, G + 2), (247.5, G + 1)):
+        L.falling_block(x, top)
+        L.put("coin", x + 1, top + 0.6)
+    # The door: flat, nothing near it.
+    L.ground(252, 280, G)
+    L.put("ExitDoor_door6boss", 268, G + STAND, **door_props("door6boss"))
+    L.coins(255, G + 0.6, 5, step=1.5)
+    L.cactus(262, G, 3)
+    L.cactus(275, G, 4)
+    L.ground(279, 280, 32)
+    L.write()
+
+
+LEVELS = {"level_2-1": level_2_1, "level_2-2": level_2_2, "level_2-3": level_2_3}
 
 if __name__ == "__main__":
     for name in sys.argv[1:] or LEVELS:
