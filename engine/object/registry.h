@@ -13,8 +13,9 @@
 //   registry.add<player_move>("player_move");
 //
 // A family of near-identical classes is one C++ class constructed from a row of constants; each
-// member is registered under its own name with its row:
-//   registry.add<Spawner>("EnemyRat", [] { return std::make_unique<Spawner>(kEnemyRatRow); });
+// member is registered under the name in its row, from a table sized by its rows:
+//   inline constexpr auto kWalkerRows = std::to_array<WalkerRow>({{"EnemyRat", 2}, {"Hog", 1}});
+//   registry.add_family<Walker>(kWalkerRows);  // each built as Walker(row)
 
 #include <cstdint>
 #include <cstring>
@@ -375,6 +376,30 @@ class Registry {
     if constexpr (requires(ClassBuilder<T> & b) { T::describe(b); }) T::describe(builder);
     return info;
   }
+
+  // Registers a family: T under the class_name of every row of a table, in the table's order.
+  // A member is built from its own row when T takes one (T(const Row&)), else by T's default
+  // constructor; after T::describe, describe(builder, row) declares what differs by row (a
+  // field's name, a field or method only some members have). Members keep a reference to their
+  // row, so the table lives as long as the program (a constant at namespace scope).
+  template <class T, class Rows, class Describe>
+  void add_family(const Rows& rows, Describe describe) {
+    for (const auto& row : rows) {
+      using Row = std::remove_cvref_t<decltype(row)>;
+      std::function<std::unique_ptr<Component>()> make;
+      if constexpr (std::is_constructible_v<T, const Row&>)
+        make = [&row] { return std::unique_ptr<Component>(new T(row)); };
+      ClassBuilder<T> builder(add<T>(std::string(row.class_name), std::move(make)));
+      describe(builder, row);
+    }
+  }
+  template <class T, class Rows>
+  void add_family(const Rows& rows) {
+    add_family<T>(rows, [](ClassBuilder<T>&, const auto&) {});
+  }
+  // A temporary table would be gone before its members are built.
+  template <class T, class Rows, class... Describe>
+  void add_family(const Rows&& rows, Describe...) = delete;
 
   const ClassInfo* find(std::string_view name) const;
   // The one class registered for type T, or nullptr when none or several (a family).

@@ -1,8 +1,5 @@
 #include "game/bosses/final_boss.h"
 
-#include <memory>
-#include <string>
-
 #include "engine/anim/animator.h"
 #include "engine/object/object.h"
 #include "engine/physics/body.h"
@@ -143,9 +140,8 @@ void BossStateScript::on_state_update(engine::Animator&) {
 }
 
 void BossStateScript::register_rows(engine::Registry& registry) {
-  for (const BossStateRow& row : kBossStateRows) {
-    engine::ClassInfo& info = registry.add<BossStateScript>(
-        std::string(row.class_name), [&row] { return std::make_unique<BossStateScript>(row); });
-    engine::ClassBuilder<BossStateScript>(info).field("bossending", &BossStateScript::bossending);
-  }
+  registry.add_family<BossStateScript>(
+      kBossStateRows, [](engine::ClassBuilder<BossStateScript>& c, const BossStateRow&) {
+        c.field("bossending", &BossStateScript::bossending);
+      });
 }

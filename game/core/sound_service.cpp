@@ -17,7 +17,7 @@ struct Slot {
 };
 
 // In loading order; each name plays the clip of the same name.
-constexpr std::array<Slot, 20> kSlots = {{
+constexpr auto kSlots = std::to_array<Slot>({
     {"HitEnemy", &SoundSlots::playerhit},  {"shot", &SoundSlots::FireHit},
     {"Jump", &SoundSlots::jumphit},        {"slamss", &SoundSlots::slamss},
     {"slam", &SoundSlots::slam},           {"shop", &SoundSlots::shop},
@@ -28,7 +28,7 @@ constexpr std::array<Slot, 20> kSlots = {{
     {"arrow", &SoundSlots::arrow},         {"eagle", &SoundSlots::eagle},
     {"apple", &SoundSlots::apple},         {"spider", &SoundSlots::spider},
     {"scul", &SoundSlots::scull},          {"rock-fire", &SoundSlots::rock},
-}};
+});
 
 SoundSlots& service() {
   return engine::process().get<SoundSlots>();

@@ -1,8 +1,5 @@
 #include "game/enemies/arrows.h"
 
-#include <memory>
-#include <string>
-
 #include "engine/object/object.h"
 #include "engine/physics/body.h"
 #include "engine/physics/contact.h"
@@ -46,19 +43,17 @@ void ArrowShooter::on_trigger_exit(const engine::Contact& contact) {
 }
 
 void ArrowShooter::register_rows(engine::Registry& registry) {
-  for (const ArrowShooterRow& row : kArrowShooterRows) {
-    engine::ClassInfo& info = registry.add<ArrowShooter>(
-        std::string(row.class_name), [&row] { return std::make_unique<ArrowShooter>(row); });
-    engine::ClassBuilder<ArrowShooter> c(info);
-    c.field("arrowPrefab", &ArrowShooter::arrowPrefab)
-        .field("arrowspeed", &ArrowShooter::arrowspeed)
-        .field("time", &ArrowShooter::time)
-        .field("arrowDealy", &ArrowShooter::arrowDealy)
-        .field("fromLeft", &ArrowShooter::fromLeft)
-        .field("shoot", &ArrowShooter::shoot)
-        .field("dir2", &ArrowShooter::dir2);
-    if (row.forgets_the_dead) c.field("dead", &ArrowShooter::dead);
-  }
+  registry.add_family<ArrowShooter>(
+      kArrowShooterRows, [](engine::ClassBuilder<ArrowShooter>& c, const ArrowShooterRow& row) {
+        c.field("arrowPrefab", &ArrowShooter::arrowPrefab)
+            .field("arrowspeed", &ArrowShooter::arrowspeed)
+            .field("time", &ArrowShooter::time)
+            .field("arrowDealy", &ArrowShooter::arrowDealy)
+            .field("fromLeft", &ArrowShooter::fromLeft)
+            .field("shoot", &ArrowShooter::shoot)
+            .field("dir2", &ArrowShooter::dir2);
+        if (row.forgets_the_dead) c.field("dead", &ArrowShooter::dead);
+      });
 }
 
 void ArrowRange::on_init() {

@@ -61,11 +61,11 @@ struct WalkerKind {
   bool every_frame;
 };
 
-inline constexpr std::array<WalkerKind, 3> kWalkerKinds{{
+inline constexpr auto kWalkerKinds = std::to_array<WalkerKind>({
     {"EnemyPatrol", true},
     {"rockwalk", false},
     {"rockwalk2", false},
-}};
+});
 
 class GroundWalker : public GroundPatrol {
  public:

@@ -1,7 +1,5 @@
 #include "game/level/doors.h"
 
-#include <memory>
-
 #include "engine/anim/animator.h"
 #include "engine/object/object.h"
 #include "engine/physics/contact.h"
@@ -70,7 +68,5 @@ void ExitDoor::describe(engine::ClassBuilder<ExitDoor>& c) {
 }
 
 void register_exit_doors(engine::Registry& registry) {
-  for (const DoorRow& row : kDoorRows)
-    registry.add<ExitDoor>(std::string(row.class_name),
-                           [&row] { return std::make_unique<ExitDoor>(row); });
+  registry.add_family<ExitDoor>(kDoorRows);
 }

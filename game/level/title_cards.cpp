@@ -1,7 +1,5 @@
 #include "game/level/title_cards.h"
 
-#include <memory>
-
 #include "engine/object/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/label.h"
@@ -29,7 +27,5 @@ void TitleCard::describe(engine::ClassBuilder<TitleCard>& c) {
 }
 
 void register_title_cards(engine::Registry& registry) {
-  for (const CardRow& row : kCardRows)
-    registry.add<TitleCard>(std::string(row.class_name),
-                            [&row] { return std::make_unique<TitleCard>(row); });
+  registry.add_family<TitleCard>(kCardRows);
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""First drafts of the forest planet's four levels (see sketch.py): run it to write their maps,
-then go on in Tiled. Running it again overwrites the maps.
+"""First drafts of the forest planet's four levels (see sketch.py): run it to write their maps.
+Running it again overwrites them, and tools/generate.sh runs it: while a level is in LEVELS its
+map is written from here. To go on with a level in Tiled, take it out of LEVELS first.
 
     python3 tools/maps/forest.py [scene ...]
 
