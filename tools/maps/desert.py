@@ -136,9 +136,11 @@ def level_2_1():
     L.alcove(97, 103, G + 9, G + 11)
     L.put("LifeToken", 102, G + 9.9)
     L.coins(98.5, G + 9.6, 3)
-    # Out of the canyon: steps up from the passage, the mesa's top drops to the same.
+    # Out of the canyon: steps up from the passage; from the mesa's top, down by a ledge over
+    # them (no drop is deeper than the view shows).
     L.ground(107, 112, G + 2)
     L.ground(112, 158, G + 4)
+    L.ground(105, 109, G + 6, bottom=G + 5)
     L.cactus(110, G + 2, 3)
     # The desert flyer, alone over flat ground: jump on it, or throw.
     L.put("Sign", 120, G + 4.62)
@@ -175,9 +177,12 @@ def level_2_1():
     L.coins(185, G + 0.6, 3, step=2)
     L.put("SpawnScorpion4", 190, G + SCORPION_Y)
     L.cactus(200, G + 10, 3)
-    # Down to the door: flat, nothing near it.
+    # Down to the door by two ledges over the way out of the passage; flat, nothing near it.
     L.ground(206, 224, G)
-    L.coins(207, G + 9, 4, step=1, dy=-1.5)     # down the drop
+    L.ground(206, 209, G + 6, bottom=G + 5)
+    L.ground(210, 213, G + 3, bottom=G + 2)
+    L.coins(207, G + 6.6, 2, step=1.5)
+    L.coins(210.7, G + 3.6, 2, step=1.5)
     L.put("ExitDoor_door4", 216, G + STAND, **door_props("door4"))
     L.coins(211, G + 0.6, 3)
     L.cactus(220, G, 4)
@@ -242,7 +247,9 @@ def level_2_2():
     L.alcove(120, 130, G + 6, G + 8)
     L.put("LifeToken", 127, G + 6.9)
     L.coins(122, G + 6.6, 3)
-    # Out of the temple; ledges over a pit, the desert flyer sweeping over them.
+    # Out of the temple: from the roof's end down by a ledge over the hall's way out; then
+    # ledges over a pit, the desert flyer sweeping over them.
+    L.ground(130, 133, G + 3, bottom=G + 2)
     L.put("Checkpoint", 132, G + STAND, name="Checkpoint2")
     L.pit(134, 149)
     L.ground(137, 140, G + 1, bottom=G)
@@ -265,9 +272,10 @@ def level_2_2():
     L.ground(183, 184, G + 7)
     L.put("SpawnMinotaur2", 190, G + 6 + MINOTAUR_Y)
     L.coins(186, G + 8.2, 4, step=2)
-    # Down to the door: flat, nothing near it.
+    # Down to the door by a step; flat, nothing near it.
     L.ground(196, 236, G)
-    L.coins(197, G + 5, 3, step=1, dy=-1.4)
+    L.ground(196, 200, G + 3)
+    L.coins(197, G + 3.6, 3, step=1)
     L.put("ExitDoor_door5", 226, G + STAND, **door_props("door5"))
     L.coins(214, G + 0.6, 4, step=1.5)
     L.cactus(210, G, 3)
@@ -330,7 +338,8 @@ def level_2_3():
     L.stones(111, 112, G, G + 3)
     L.arrow_trap(111, G, zone=9, delay=1.8)
     L.hole(111, 112, G + 1, G + 3)             # its post is one block: the way up is beside it
-    # Both ways meet on steps up to the middle ground.
+    # Both ways meet on steps up to the middle ground; from the plateau, down by a ledge.
+    L.ground(112, 115, G + 8, bottom=G + 7)
     L.ground(112, 115, G + 2)
     L.ground(115, 118, G + 4)
     L.ground(118, 128, G + 6)
