@@ -405,49 +405,54 @@ def level_2_3():
 
 
 def boss_level_2():
-    """2-Boss: a short approach (apples, a crusher to pass once more, a step), then the spider's
-    arena between the gates that close behind the character, two ledges in it to get above the
-    spider; past it the door back to the map, and an alcove in the last cliff."""
+    """2-Boss: a short approach (apples, up a mesa with a crusher to pass once more, down by
+    steps), then the spider's arena between the gates that close behind the character, two
+    ledges in it to get above the spider; past it the door back to the map, and an alcove in
+    the last cliff."""
     G = 4
-    L = Desert("Boss_level_2", width=72, height=24)
+    L = Desert("Boss_level_2", width=76, height=24)
     L.ground(0, 1, 24)
-    L.ground(1, 72, G)
+    L.ground(1, 76, G)
     L.put("Start", 3, G + STAND, name="Start")
     L.put("player", 3, G + STAND)
     L.put("Sign", 5, G + 0.62)
-    for x in (6.5, 7.5, 8.5, 9.5):            # in the air: walkers would stop at them
+    for x in (6.5, 7.5, 8.5):                 # in the air: walkers would stop at them
         L.put("Apple", x, G + 1.8)
-    L.cactus(11, G, 3)
     # Up a mesa, a crusher on it to pass once more, and down by steps to the arena's floor.
     for x0, top in ((10, 2), (12, 4), (14, 6), (16, 8)):
         L.ground(x0, x0 + 2, G + top)
-    L.ground(18, 25, G + 9)
-    L.stones(20, 23, G + 14, G + 15)
-    L.crusher(21.5, G + 14, depth=3.0)
-    L.coins(19, G + 9.6, 5, step=1.2)
-    L.ground(25, 27, G + 6)
-    L.ground(27, 29, G + 3)
-    L.put("Checkpoint", 27.5, G + 3 + STAND, name="Checkpoint1")
-    L.put("HeartPick", 25.8, G + 6.6)
-    for x in (28.2, 28.7):
+    L.ground(18, 28, G + 9)
+    L.stones(23, 26, G + 14, G + 15)
+    L.crusher(24.5, G + 14, depth=3.0)
+    L.coins(19, G + 9.6, 3, step=1.2)
+    L.coins(26.5, G + 9.6, 2, step=1)
+    for x in (19.5, 20.5):                   # the spider takes many apples
+        L.put("Apple", x, G + 10.8)
+    L.ground(28, 30, G + 6)
+    L.ground(30, 32, G + 3)
+    L.put("Checkpoint", 30.8, G + 3 + STAND, name="Checkpoint1")
+    L.put("HeartPick", 28.8, G + 6.6)
+    for x in (30.3, 31.3):
         L.put("Apple", x, G + 4.8)
-    # The arena: the gates close at 29.5 and 50.5 when the spider comes down.
-    L.put("BossArena_spider", 40, G + 4, name="arena")
-    L.ground(32, 35, G + 4, bottom=G + 3)
-    L.ground(45, 48, G + 4, bottom=G + 3)
-    L.coins(32.5, G + 4.6, 3)
-    L.coins(45.5, G + 4.6, 3)
-    L.coins(36, G + 6.5, 4, step=2.5)
+    L.cactus(9, G, 3)
+    # The arena: the gates close at 32.5 and 53.5 when the spider comes down; apples drop in
+    # it while the fight lasts.
+    L.put("BossArena_spider", 43, G + 4, name="arena")
+    L.ground(35, 38, G + 4, bottom=G + 3)
+    L.ground(48, 51, G + 4, bottom=G + 3)
+    L.coins(35.5, G + 4.6, 3)
+    L.coins(48.5, G + 4.6, 3)
+    L.coins(39, G + 6.5, 4, step=2.5)
     # Past it: the door back to the map, nothing near it, and an alcove in the last cliff.
-    L.put("ExitDoor_boosDoor2", 58, G + STAND, **door_props("boosDoor2"),
+    L.put("ExitDoor_boosDoor2", 61, G + STAND, **door_props("boosDoor2"),
           **{"boosDoor2.levelTag": "Level3"})
-    L.coins(53, G + 0.6, 3)
-    L.ground(62, 72, G + 6)
-    L.alcove(62, 68, G, G + 2)
-    L.put("LifeToken", 67, G + 0.9)
-    L.coins(63.5, G + 0.6, 3)
-    L.cactus(55, G, 4)
-    L.ground(71, 72, 24)
+    L.coins(56, G + 0.6, 3)
+    L.ground(65, 76, G + 6)
+    L.alcove(65, 71, G, G + 2)
+    L.put("LifeToken", 70, G + 0.9)
+    L.coins(66.5, G + 0.6, 3)
+    L.cactus(58, G, 4)
+    L.ground(75, 76, 24)
     L.write()
 
 
