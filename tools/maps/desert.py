@@ -14,8 +14,7 @@ y = 4, and what stands is placed STAND above what it stands on.
 import sys
 
 from forest import STAND, door_props
-from sketch import (BUSH_L, BUSH_R, FERN, FLOWERS, GRASS, LEAVES, MUSHROOMS, ROCK, TRUNK,
-                    TRUNK_FOOT, WALL, Level, Ref)
+from sketch import BUSH_L, BUSH_R, LEAVES, TRUNK, TRUNK_FOOT, WALL, Level
 
 BLOCK = {"SpriteRenderer.sprite": "hazards/block_desert"}
 PLATFORM = {"platform/SpriteRenderer.sprite": "hazards/platform_desert"}
@@ -76,9 +75,6 @@ class Desert(Level):
         props = {} if depth is None else {"slamp.units": depth}
         return self.put("CrusherStone", x, ceiling - 0.97, **props)
 
-    def scatter(self, x0, x1, y, tiles=(GRASS, FLOWERS, FERN, MUSHROOMS, ROCK), every=5):
-        for x in range(int(x0), int(x1), every):
-            self.front_tile(x, y, tiles[self.rng.randrange(len(tiles))])
 
 
 def level_2_1():
