@@ -13,7 +13,7 @@ y = 4, and what stands is placed STAND above what it stands on.
 
 import sys
 
-from forest import STAND, door_props
+from forest import STAND, door_props, sign
 from sketch import BUSH_L, BUSH_R, LEAVES, TRUNK, TRUNK_FOOT, WALL, Level
 
 BLOCK = {"SpriteRenderer.sprite": "hazards/block_desert"}
@@ -87,20 +87,20 @@ def level_2_1():
     L.ground(1, 47, G)
     L.put("Start", 3, G + STAND, name="Start")
     L.put("player", 3, G + STAND)
-    L.put("Sign", 6, G + 0.62)
+    sign(L, 6, G + 0.62, "The desert: here things shoot and things fall")
     L.coins(8, G + 0.6, 4, step=1.5)
     L.cactus(4, G, 3)
     for x in (11.5, 12.5):
         L.put("Apple", x, G + 1.8)               # in the air: walkers would stop at them
     L.ground(15, 16, G + 1)
-    L.put("Sign", 14, G + 0.62)
+    sign(L, 14, G + 0.62, "A scorpion: {Jump} as it comes, and land on it")
     L.put("SpawnScorpion", 24, G + SCORPION_Y)
     L.ground(31, 32, G + 1)
     L.arc(19, 27, G + 2.4, 1.2, 5)
     L.rocks(28, G)
     # The first arrow trap, alone on the flat, set in the foot of a step: its zone starts six
     # units before it, where the trap is well in view; jump the arrows and climb.
-    L.put("Sign", 36, G + 0.62)
+    sign(L, 36, G + 0.62, "An arrow trap shoots while you are near: {Jump} the arrows")
     L.ground(46, 56, G + 2)
     L.arrow_trap(46, G, zone=6, delay=1.6)
     L.coins(38.5, G + 0.6, 3, step=1.2)
@@ -139,7 +139,7 @@ def level_2_1():
     L.ground(105, 109, G + 6, bottom=G + 5)
     L.cactus(110, G + 2, 3)
     # The desert flyer, alone over flat ground: jump on it, or throw.
-    L.put("Sign", 120, G + 4.62)
+    sign(L, 120, G + 4.62, "A desert flyer: {Jump} and land on it as it comes")
     L.put("Checkpoint", 124, G + 4 + STAND, name="Checkpoint2")
     for x in (121.5, 122.5):
         L.put("Apple", x, G + 5.8)
@@ -147,7 +147,7 @@ def level_2_1():
     L.coins(128, G + 4.6, 6, step=2)
     L.cactus(145, G + 4, 2)
     # Blocks that fall: first one over a shallow dip, where falling costs nothing ...
-    L.put("Sign", 148, G + 4.62)
+    sign(L, 148, G + 4.62, "These blocks fall a moment after you step on them: keep going")
     L.hole(152, 154, G + 2, G + 4)
     L.falling_block(152, G + 4)
     # ... then a bridge of them over a pit too wide to jump: it falls in behind the runner.
@@ -198,12 +198,12 @@ def level_2_2():
     L.ground(1, 60, G)
     L.put("Start", 3, G + STAND, name="Start")
     L.put("player", 3, G + STAND)
-    L.put("Sign", 6, G + 0.62)
+    sign(L, 6, G + 0.62, "Ruins ahead: minotaurs, and crushers")
     L.cactus(4, G, 4)
     for x in (9.5, 10.5, 11.5):
         L.put("Apple", x, G + 1.8)
     L.coins(8, G + 0.6, 4, step=1.5)
-    L.put("Sign", 14, G + 0.62)
+    sign(L, 14, G + 0.62, "A minotaur takes three apples ({Fire3}), or one landing on it")
     L.ground(16, 17, G + 1)
     L.put("SpawnMinotaur", 26, G + MINOTAUR_Y)
     L.arc(20, 30, G + 3, 1.5, 6)
@@ -211,7 +211,7 @@ def level_2_2():
     L.rocks(31, G)
     # The first crusher, alone under its lintel on the flat: it slams and rises slowly; go
     # while it is up.
-    L.put("Sign", 40, G + 0.62)
+    sign(L, 40, G + 0.62, "A crusher slams down, then rises slowly: go under while it rises")
     L.stones(47, 50, G + 5, G + 6)
     L.crusher(48.5, G + 5, depth=3.0)
     L.coins(45, G + 0.6, 7, step=1)
@@ -292,7 +292,7 @@ def level_2_3():
     L.ground(1, 54, G)
     L.put("Start", 3, G + STAND, name="Start")
     L.put("player", 3, G + STAND)
-    L.put("Sign", 6, G + 0.62)
+    sign(L, 6, G + 0.62, "The deep desert: all of it at once. Look before you go")
     L.cactus(4, G, 3)
     for x in (9.5, 10.5):
         L.put("Apple", x, G + 1.8)
@@ -316,7 +316,7 @@ def level_2_3():
     for x0, top in ((42, 2), (49, 4), (42, 6), (49, 8), (42, 10)):
         L.coins(x0 + 1.5, G + top + 0.6, 2, step=2)
     L.put("Checkpoint", 56, G + 12 + STAND, name="Checkpoint1")
-    L.put("Sign", 60, G + 12.62)
+    sign(L, 60, G + 12.62, "Fall through a hole and the tunnel below leads on too")
     # Over the plateau: holes to jump, a crusher over each stretch between them.
     for x0 in (67, 78, 89, 100):
         L.hole(x0, x0 + 3, G + 3, G + 12)
@@ -411,7 +411,7 @@ def boss_level_2():
     L.ground(1, 76, G)
     L.put("Start", 3, G + STAND, name="Start")
     L.put("player", 3, G + STAND)
-    L.put("Sign", 5, G + 0.62)
+    sign(L, 5, G + 0.62, "The spider's den: take every apple, it needs a lot of them")
     for x in (6.5, 7.5, 8.5):                 # in the air: walkers would stop at them
         L.put("Apple", x, G + 1.8)
     # Up a mesa, a crusher on it to pass once more, and down by steps to the arena's floor.
