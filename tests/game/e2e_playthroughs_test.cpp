@@ -70,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(Forest, Playthroughs,
 INSTANTIATE_TEST_SUITE_P(Desert, Playthroughs,
                          ::testing::Values(Playthrough{"level_2-1", "Level_Screen_2-2"},
                                            Playthrough{"level_2-2", "Level_Screen_2-3"},
-                                           Playthrough{"level_2-3", "Level_Screen_Boss2"}),
+                                           Playthrough{"level_2-3", "Level_Screen_Boss2"},
+                                           Playthrough{"Boss_level_2", "Level-Select", "Level3"}),
                          scene_name);
 
 }  // namespace

@@ -403,52 +403,58 @@ def level_2_3():
 def boss_level_2():
     """2-Boss: a short approach (apples, up a mesa with a crusher to pass once more, down by
     steps), then the spider's arena between the gates that close behind the character, two
-    ledges in it to get above the spider; past it the door back to the map, and an alcove in
-    the last cliff."""
+    ledges in it to wait on while the spider passes under; past it the door back to the map,
+    and an alcove in the last cliff. The camera keeps low (the arena's floor always in view),
+    so the mesa is low too."""
     G = 4
-    L = Desert("Boss_level_2", width=76, height=24)
+    L = Desert("Boss_level_2", width=84, height=24)
     L.ground(0, 1, 24)
-    L.ground(1, 76, G)
+    L.ground(1, 84, G)
     L.put("Start", 3, G + STAND, name="Start")
     L.put("player", 3, G + STAND)
     sign(L, 5, G + 0.62, "The spider's den: take every apple, it needs a lot of them")
-    for x in (6.5, 7.5, 8.5):                 # in the air: walkers would stop at them
-        L.put("Apple", x, G + 1.8)
-    # Up a mesa, a crusher on it to pass once more, and down by steps to the arena's floor.
-    for x0, top in ((10, 2), (12, 4), (14, 6), (16, 8)):
-        L.ground(x0, x0 + 2, G + top)
-    L.ground(18, 28, G + 9)
-    L.stones(23, 26, G + 14, G + 15)
-    L.crusher(24.5, G + 14, depth=3.0)
-    L.coins(19, G + 9.6, 3, step=1.2)
-    L.coins(26.5, G + 9.6, 2, step=1)
-    for x in (19.5, 20.5):                   # the spider takes many apples
-        L.put("Apple", x, G + 10.8)
-    L.ground(28, 30, G + 6)
-    L.ground(30, 32, G + 3)
-    L.put("Checkpoint", 30.8, G + 3 + STAND, name="Checkpoint1")
-    L.put("HeartPick", 28.8, G + 6.6)
-    for x in (30.3, 31.3):
-        L.put("Apple", x, G + 4.8)
+    for x in (6.5, 7.5, 8.5):                 # on the ground: no walker comes this way
+        L.put("Apple", x, G + 0.3)
     L.cactus(9, G, 3)
-    # The arena: the gates close at 32.5 and 53.5 when the spider comes down; apples drop in
+    # Up a mesa, a crusher on it to pass once more, and down by steps to the arena's gate.
+    for x0, top in ((11, 2), (13, 4)):
+        L.ground(x0, x0 + 2, G + top)
+    L.ground(15, 28, G + 6)
+    L.stones(21, 24, G + 11, G + 12)
+    L.crusher(22.5, G + 11, depth=3.0)
+    L.coins(16, G + 6.6, 4, step=1.2)
+    L.coins(25, G + 6.6, 3, step=1)
+    for x in (17.5, 18.5, 19.5):             # the spider takes many apples
+        L.put("Apple", x, G + 6.3)
+    # The checkpoint on a step beside the gate: after a fall in the fight, the air jump takes
+    # the character back over the gate.
+    L.ground(28, 34, G + 3)
+    L.put("HeartPick", 29.5, G + 3.6)
+    sign(L, 28.6, G + 3.62, "Wait on a ledge while the spider walks under, then {Fire3} at its back")
+    L.put("Checkpoint", 31, G + 3 + STAND, name="Checkpoint1")
+    for x in (32.5, 33.5):
+        L.put("Apple", x, G + 3.3)
+    # The arena: the gates close at 34.5 and 59.5 when the spider comes down; apples drop in
     # it while the fight lasts.
-    L.put("BossArena_spider", 43, G + 4, name="arena")
-    L.ground(35, 38, G + 4, bottom=G + 3)
-    L.ground(48, 51, G + 4, bottom=G + 3)
-    L.coins(35.5, G + 4.6, 3)
-    L.coins(48.5, G + 4.6, 3)
-    L.coins(39, G + 6.5, 4, step=2.5)
+    L.put("BossArena_spider", 47, G + 4, name="arena")
+    # Two ledges over its path, an air jump up: the venom flies under them, the spider walks
+    # under them; throw from the floor behind it.
+    L.ground(39, 43, G + 4, bottom=G + 3)
+    L.ground(51, 55, G + 4, bottom=G + 3)
+    L.coins(39.5, G + 4.6, 3, step=1.5)
+    L.coins(51.5, G + 4.6, 3, step=1.5)
+    L.coins(44.5, G + 3.4, 6, step=0.8)        # for jumps over the spider
+    L.coins(45, G + 6.2, 5, step=1)
     # Past it: the door back to the map, nothing near it, and an alcove in the last cliff.
-    L.put("ExitDoor_boosDoor2", 61, G + STAND, **door_props("boosDoor2"),
+    L.put("ExitDoor_boosDoor2", 67, G + STAND, **door_props("boosDoor2"),
           **{"boosDoor2.levelTag": "Level3"})
-    L.coins(56, G + 0.6, 3)
-    L.ground(65, 76, G + 6)
-    L.alcove(65, 71, G, G + 2)
-    L.put("LifeToken", 70, G + 0.9)
-    L.coins(66.5, G + 0.6, 3)
-    L.cactus(58, G, 4)
-    L.ground(75, 76, 24)
+    L.coins(62, G + 0.6, 3)
+    L.ground(72, 84, G + 6)
+    L.alcove(72, 78, G, G + 2)
+    L.put("LifeToken", 77, G + 0.9)
+    L.coins(73.5, G + 0.6, 3)
+    L.cactus(64, G, 4)
+    L.ground(83, 84, 24)
     L.write()
 
 
