@@ -17,6 +17,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
+#include "engine/base/one_line.h"
 #include "engine/input/gamepad_source.h"
 #include "engine/input/input_recorder.h"
 #include "engine/input/key_bindings.h"
@@ -83,6 +84,7 @@ class WindowLoop {
       SDL_Event e;
       while (SDL_PollEvent(&e)) handle(e);
       if (quit_) break;
+      follow_fullscreen_request();
       update_screen_size();
       feed_input();
       uint64_t now = SDL_GetPerformanceCounter();
@@ -103,9 +105,16 @@ class WindowLoop {
         pacer_.wait();
       }
     }
-    if (recorder_ && recorder_->save(options_.record))
+    if (recorder_) {
+      // The session is over: a recording that cannot be kept fails the run.
+      if (std::string why = recorder_->save(options_.record); !why.empty()) {
+        std::fprintf(stderr, "orbit-hop: %s: cannot write the recorded input: %s\n",
+                     one_line(options_.record.string()).c_str(), why.c_str());
+        return 1;
+      }
       log_line("recorded the input of " + std::to_string(frame) + " frames to " +
                options_.record.string());
+    }
     return 0;
   }
 
@@ -224,7 +233,19 @@ class WindowLoop {
 
   void toggle_fullscreen() {
     bool full = (SDL_GetWindowFlags(sdl_.window) & SDL_WINDOW_FULLSCREEN) != 0;
-    SDL_SetWindowFullscreen(sdl_.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    set_fullscreen(!full);
+  }
+
+  // What the game asked for (a settings page), and what the window shows, for it to read.
+  void follow_fullscreen_request() {
+    bool on = false;
+    if (presentation_.take_full_screen_request(on)) set_fullscreen(on);
+    presentation_.set_full_screen_shown((SDL_GetWindowFlags(sdl_.window) & SDL_WINDOW_FULLSCREEN) !=
+                                        0);
+  }
+
+  void set_fullscreen(bool on) {
+    SDL_SetWindowFullscreen(sdl_.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   }
 
   World& world_;
