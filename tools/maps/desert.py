@@ -416,6 +416,9 @@ def boss_level_2():
     for x in (6.5, 7.5, 8.5):                 # on the ground: no walker comes this way
         L.put("Apple", x, G + 0.3)
     L.cactus(9, G, 3)
+    L.arc(4.5, 9.5, G + 1.6, 1.2, 5)
+    L.put("coin", 12, G + 2.6)
+    L.put("coin", 14, G + 4.6)
     # Up a mesa, a crusher on it to pass once more, and down by steps to the arena's gate.
     for x0, top in ((11, 2), (13, 4)):
         L.ground(x0, x0 + 2, G + top)
@@ -448,7 +451,8 @@ def boss_level_2():
     # Past it: the door back to the map, nothing near it, and an alcove in the last cliff.
     L.put("ExitDoor_boosDoor2", 67, G + STAND, **door_props("boosDoor2"),
           **{"boosDoor2.levelTag": "Level3"})
-    L.coins(62, G + 0.6, 3)
+    L.arc(60.5, 64.5, G + 1.2, 1.5, 5)
+    L.coins(68.5, G + 0.6, 3)
     L.ground(72, 84, G + 6)
     L.alcove(72, 78, G, G + 2)
     L.put("LifeToken", 77, G + 0.9)
