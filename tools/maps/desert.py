@@ -14,7 +14,7 @@ y = 4, and what stands is placed STAND above what it stands on.
 import sys
 
 from forest import STAND, door_props, sign
-from sketch import BUSH_L, BUSH_R, LEAVES, TRUNK, TRUNK_FOOT, WALL, Level
+from sketch import BUSH_L, BUSH_R, LEAVES, TRUNK, TRUNK_FOOT, WALL, Level, Ref
 
 BLOCK = {"SpriteRenderer.sprite": "hazards/block_desert"}
 PLATFORM = {"platform/SpriteRenderer.sprite": "hazards/platform_desert"}
@@ -124,8 +124,12 @@ def level_2_1():
     L.coins(79, G + 9.6, 3)
     L.ground(85, 104, G + 9, bottom=G + 3)     # the mesa, over a passage three units high
     L.cave_back(85, 104, G, G + 3)
-    L.coins(87, G + 0.6, 6, step=2.5)
-    L.put("SpawnScorpion3", 95, G + SCORPION_Y)
+    # A pit at the passage's mouth, a shuttle across it.
+    L.pit(81, 88)
+    end = L.mark(86.7, G - 0.25, name="shuttleEnd")
+    L.put("ShuttlePlatform", 82.2, G - 0.25, **dict(PLATFORM, **{"end/position": Ref(end)}))
+    L.coins(89, G + 0.6, 5, step=2.5)
+    L.put("SpawnScorpion3", 97, G + SCORPION_Y)
     L.coins(87, G + 9.6, 6, step=2)
     # A knob of rock at the mesa's end: its face is a false wall, the life token behind it.
     L.ground(97, 104, G + 11, bottom=G + 9)
@@ -215,7 +219,11 @@ def level_2_2():
     L.stones(47, 50, G + 5, G + 6)
     L.crusher(48.5, G + 5, depth=3.0)
     L.coins(45, G + 0.6, 7, step=1)
-    L.cactus(55, G, 3)
+    # A pit too wide to jump, a shuttle across it.
+    L.pit(52, 60)
+    end = L.mark(57.8, G - 0.25, name="shuttleEnd")
+    L.put("ShuttlePlatform", 53.2, G - 0.25, **dict(PLATFORM, **{"end/position": Ref(end)}))
+    L.arc(52.5, 58.5, G + 1.5, 1.5, 5)
     # Steps up to a fork: down into the temple's hall, or up onto its roof.
     L.ground(60, 64, G + 2)
     L.ground(64, 68, G + 4)
@@ -257,9 +265,10 @@ def level_2_2():
     for x in (151.5, 152.5):
         L.put("Apple", x, G + 3.8)
     L.put("HeartPick", 156, G + 2.6)
-    # A stair of falling blocks over a pit, a jump apart: keep climbing.
+    # A stair of falling blocks over a pit, a running jump apart (one up, 4.2 units: jump on
+    # landing and every landing falls at the same place on its block): keep climbing.
     L.pit(160, 178)
-    for i, x in enumerate((162, 166, 170, 174)):
+    for i, x in enumerate((162.6, 166.8, 171, 175.2)):
         L.falling_block(x, G + 3 + i)
         L.put("coin", x + 1, G + 3.6 + i)
     L.ground(178, 196, G + 6)
@@ -384,12 +393,16 @@ def level_2_3():
         L.put("coin", x0 + 1.5, top + 0.6)
     L.ground(226, 232, G)
     L.put("Checkpoint", 228, G + STAND, name="Checkpoint4")
-    # Stepping blocks over the last pit, a running jump apart (further where it is level or
-    # down).
+    # The last pit: a stone to wait on, a platform circling over the middle, a block that
+    # falls at the far side.
     L.pit(232, 252)
-    for x, top in ((234, G + 1), (238, G + 2), (242.5, G + 2), (247.5, G + 1)):
-        L.falling_block(x, top)
-        L.put("coin", x + 1, top + 0.6)
+    L.stones(234, 236, G, G + 1)
+    L.put("CirclePlatform", 242, G + 1.5, name="circle",
+          **{"platform/SpriteRenderer.sprite": "hazards/platform_desert",
+             "platform/platformCircle.radius": 3.0})
+    L.coins(240.5, G + 5.2, 4)
+    L.falling_block(247.5, G + 1)
+    L.put("coin", 248.5, G + 1.6)
     # The door: flat, nothing near it.
     L.ground(252, 280, G)
     L.put("ExitDoor_door6boss", 268, G + STAND, **door_props("door6boss"))
