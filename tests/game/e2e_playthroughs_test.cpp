@@ -31,6 +31,14 @@ int last_frame(const std::string& file) {
 
 class Playthroughs : public ::testing::TestWithParam<Playthrough> {};
 
+// The test's name: the scene's, with '_' for '-'.
+std::string scene_name(const ::testing::TestParamInfo<Playthrough>& info) {
+  std::string n = info.param.scene;
+  for (char& c : n)
+    if (c == '-') c = '_';
+  return n;
+}
+
 TEST_P(Playthroughs, TheWinningRunEndsWhereTheDoorLeads) {
   const Playthrough& p = GetParam();
   const std::string timeline =
@@ -57,11 +65,13 @@ INSTANTIATE_TEST_SUITE_P(Forest, Playthroughs,
                                            Playthrough{"level_1-2", "Level_Screen_1-3"},
                                            Playthrough{"level_1-3", "Level_Screen_Boss"},
                                            Playthrough{"boss_level_1", "Level-Select", "Level2"}),
-                         [](const auto& info) {
-                           std::string n = info.param.scene;
-                           for (char& c : n)
-                             if (c == '-') c = '_';
-                           return n;
-                         });
+                         scene_name);
+
+INSTANTIATE_TEST_SUITE_P(Desert, Playthroughs,
+                         ::testing::Values(Playthrough{"level_2-1", "Level_Screen_2-2"},
+                                           Playthrough{"level_2-2", "Level_Screen_2-3"},
+                                           Playthrough{"level_2-3", "Level_Screen_Boss2"},
+                                           Playthrough{"Boss_level_2", "Level-Select", "Level3"}),
+                         scene_name);
 
 }  // namespace

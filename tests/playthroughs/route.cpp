@@ -31,7 +31,7 @@
 //                         and where the objects called NAME are
 //
 // A name with spaces goes in double quotes ("Enemy (1)(Clone)"); "platform#2" is the second
-// active object of that name.
+// active object of that name, "shot#near" the one nearest the character sideways.
 //
 // The run is the headless program's: the same store values, seed and 60 frames a second.
 
@@ -68,14 +68,24 @@ struct Runner {
   std::vector<std::string> release_next;  // buttons pressed for one frame
 
   engine::Object* player() const { return world.find_object("player"); }
-  // The first active object called name; "name#2" for the second.
+  // The first active object called name; "name#2" for the second, "name#near" for the one
+  // nearest the character.
   engine::Object* find(const std::string& name) const {
     size_t hash = name.rfind('#');
     if (hash == std::string::npos) return world.find_object(name);
-    int k = std::stoi(name.substr(hash + 1));
-    for (engine::Object* o : world.objects())
-      if (o->active() && o->name() == name.substr(0, hash) && --k == 0) return o;
-    return nullptr;
+    const std::string base = name.substr(0, hash), which = name.substr(hash + 1);
+    engine::Object* p = player();
+    engine::Object* nearest = nullptr;
+    int k = which == "near" ? 0 : std::stoi(which);
+    for (engine::Object* o : world.objects()) {
+      if (!o->active() || o->name() != base) continue;
+      if (k > 0 && --k == 0) return o;
+      if (k == 0 && p &&
+          (!nearest || std::abs(o->position().x - p->position().x) <
+                           std::abs(nearest->position().x - p->position().x)))
+        nearest = o;
+    }
+    return nearest;
   }
 
   void send(const std::string& name, engine::TimelineEvent::Kind kind, float value = 0) {

@@ -110,8 +110,10 @@ def boss(row):
     if art == "spider":
         for i, key in enumerate(("one", "two")):
             children.append(sprite_child(key, "bosses/spider_mark_%d" % i, 3, [0.6, 0.25]))
-        children.append({"name": "fan", "position": [-0.6, 0], "components": [
-            {"class": "fireboolets", "bulletsAmount": 6, "startAngels": -90, "endAngle": 90,
+        # Venom to the left and to the right over the character's head, every few seconds: it
+        # hurts a character jumping, so jump the spider just after it spits.
+        children.append({"name": "fan", "position": [-0.6, 0.45], "components": [
+            {"class": "fireboolets", "bulletsAmount": 1, "startAngels": -90, "endAngle": 90,
              "min": 2.5, "max": 4}]})
         children.append({"name": "pool", "components": [
             {"class": "boolet", "pooledBullet": "VenomBall"}]})
@@ -182,6 +184,8 @@ GATES = [
     ("BossGate", "bosswall", 6.5, 7, 2, "music_boss_desert"),
     ("BossGateWide", "bosswal3", 10.5, 7, 4, "music_boss_forest"),
     ("LastBossGate", "LastBossSpawn", 9, 8, 3.5, "music_boss_lava"),
+    # the spider's den, with room to throw and to jump it
+    ("BossGateDesert", "bosswall", 12.5, 7, 4, "music_boss_desert"),
 ]
 
 

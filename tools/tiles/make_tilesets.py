@@ -458,6 +458,66 @@ def rock(r):
     return t
 
 
+# --- the desert's own ---
+# The desert keeps the sheet's layout but grows no trees: the trunk is a cactus (its foot in a
+# drift of sand, its top a rounded crown that flowers), and bleached bones lie where the forest
+# has mushrooms.
+
+def cactus(r, part="column"):
+    t = Tile()
+    top = 5 if part == "crown" else 0
+    for y in range(top, T):
+        for x in range(5, 11):
+            t.set(x, y, "t")
+        t.set(5, y, "u")
+        t.set(10, y, "u")
+        t.set(7, y, "u" if y % 2 else "t")
+        t.set(4, y, "k")
+        t.set(11, y, "k")
+    for y in range(top + 1, T, 3):   # spines, light against the outline
+        t.set(3 if y % 2 else 12, y, "y")
+    if part == "crown":
+        for y, (x0, x1) in enumerate(((7, 8), (6, 9), (5, 10), (5, 10), (5, 10)), start=1):
+            for x in range(x0, x1 + 1):
+                t.set(x, y, "t")
+            t.set(x0 - 1, y, "k")
+            t.set(x1 + 1, y, "k")
+        for x in (7, 8):
+            t.set(x, 0, "k")
+        t.set(7, 1, "p")
+        t.set(8, 1, "q")
+        t.set(6, 2, "p")
+        t.set(9, 2, "p")
+    if part == "foot":
+        for y in range(11, T):
+            spread = y - 10
+            for x in range(5 - spread - 1, 11 + spread + 1):
+                if t.get(x, y) in (None, "k"):
+                    t.set(x, y, "g" if y < T - 2 else "h")
+    return t
+
+
+def bones(r):
+    t = Tile()
+    # A horned skull, half sunk, and a bone beside it.
+    skull = ["..y....y..", ".yy....yy.", "yy.yyyy.yy", "..yyyyyy..", "..yoyyoy..",
+             "..yyyyyy..", "...yyyy...", "...y.y.y.."]
+    for dy, row in enumerate(skull):
+        for dx, k in enumerate(row):
+            if k != ".":
+                t.set(1 + dx, 8 + dy, "S" if k == "o" else k)
+    for x in range(11, 16):
+        t.set(x, 14, "y")
+    for x in (11, 15):
+        t.set(x, 13, "y")
+        t.set(x, 15, "y")
+    for y in range(8, T):
+        for x in range(T):
+            if t.get(x, y) == "y" and t.get(x, y + 1) is None and y + 1 < T:
+                t.set(x, y + 1, "S")
+    return t
+
+
 def draw(planet):
     tiles = []
     for i in range(COLUMNS * ROWS):
@@ -489,10 +549,14 @@ def draw(planet):
             t = [lambda: inner_corner(r), lambda: inner_corner(r, right=True),
                  lambda: earth(r, roots=True), lambda: ledge(r, True, True), lambda: block(r),
                  lambda: wall(r, top=True), lambda: wall(r), lambda: pillar(r)][col]()
+        elif row == 3 and planet == "desert" and col in (3, 4, 5):
+            t = cactus(r, {3: "column", 4: "foot", 5: "crown"}[col])
         elif row == 3:
             t = [lambda: background(r), lambda: background(r), lambda: leaves(r, "canopy"),
                  lambda: trunk(r), lambda: trunk(r, foot=True), lambda: leaves(r),
                  lambda: leaves(r, "bush_left"), lambda: leaves(r, "bush_right")][col]()
+        elif row == 4 and planet == "desert" and col == 6:
+            t = bones(r)
         elif row == 4:
             t = [lambda: tall_grass(r), lambda: tall_grass(r), lambda: flowers(r),
                  lambda: hanging(r), lambda: hanging(r, vine=True), lambda: fern(r),
