@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/app/browser_page.h"
 #include "engine/app/display_settings.h"
 #include "engine/app/frame_pacer.h"
 #include "engine/app/render_driver.h"
@@ -95,6 +96,7 @@ class WindowLoop {
       if (recorder_) recorder_->record(frame, world_.input());
       painter_->draw_frame(world_, width_, height_);
       SDL_RenderPresent(sdl_.renderer);
+      tell_page_frame(dt, world_.scene().name);
       if (world_.quit_requested()) break;
       if (paused) {
         SDL_WaitEventTimeout(nullptr, 100);  // nothing moves: spare the battery

@@ -1,0 +1,12 @@
+#pragma once
+// What the page around the browser build hears from the game: each frame shown, how long it
+// took and, when it changed, the scene on screen; the page keeps them for its own checks and
+// figures (see web/index.html). Anywhere but in a browser this does nothing.
+
+#include <string>
+
+namespace engine {
+
+void tell_page_frame(double seconds, const std::string& scene);
+
+}  // namespace engine
