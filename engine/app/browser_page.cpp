@@ -14,6 +14,9 @@ namespace {
 EM_JS(void, page_frame, (double seconds, const char* scene), {
   if (Module.onGameFrame) Module.onGameFrame(seconds, scene ? UTF8ToString(scene) : null);
 });
+EM_JS(void, page_stopped, (), {
+  if (Module.onGameStopped) Module.onGameStopped();
+});
 // clang-format on
 
 }  // namespace
@@ -25,9 +28,14 @@ void tell_page_frame(double seconds, const std::string& scene) {
   page_frame(seconds, changed ? scene.c_str() : nullptr);
 }
 
+void tell_page_stopped() {
+  page_stopped();
+}
+
 #else
 
 void tell_page_frame(double, const std::string&) {}
+void tell_page_stopped() {}
 
 #endif
 

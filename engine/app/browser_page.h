@@ -8,5 +8,7 @@
 namespace engine {
 
 void tell_page_frame(double seconds, const std::string& scene);
+// The window loop ended (the player quit): nothing more will be drawn.
+void tell_page_stopped();
 
 }  // namespace engine

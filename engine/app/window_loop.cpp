@@ -108,6 +108,7 @@ class WindowLoop {
     if (recorder_ && recorder_->save(options_.record))
       log_line("recorded the input of " + std::to_string(frame) + " frames to " +
                options_.record.string());
+    tell_page_stopped();
     return 0;
   }
 
