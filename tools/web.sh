@@ -140,10 +140,11 @@ flock -u 9
 
 # --- The game -------------------------------------------------------------------------------
 started=$SECONDS
+mkdir -p "$build"
 emcmake cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORBIT_WERROR=ON \
   -DORBIT_TESTS=OFF -DORBIT_BENCH=OFF \
-  -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" >"$build.configure.log" || {
-  cat "$build.configure.log" >&2
+  -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" >"$build/configure.log" || {
+  cat "$build/configure.log" >&2
   exit 1
 }
 cmake --build "$build" -j"$jobs"
