@@ -2,7 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/bosses/register.h"
 #include "game/core/counters.h"
+#include "game/core/register.h"
+#include "game/enemies/register.h"
+#include "game/hazards/register.h"
+#include "game/hud/register.h"
+#include "game/level/register.h"
+#include "game/pickups/register.h"
+#include "game/player/register.h"
+#include "game/sandbox/register.h"
+#include "game/ui/register.h"
 
 void register_game_classes(engine::Registry& registry) {
   register_core_classes(registry);

@@ -7,7 +7,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/object/object.h"
 #include "engine/scene/world.h"
-#include "game/core/sound_managers.h"
+#include "game/core/sound_service.h"
 
 BossHealth* boss_health_of(engine::Object* object, std::string_view class_name) {
   if (!object) return nullptr;
@@ -33,7 +33,7 @@ void BossHealth::giveDamage(int32_t damageToGive) {
 void BossHealth::on_frame() {
   if (enemyHealth <= 0 && !dead_) {
     dead_ = true;
-    SoundManagers::PlaySound("Dead");
+    SoundService::PlaySound("Dead");
     world().copy(death, object().position(), engine::Quat());
     if (kind_.splits) split();
     world().remove(&object());

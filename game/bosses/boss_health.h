@@ -14,6 +14,7 @@
 #include "engine/object/field_types.h"
 #include "engine/object/handle.h"
 #include "engine/object/registry.h"
+#include "game/core/hit_points.h"
 
 namespace engine {
 class ClipAnimation;
@@ -32,13 +33,13 @@ struct BossKind {
 };
 
 inline constexpr std::array<BossKind, 4> kBossKinds{{
-    {"Boss_life", "Boss", 3, true, false, false},
-    {"BossSoiderHealth", "BossSpider", 5, false, true, true},
-    {"BossScul", "BossScull", 8, false, true, false},
-    {"LastBoosLife", "LastBoss", 10, false, false, false},
+    {"Boss_life", hit_tags::kSlimeKing, 3, true, false, false},
+    {"BossSoiderHealth", hit_tags::kSpider, 5, false, true, true},
+    {"BossScul", hit_tags::kSkull, 8, false, true, false},
+    {"LastBoosLife", hit_tags::kLastBoss, 10, false, false, false},
 }};
 
-class BossHealth : public engine::Script {
+class BossHealth : public HitPoints {
  public:
   // The split: copies this far (units) to either side, with these hit points and half the size.
   static constexpr float kSplitOffset = 0.5f;
@@ -49,7 +50,8 @@ class BossHealth : public engine::Script {
   const BossKind& kind() const { return kind_; }
 
   // Takes damageToGive hit points (never clamped) and shows the hit. Death waits for the frame.
-  void giveDamage(int32_t damageToGive);
+  void giveDamage(int32_t damageToGive) override;
+  std::string_view hit_tag() const override { return kind_.tag; }
   // Shows one of the two attachments, drawn at random.
   void RandomStatePicker();
   // Does nothing.

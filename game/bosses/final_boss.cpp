@@ -8,7 +8,7 @@
 #include "engine/physics/body.h"
 #include "engine/scene/world.h"
 #include "game/core/motion.h"
-#include "game/core/sound_managers.h"
+#include "game/core/sound_service.h"
 #include "game/enemies/probe.h"
 
 void BossEnd::on_init() {
@@ -80,7 +80,7 @@ void BossEnd::AttackPlayerState() {
     hasPlayerPositon = true;
   }
   set_velocity(playerPosition * attackPlayerSpeed);
-  SoundManagers::PlaySound("slamss");
+  SoundService::PlaySound("slamss");
   if (isTouchingWall || isTouchingDown) {
     if (engine::Animator* a = enemyAnim.get()) a->set_trigger("Slamed");
     set_velocity({});

@@ -1,10 +1,11 @@
+#include "game/bosses/register.h"
+
 #include "engine/object/registry.h"
 #include "game/bosses/boss_arena.h"
 #include "game/bosses/boss_health.h"
 #include "game/bosses/boss_patrol.h"
 #include "game/bosses/boss_shots.h"
 #include "game/bosses/final_boss.h"
-#include "game/game_classes.h"
 
 void register_bosses_classes(engine::Registry& registry) {
   BossHealth::register_kinds(registry);

@@ -10,7 +10,7 @@
 struct SharedCounters {
   int32_t score = 0;   // Score.score
   int32_t ammo = 0;    // AmmoText.ammoAmout: apples carried
-  int32_t health = 0;  // HealthPlayer.playerHealth
+  int32_t health = 0;  // PlayerHealth::playerHealth()
 };
 
 inline SharedCounters& shared_counters() {

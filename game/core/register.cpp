@@ -1,15 +1,16 @@
+#include "game/core/register.h"
+
 #include "engine/object/registry.h"
 #include "game/core/play_sound.h"
 #include "game/core/save.h"
 #include "game/core/score.h"
-#include "game/core/sound_managers.h"
-#include "game/game_classes.h"
+#include "game/core/sound_service.h"
 
 void register_core_classes(engine::Registry& registry) {
   registry.add<Score>("Score");
   registry.add<Save>("Save");
   registry.add<saveManagers>("saveManagers");
-  registry.add<SoundManagers>("SoundManagers");
+  registry.add<SoundService>("SoundManagers");
   registry.add<playsound>("playsound");
   registry.add<SoundPlay>("SoundPlay");
 }

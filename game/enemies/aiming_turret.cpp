@@ -8,7 +8,7 @@
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "game/core/motion.h"
-#include "game/core/sound_managers.h"
+#include "game/core/sound_service.h"
 #include "game/enemies/aimed_shot.h"
 
 void AimingTurret::on_init() {
@@ -20,7 +20,7 @@ void AimingTurret::FireEnemyBullets() {
   if (!object().active()) return;
   engine::Object* target = world().find_object("player");
   if (!target) return;
-  SoundManagers::PlaySound("spider");
+  SoundService::PlaySound("spider");
   if (!buletsBig) return;
   const engine::ObjectDesc& root = buletsBig.tpl->root();
   engine::Object* shot = world().copy(buletsBig, root.position, root.rotation);

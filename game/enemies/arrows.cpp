@@ -8,15 +8,15 @@
 #include "engine/physics/contact.h"
 #include "engine/scene/world.h"
 #include "game/core/player_contact.h"
-#include "game/core/sound_managers.h"
+#include "game/core/sound_service.h"
 #include "game/player/hurt_zones.h"
+#include "game/player/player_controller.h"
 #include "game/player/player_health.h"
-#include "game/player/player_move.h"
 
 void ArrowShooter::on_init() {
   if (row_.forgets_the_dead) {
     shoot = false;
-    dead = world().find<HealthPlayer>();
+    dead = world().find<PlayerHealth>();
   }
   dir2 = {arrowspeed, 0};
 }
@@ -27,14 +27,14 @@ void ArrowShooter::on_frame() {
     engine::Object* arrow = world().copy(arrowPrefab, object().position(), object().rotation());
     if (arrow)
       if (auto* flight = arrow->get<ArrowRange>()) flight->dir = dir2;
-    SoundManagers::PlaySound("arrow");
+    SoundService::PlaySound("arrow");
     if (arrow)
       arrow->set_rotation(
           engine::Quat::about_z(fromLeft ? row_.turn_from_left : row_.turn_otherwise));
     time = now + arrowDealy;
   }
   if (row_.forgets_the_dead)
-    if (HealthPlayer* h = dead.get(); h && h->isDead) shoot = false;
+    if (PlayerHealth* h = dead.get(); h && h->isDead) shoot = false;
 }
 
 void ArrowShooter::on_trigger_enter(const engine::Contact& contact) {
@@ -76,8 +76,8 @@ void ArrowRange::describe(engine::ClassBuilder<ArrowRange>& c) {
 // The knockback comes last, after the arrow's removal is asked for.
 void EnemyArowDestroj::on_trigger_enter(const engine::Contact& contact) {
   if (!touched_by_player_tag(contact)) return;
-  HealthPlayer::HurtPlayer(damageToGive);
-  SoundManagers::PlaySound("hIT");
+  PlayerHealth::HurtPlayer(damageToGive);
+  SoundService::PlaySound("hIT");
   world().copy(playerEfect, object().position(), object().rotation());
   world().remove(&object());
   knock_back_player(contact.other_object, object());
@@ -90,8 +90,8 @@ void EnemyArowDestroj::describe(engine::ClassBuilder<EnemyArowDestroj>& c) {
 
 void enemyArrowRight::on_init() {
   rb = object().get<engine::Body>();
-  player = world().find<player_move>();
-  if (player_move* p = player.get(); p && p->object().position().x < object().position().x)
+  player = world().find<PlayerController>();
+  if (PlayerController* p = player.get(); p && p->object().position().x < object().position().x)
     speed = -speed;
 }
 

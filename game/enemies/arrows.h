@@ -25,8 +25,8 @@
 namespace engine {
 class Body;
 }
-class HealthPlayer;
-class player_move;
+class PlayerHealth;
+class PlayerController;
 
 // One arrow shooter: class name; whether it clears shoot at initialisation and stops on the
 // character's death; the drawn rotation (degrees about z) of an arrow when fromLeft is true and
@@ -60,7 +60,7 @@ class ArrowShooter : public engine::Script {
   bool fromLeft = false;
   bool shoot = false;  // the character is in the zone
   engine::Vec2 dir2;
-  engine::Ref<HealthPlayer> dead;
+  engine::Ref<PlayerHealth> dead;
 
  private:
   const ArrowShooterRow& row_;
@@ -94,6 +94,6 @@ class enemyArrowRight : public engine::Script {
 
   engine::Ref<engine::Body> rb;
   float speed = 0;  // units per second
-  engine::Ref<player_move> player;
+  engine::Ref<PlayerController> player;
   engine::TemplateRef impactEfect;
 };

@@ -8,17 +8,17 @@
 #include "engine/physics/contact.h"
 #include "engine/scene/world.h"
 #include "game/core/player_contact.h"
-#include "game/core/sound_managers.h"
-#include "game/player/player_move.h"
+#include "game/core/sound_service.h"
+#include "game/player/player_controller.h"
 
 EnemyHealth* enemy_health_of(engine::Object* object) {
-  if (!object || object->tag() != "Enemy") return nullptr;
+  if (!object || object->tag() != hit_tags::kEnemy) return nullptr;
   return object->get<EnemyHealth>();
 }
 
 void EnemyHealth::on_init() {
   anim = object().get<engine::Animator>();
-  player = world().find<player_move>();
+  player = world().find<PlayerController>();
 }
 
 void EnemyHealth::giveDamage(int32_t damageToGive) {
@@ -46,7 +46,7 @@ void EnemyHealth::die() {
   dead_ = true;
   const engine::Vec3 at = object().position();
   world().copy(death, at, engine::Quat());
-  SoundManagers::PlaySound("Dead");
+  SoundService::PlaySound("Dead");
   world().copy(coins, at, engine::Quat());
   world().copy(apple, at, engine::Quat());
   world().remove(&object());

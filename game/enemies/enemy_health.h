@@ -14,20 +14,22 @@
 #include "engine/object/field_types.h"
 #include "engine/object/handle.h"
 #include "engine/object/registry.h"
+#include "game/core/hit_points.h"
 
 namespace engine {
 class Animator;
 class Object;
 }  // namespace engine
-class player_move;
+class PlayerController;
 
-class EnemyHealth : public engine::Script {
+class EnemyHealth : public HitPoints {
  public:
   // Upward force on the body that stomped, for one physics step (mass x units/s²).
   static constexpr float kStompForce = 600;
 
   // Takes damageToGive hit points (never clamped) and shows the hit. Death waits for the frame.
-  void giveDamage(int32_t damageToGive);
+  void giveDamage(int32_t damageToGive) override;
+  std::string_view hit_tag() const override { return hit_tags::kEnemy; }
   // True once the enemy has died (its removal takes effect at the end of the frame).
   bool dead() const { return dead_; }
 
@@ -44,7 +46,7 @@ class EnemyHealth : public engine::Script {
   engine::TemplateRef deathEfect;  // effect of every hit
   engine::ObjectRef stomp;         // contacts strictly above this point stomp
   engine::Ref<engine::Animator> anim;
-  engine::Ref<player_move> player;
+  engine::Ref<PlayerController> player;
   float jumpHeight = 0;
 
  private:

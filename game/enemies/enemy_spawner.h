@@ -22,7 +22,7 @@ struct EnemySpawnerKind {
   std::string_view class_name;
   std::string_view template_field;
   bool by_level_manager;   // LevelManager
-  bool by_level_manager2;  // LevelManagers2
+  bool by_level_manager2;  // ReducedLevelManager
 };
 
 inline constexpr std::array<EnemySpawnerKind, 37> kEnemySpawnerKinds{{

@@ -7,16 +7,16 @@
 #include "engine/physics/queries.h"
 #include "engine/scene/world.h"
 #include "game/core/motion.h"
-#include "game/player/player_move.h"
+#include "game/player/player_controller.h"
 
 void EnemyFLy::on_init() {
-  player = world().find<player_move>();
+  player = world().find<PlayerController>();
 }
 
 void EnemyFLy::on_frame() {
   const engine::Vec3 here = object().position();
   playerinRange = engine::overlap_circle(world(), here.xy(), playerRange, playerLayer);
-  player_move* p = player.get();
+  PlayerController* p = player.get();
   if (!p) return;
   const engine::Vec3 target = p->object().position();
   if (playerinRange) {

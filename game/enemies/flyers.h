@@ -14,7 +14,7 @@
 namespace engine {
 class Body;
 }
-class player_move;
+class PlayerController;
 
 class EnemyFLy : public engine::Script {
  public:
@@ -22,7 +22,7 @@ class EnemyFLy : public engine::Script {
   void on_frame() override;
   static void describe(engine::ClassBuilder<EnemyFLy>& c);
 
-  engine::Ref<player_move> player;
+  engine::Ref<PlayerController> player;
   float playerRange = 0;  // units
   float Speed = 0;        // units per second
   engine::LayerMask playerLayer;

@@ -5,7 +5,7 @@
 #include "engine/physics/contact.h"
 #include "engine/scene/world.h"
 #include "game/core/player_contact.h"
-#include "game/core/sound_managers.h"
+#include "game/core/sound_service.h"
 #include "game/player/hurt_zones.h"
 #include "game/player/player_health.h"
 
@@ -22,8 +22,8 @@ void iceice::on_trigger_enter(const engine::Contact& contact) {
 void iceice::on_collision_begin(const engine::Contact& contact) {
   if (!touched_by_player_name(contact)) return;
   world().remove(&object());
-  HealthPlayer::HurtPlayer(damageToGive);
-  SoundManagers::PlaySound("hIT");
+  PlayerHealth::HurtPlayer(damageToGive);
+  SoundService::PlaySound("hIT");
   world().copy(impactEfect, object().position(), object().rotation());
 }
 

@@ -2,12 +2,12 @@
 
 #include "engine/object/object.h"
 #include "engine/physics/contact.h"
-#include "game/core/sound_managers.h"
+#include "game/core/sound_service.h"
 #include "game/enemies/enemy_health.h"
 
 void PlatformKill::on_trigger_enter(const engine::Contact& contact) {
   if (!contact.other_object || contact.other_object->tag() != "Enemy") return;
-  SoundManagers::PlaySound("HitEnemy");
+  SoundService::PlaySound("HitEnemy");
   if (EnemyHealth* health = enemy_health_of(contact.other_object)) health->giveDamage(damageToGive);
 }
 

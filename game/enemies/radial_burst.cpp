@@ -6,7 +6,7 @@
 
 #include "engine/object/object.h"
 #include "engine/scene/world.h"
-#include "game/core/sound_managers.h"
+#include "game/core/sound_service.h"
 #include "game/enemies/splash_shot.h"
 
 // The offset runs from the shooter to the point one unit away at that angle on the z = 0 plane,
@@ -26,7 +26,7 @@ void RadialBurst::on_init() {
 void RadialBurst::Fire() {
   schedule("Fire", world().random().range(min, max));
   if (!object().active()) return;
-  SoundManagers::PlaySound(row_.sound);
+  SoundService::PlaySound(row_.sound);
   if (bulletsAmount < 0) return;
   ProjectilePool* pool = ProjectilePool::instance(row_.pool);
   if (!pool) return;

@@ -1,3 +1,5 @@
+#include "game/enemies/register.h"
+
 #include <string>
 
 #include "engine/object/registry.h"
@@ -18,7 +20,6 @@
 #include "game/enemies/sine_patrol.h"
 #include "game/enemies/splash_shot.h"
 #include "game/enemies/waypoint_crawler.h"
-#include "game/game_classes.h"
 
 // The spawners are one family: each member under its own name, with its own template field.
 void register_enemies_classes(engine::Registry& registry) {

@@ -8,7 +8,7 @@
 #include "engine/physics/contact.h"
 #include "engine/scene/world.h"
 #include "game/core/player_contact.h"
-#include "game/core/sound_managers.h"
+#include "game/core/sound_service.h"
 #include "game/enemies/ground_patrol.h"
 #include "game/enemies/radial_burst.h"
 #include "game/player/hurt_zones.h"
@@ -65,8 +65,8 @@ void RockThrower::register_rows(engine::Registry& registry) {
 
 void rockhurt::on_trigger_enter(const engine::Contact& contact) {
   if (!touched_by_player_tag(contact)) return;
-  HealthPlayer::HurtPlayer(damageToGive);
-  SoundManagers::PlaySound("hIT");
+  PlayerHealth::HurtPlayer(damageToGive);
+  SoundService::PlaySound("hIT");
   knock_back_player(contact.other_object, object());
 }
 

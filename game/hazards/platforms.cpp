@@ -15,7 +15,7 @@ void PlatformMove::on_init() {
   if (engine::Object* c = child.get()) posA = c->local_position();
   if (engine::Object* b = TransformB.get()) posB = b->local_position();
   nexPos3 = posB;
-  dead = world().find<HealthPlayer>();
+  dead = world().find<PlayerHealth>();
 }
 
 void PlatformMove::on_frame() {

@@ -25,7 +25,7 @@
 namespace engine {
 class Body;
 }
-class HealthPlayer;
+class PlayerHealth;
 
 class PlatformMove : public engine::Script {
  public:
@@ -43,7 +43,7 @@ class PlatformMove : public engine::Script {
   float speed = 0;
   engine::ObjectRef child;
   engine::ObjectRef TransformB;
-  engine::Ref<HealthPlayer> dead;
+  engine::Ref<PlayerHealth> dead;
 
  private:
   void ChangeDestination();

@@ -1,8 +1,9 @@
+#include "game/hazards/register.h"
+
 #include <memory>
 #include <string>
 
 #include "engine/object/registry.h"
-#include "game/game_classes.h"
 #include "game/hazards/breakables.h"
 #include "game/hazards/crushers.h"
 #include "game/hazards/platforms.h"

@@ -12,7 +12,7 @@
 #include "game/level/level_manager.h"
 #include "game/level/respawn_lists.h"
 #include "game/level/respawn_steps.h"
-#include "game/player/player_move.h"
+#include "game/player/player_controller.h"
 
 void LifeManager::GiveLife() {
   lifeCounter = counter_plus(lifeCounter, 1);
@@ -27,7 +27,7 @@ void LifeManager::TakeLife() {
 void LifeManager::on_init() {
   lifeCounter = engine::progress_store().get(store_keys::kPlayerCurrentLives);
   theText = object().get<engine::Label>();
-  player = world().find<player_move>();
+  player = world().find<PlayerController>();
   level = world().find<LevelManager>();
 }
 
@@ -41,7 +41,7 @@ void LifeManager::game_over() {
   if (engine::Object* music = sound.get())
     if (auto* source = music->get<engine::SoundSource>()) source->stop();
   if (engine::Object* panel = DeadUI.get()) panel->set_active(true);
-  if (player_move* p = player.get()) p->object().set_active(false);
+  if (PlayerController* p = player.get()) p->object().set_active(false);
   // Ends the respawn sequence and the loose-item clean-up.
   if (LevelManager* lm = level.get()) lm->object().set_active(false);
   remove_first_of_each(world(), kGameOverBossCopies, kRespawnRemovalDelay);

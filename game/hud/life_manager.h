@@ -12,19 +12,20 @@
 #include "engine/object/component.h"
 #include "engine/object/handle.h"
 #include "engine/object/registry.h"
+#include "game/core/lives_counter.h"
 
 namespace engine {
 class Label;
 }
-class player_move;
+class PlayerController;
 class LevelManager;
 
-class LifeManager : public engine::Script {
+class LifeManager : public LivesCounter {
  public:
   // One more life, stored at once.
-  void GiveLife();
+  void GiveLife() override;
   // One life less, stored at once; game over follows in the next frame step below 0.
-  void TakeLife();
+  void TakeLife() override;
 
   void on_init() override;
   void on_frame() override;
@@ -33,7 +34,7 @@ class LifeManager : public engine::Script {
   int32_t lifeCounter = 0;
   engine::ObjectRef DeadUI;
   engine::Ref<engine::Label> theText;
-  engine::Ref<player_move> player;
+  engine::Ref<PlayerController> player;
   engine::Ref<LevelManager> level;
   engine::ObjectRef sound;
 

@@ -1,5 +1,6 @@
+#include "game/hud/register.h"
+
 #include "engine/object/registry.h"
-#include "game/game_classes.h"
 #include "game/hud/ammo_text.h"
 #include "game/hud/heart_row.h"
 #include "game/hud/life_manager.h"

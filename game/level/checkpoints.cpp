@@ -10,7 +10,7 @@
 #include "engine/scene/world.h"
 #include "game/core/player_contact.h"
 #include "game/level/level_manager.h"
-#include "game/level/level_manager2.h"
+#include "game/level/reduced_level_manager.h"
 
 namespace {
 
@@ -85,13 +85,13 @@ void ChekPoint::describe(engine::ClassBuilder<ChekPoint>& c) {
 // --- chekPoint2 ---
 
 void chekPoint2::on_init() {
-  levelManager2 = world().find<LevelManagers2>();
+  levelManager2 = world().find<ReducedLevelManager>();
   set_flag_animating(Green, false);
 }
 
 void chekPoint2::on_trigger_enter(const engine::Contact& contact) {
   if (!touched_by_player_name(contact)) return;
-  if (LevelManagers2* lm = levelManager2.get()) lm->chekpoint = &object();
+  if (ReducedLevelManager* lm = levelManager2.get()) lm->chekpoint = &object();
   engine::log_line(checkpoint_log_line(object()));
   set_flag_animating(Green, true);
 }

@@ -6,7 +6,7 @@
 // ChekPoint works with LevelManager: one is lit at a time, its flag animates only while lit,
 // and lighting plays its sound, which is muted half a second later (the mute follows the lit
 // state with that lag, unmuting half a second after another checkpoint takes over).
-// chekPoint2 works with LevelManagers2: it moves the respawn point and starts its own flag,
+// chekPoint2 works with ReducedLevelManager: it moves the respawn point and starts its own flag,
 // and flags it lit stay lit.
 //
 // Looked up at initialisation: the level manager (by type) and the own sound source.
@@ -23,7 +23,7 @@ class SoundSource;
 class Object;
 }  // namespace engine
 class LevelManager;
-class LevelManagers2;
+class ReducedLevelManager;
 
 // "Activated Chekpoint " and the position as three numbers in brackets.
 std::string checkpoint_log_line(const engine::Object& checkpoint);
@@ -55,6 +55,6 @@ class chekPoint2 : public engine::Script {
   void on_trigger_enter(const engine::Contact& contact) override;
   static void describe(engine::ClassBuilder<chekPoint2>& c);
 
-  engine::Ref<LevelManagers2> levelManager2;
+  engine::Ref<ReducedLevelManager> levelManager2;
   engine::ObjectRef Green;
 };

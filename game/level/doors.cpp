@@ -12,16 +12,16 @@
 #include "game/core/game_layers.h"
 #include "game/core/player_contact.h"
 #include "game/level/fade.h"
-#include "game/player/player_move.h"
+#include "game/player/player_controller.h"
 
-void gamemaster::describe(engine::ClassBuilder<gamemaster>& c) {
-  c.field("InputText", &gamemaster::InputText);
+void SharedPrompt::describe(engine::ClassBuilder<SharedPrompt>& c) {
+  c.field("InputText", &SharedPrompt::InputText);
 }
 
 void ExitDoor::on_init() {
-  player = world().find<player_move>();
+  player = world().find<PlayerController>();
   engine::Object* master = world().find_tagged("GameMaster");
-  gm = master ? master->get<gamemaster>() : nullptr;
+  gm = master ? master->get<SharedPrompt>() : nullptr;
 }
 
 bool ExitDoor::fire_pressed() const {
@@ -30,7 +30,7 @@ bool ExitDoor::fire_pressed() const {
 
 void ExitDoor::on_trigger_enter(const engine::Contact& contact) {
   if (!touched_by_player_tag(contact)) return;
-  if (gamemaster* g = gm.get())
+  if (SharedPrompt* g = gm.get())
     if (engine::Label* label = g->InputText.get()) label->set_text(row_.prompt);
   if (engine::Image* icon = customimage.get()) icon->set_enabled(true);
   if (fire_pressed()) start(Fading());
@@ -43,7 +43,7 @@ void ExitDoor::on_trigger_stay(const engine::Contact& contact) {
 void ExitDoor::on_trigger_exit(const engine::Contact& contact) {
   if (!touched_by_player_tag(contact)) return;
   if (engine::Image* icon = customimage.get()) icon->set_enabled(false);
-  if (gamemaster* g = gm.get())
+  if (SharedPrompt* g = gm.get())
     if (engine::Label* label = g->InputText.get()) label->set_text("");
 }
 
@@ -51,7 +51,7 @@ engine::Sequence ExitDoor::Fading() {
   // Contacts an interrupted flash left off are on again in the next scene.
   if (row_.group == DoorGroup::NextLevel) set_player_enemy_contacts(true);
   if (row_.group == DoorGroup::Completion) set_character_contacts(kEnemyLayer2, true);
-  if (player_move* p = player.get()) p->set_enabled(false);
+  if (PlayerController* p = player.get()) p->set_enabled(false);
   if (engine::Object* h = hide.get()) h->set_active(false);
   start_fade(animator);
   co_await until_black(black);

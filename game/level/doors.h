@@ -1,8 +1,8 @@
 #pragma once
 // Exit doors and the shared prompt label.
 //
-// gamemaster: the object tagged "GameMaster" carries it; InputText is the label that doors
-// and signs write their prompt into (the last writer wins).
+// SharedPrompt ("gamemaster" in the scene data): the object tagged "GameMaster" carries it;
+// InputText is the label that doors and signs write their prompt into (the last writer wins).
 //
 // ExitDoor: every exit door class is this one class built from a row of kDoorRows. While the
 // character (tagged "Player") is in the door's zone the prompt is written and the prompt icon
@@ -15,7 +15,7 @@
 // value under the key named by levelTag right after requesting the map. Each press starts one
 // more fade; they all end in the same scene.
 //
-// Looked up at initialisation: player (the first player_move) and gm (the gamemaster of the
+// Looked up at initialisation: player (the first PlayerController) and gm (the SharedPrompt of the
 // object tagged "GameMaster").
 
 #include <array>
@@ -33,11 +33,11 @@ class Animator;
 class Image;
 class Label;
 }  // namespace engine
-class player_move;
+class PlayerController;
 
-class gamemaster : public engine::Script {
+class SharedPrompt : public engine::Script {
  public:
-  static void describe(engine::ClassBuilder<gamemaster>& c);
+  static void describe(engine::ClassBuilder<SharedPrompt>& c);
 
   engine::Ref<engine::Label> InputText;
 };
@@ -85,12 +85,12 @@ class ExitDoor : public engine::Script {
   void on_trigger_exit(const engine::Contact& contact) override;
   static void describe(engine::ClassBuilder<ExitDoor>& c);
 
-  engine::Ref<gamemaster> gm;
+  engine::Ref<SharedPrompt> gm;
   engine::Ref<engine::Image> black;
   engine::ObjectRef hide;
   engine::Ref<engine::Animator> animator;
   engine::Ref<engine::Image> customimage;
-  engine::Ref<player_move> player;
+  engine::Ref<PlayerController> player;
   std::string levelTag;
 
  private:

@@ -7,8 +7,8 @@
 #include "game/core/game_layers.h"
 #include "game/enemies/enemy_spawner.h"
 #include "game/level/respawn_steps.h"
+#include "game/player/player_controller.h"
 #include "game/player/player_health.h"
-#include "game/player/player_move.h"
 
 void LevelManager::RespawnPlayer() {
   start(RespawnPlayerCo());
@@ -17,7 +17,7 @@ void LevelManager::RespawnPlayer() {
 
 engine::Sequence LevelManager::RespawnPlayerCo() {
   engine::World& w = world();
-  if (player_move* p = player.get()) {
+  if (PlayerController* p = player.get()) {
     copy_effect_at(w, deathParticale, &p->object());
     p->set_enabled(false);
   }
@@ -26,7 +26,7 @@ engine::Sequence LevelManager::RespawnPlayerCo() {
 
   co_await engine::wait_game(respawnDelay);
 
-  player_move* p = player.get();
+  PlayerController* p = player.get();
   return_to_checkpoint(p, chekpoint.get());
   set_character_contacts(kEnemyLayer, true);
   schedule_spawns(spawners_, kRespawnSpawnDelay);
@@ -40,17 +40,17 @@ engine::Sequence LevelManager::RespawnPlayerCo() {
 
 void LevelManager::on_init() {
   engine::World& w = world();
-  player = w.find<player_move>();
+  player = w.find<PlayerController>();
   for (size_t i = 0; i < spawners_.size(); ++i)
     spawners_[i] = w.find<EnemySpawner>(kLevelManagerSpawners[i].class_name);
-  healmanager = w.find<HealthPlayer>();
+  healmanager = w.find<PlayerHealth>();
   if (std::optional<float> lowest = engine::lowest_fixed_point(w))
     bottom_ = *lowest - kFallBelowGround;
 }
 
 void LevelManager::on_frame() {
   // Nothing stops a fall past the level's last ground: it ends like a pit, once.
-  if (player_move* p = player.get(); p && bottom_) {
+  if (PlayerController* p = player.get(); p && bottom_) {
     const bool below = p->object().position().y < *bottom_;
     if (below && !fallen_) RespawnPlayer();
     fallen_ = below;

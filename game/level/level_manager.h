@@ -20,20 +20,21 @@
 #include "engine/object/field_types.h"
 #include "engine/object/handle.h"
 #include "engine/object/registry.h"
+#include "game/core/respawner.h"
 #include "game/level/respawn_lists.h"
 
-class player_move;
-class HealthPlayer;
+class PlayerController;
+class PlayerHealth;
 class EnemySpawner;
 
 // How far under the level's lowest fixed collider a fall ends, in world units.
 constexpr float kFallBelowGround = 10;
 
-class LevelManager : public engine::Script {
+class LevelManager : public Respawner {
  public:
   // Starts a RespawnPlayerCo (its first step runs inside this call), then switches contacts
   // between layer 11 and layers 8 and 15 on. Calls while one runs start independent ones.
-  void RespawnPlayer();
+  void RespawnPlayer() override;
   // The respawn sequence; lasts respawnDelay seconds of game time.
   engine::Sequence RespawnPlayerCo();
 
@@ -45,12 +46,12 @@ class LevelManager : public engine::Script {
   EnemySpawner* spawner(std::string_view field) const;
 
   engine::ObjectRef chekpoint;
-  engine::Ref<player_move> player;
+  engine::Ref<PlayerController> player;
   engine::TemplateRef deathParticale;
   engine::TemplateRef respawnParticale;
   float respawnDelay = 0;  // seconds
   int32_t pointPenalty = 0;
-  engine::Ref<HealthPlayer> healmanager;
+  engine::Ref<PlayerHealth> healmanager;
   engine::Color normalColor{1, 1, 1, 1};
 
  private:

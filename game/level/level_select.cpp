@@ -6,7 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/store/store.h"
 #include "game/core/motion.h"
-#include "game/core/sound_managers.h"
+#include "game/core/sound_service.h"
 #include "game/core/store_keys.h"
 
 engine::Vec3 LevelSelectManagers::stop_of(int32_t i) const {
@@ -37,12 +37,12 @@ void LevelSelectManagers::on_frame() {
     if (axis > kDeadZone) {
       isPressed = true;
       ++positionSelector;
-      SoundManagers::PlaySound("select");
+      SoundService::PlaySound("select");
     }
     if (axis < -kDeadZone) {
       isPressed = true;
       --positionSelector;
-      SoundManagers::PlaySound("select");
+      SoundService::PlaySound("select");
     }
     const int32_t last = static_cast<int32_t>(levelTags.size()) - 1;
     positionSelector = std::clamp(positionSelector, 0, std::max(last, 0));

@@ -1,23 +1,24 @@
+#include "game/level/register.h"
+
 #include "engine/object/registry.h"
-#include "game/game_classes.h"
 #include "game/level/checkpoints.h"
 #include "game/level/doors.h"
 #include "game/level/endgame.h"
 #include "game/level/level_manager.h"
-#include "game/level/level_manager2.h"
 #include "game/level/level_select.h"
 #include "game/level/players_spawns.h"
+#include "game/level/reduced_level_manager.h"
 #include "game/level/scene_loading.h"
 #include "game/level/title_cards.h"
 
 void register_level_classes(engine::Registry& registry) {
   registry.add<LevelManager>("LevelManager");
-  registry.add<LevelManagers2>("LevelManagers2");
+  registry.add<ReducedLevelManager>("LevelManagers2");
   registry.add<PlayersSpawns>("PlayersSpawns");
   registry.add<respawnEnemy>("respawnEnemy");
   registry.add<ChekPoint>("ChekPoint");
   registry.add<chekPoint2>("chekPoint2");
-  registry.add<gamemaster>("gamemaster");
+  registry.add<SharedPrompt>("gamemaster");
   register_exit_doors(registry);
   register_title_cards(registry);
   registry.add<loadlevel>("loadlevel");

@@ -68,15 +68,15 @@ inline constexpr std::array<RespawnSpawnerSlot, 36> kLevelManagerSpawners{{
     {"LavaFrogone", "Lavafogone"},
 }};
 
-// LevelManagers2: the pickups and the seven general enemies, each removed 0.1 s after a death.
-inline constexpr std::array<std::string_view, 11> kLevelManagers2Removals{
+// ReducedLevelManager: the pickups and the seven general enemies, each removed 0.1 s after a death.
+inline constexpr std::array<std::string_view, 11> kReducedLevelManagerRemovals{
     "cherry(Clone)",     "GemPick(Clone)",   "cherrysecond(Clone)", "Enemy(Clone)",
     "Enemyy(Clone)",     "Enemyman(Clone)",  "Enemy (1)(Clone)",    "Enemysix(Clone)",
     "Enemyseven(Clone)", "enemynine(Clone)", "cherrythree(Clone)",
 };
 
-// LevelManagers2: the general enemy spawners, then the random item spawners, in Spawn order.
-inline constexpr std::array<RespawnSpawnerSlot, 10> kLevelManagers2Spawners{{
+// ReducedLevelManager: the general enemy spawners, then the random item spawners, in Spawn order.
+inline constexpr std::array<RespawnSpawnerSlot, 10> kReducedLevelManagerSpawners{{
     {"enemy", "EnemyManagers"},
     {"enemyy", "EnemyMan"},
     {"enemyyy", "enemyyy"},
@@ -97,7 +97,7 @@ inline constexpr std::array<std::string_view, 4> kGameOverBossCopies{
 // first copy of each name (the earliest removal asked for stands).
 inline constexpr std::array<std::string_view, 2> kLevelManagerLooseItems{"GemPick(Clone)",
                                                                          "Apple(Clone)"};
-inline constexpr std::array<std::string_view, 1> kLevelManagers2LooseItems{"GemPick(Clone)"};
+inline constexpr std::array<std::string_view, 1> kReducedLevelManagerLooseItems{"GemPick(Clone)"};
 
 inline constexpr float kRespawnRemovalDelay = 0.1f;  // seconds after the death
 inline constexpr float kRespawnSpawnDelay = 0.3f;    // seconds after the return

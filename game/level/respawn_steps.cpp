@@ -4,10 +4,10 @@
 #include "engine/object/object.h"
 #include "engine/scene/world.h"
 #include "game/core/counters.h"
-#include "game/core/sound_managers.h"
+#include "game/core/sound_service.h"
 #include "game/level/respawn_lists.h"
+#include "game/player/player_controller.h"
 #include "game/player/player_health.h"
-#include "game/player/player_move.h"
 
 void clear_after_death(engine::World& world, std::span<const std::string_view> removals) {
   shared_counters().ammo = 0;
@@ -15,13 +15,13 @@ void clear_after_death(engine::World& world, std::span<const std::string_view> r
   engine::log_line("Player Respawn");
 }
 
-void return_to_checkpoint(player_move* player, const engine::Object* checkpoint) {
+void return_to_checkpoint(PlayerController* player, const engine::Object* checkpoint) {
   if (player && checkpoint) player->object().set_position(checkpoint->position());
   if (player) player->set_enabled(true);
-  SoundManagers::PlaySound("Respawn");
+  SoundService::PlaySound("Respawn");
 }
 
-void heal_fully(HealthPlayer* health) {
+void heal_fully(PlayerHealth* health) {
   if (!health) return;
   health->FullHealth();
   health->isDead = false;

@@ -12,8 +12,8 @@ class Component;
 class Object;
 class World;
 }  // namespace engine
-class HealthPlayer;
-class player_move;
+class PlayerHealth;
+class PlayerController;
 
 // What a death clears at once: the apples carried, then the first object of each name in
 // `removals` (kRespawnRemovalDelay seconds later); logs "Player Respawn".
@@ -21,10 +21,10 @@ void clear_after_death(engine::World& world, std::span<const std::string_view> r
 
 // The player (when there is one) back at the checkpoint (when there is one) with its controls on
 // again, and the respawn sound.
-void return_to_checkpoint(player_move* player, const engine::Object* checkpoint);
+void return_to_checkpoint(PlayerController* player, const engine::Object* checkpoint);
 
 // Full health, and alive again; nothing when health is missing.
-void heal_fully(HealthPlayer* health);
+void heal_fully(PlayerHealth* health);
 
 // For each name in order: the first active object of that name, if any, is removed `delay`
 // seconds later (one object per name per call).

@@ -5,19 +5,19 @@
 #include "engine/physics/contact.h"
 #include "engine/render/particle_effect.h"
 #include "engine/scene/world.h"
-#include "game/core/counters.h"
+#include "game/core/coin_purse.h"
+#include "game/core/find_first.h"
+#include "game/core/lives_counter.h"
 #include "game/core/player_contact.h"
 #include "game/core/score.h"
-#include "game/core/sound_managers.h"
-#include "game/hud/life_manager.h"
+#include "game/core/sound_service.h"
+#include "game/player/player_controller.h"
 #include "game/player/player_health.h"
-#include "game/player/player_move.h"
-#include "game/ui/shop.h"
 
 namespace {
 
 bool carries_controller(const engine::Contact& contact) {
-  return contact.other_object && contact.other_object->get<player_move>();
+  return contact.other_object && contact.other_object->get<PlayerController>();
 }
 
 // Leaves an effect at the pickup's place plus an offset, unrotated.
@@ -35,7 +35,7 @@ void spin(const engine::ObjectRef& ref) {
 }  // namespace
 
 void CoinPickup::on_init() {
-  shopUP = world().find<shop>();
+  shopUP = find_first<CoinPurse>(world());
 }
 
 void CoinPickup::on_collision_begin(const engine::Contact& contact) {
@@ -48,11 +48,11 @@ void CoinPickup::on_trigger_enter(const engine::Contact& contact) {
 
 void CoinPickup::touched(const engine::Contact& contact) {
   if (!touched_by_player_tag(contact)) return;
-  SoundManagers::PlaySound("CoinPick");
+  SoundService::PlaySound("CoinPick");
   leave(*this, coinspick, {});
   Score::AddPoint(pointsToAdd);
   // The shop counts coins, the score counts points.
-  if (shop* s = shopUP.get()) s->moneyAmount = counter_plus(s->moneyAmount, 1);
+  if (CoinPurse* purse = shopUP.get()) purse->add_coin();
   world().remove(&object());
 }
 
@@ -83,8 +83,8 @@ void HealthPick::on_frame() {
 
 void HealthPick::on_trigger_enter(const engine::Contact& contact) {
   if (!carries_controller(contact)) return;
-  HealthPlayer::HurtPlayer(-healthGive);  // the health script keeps it at the maximum
-  SoundManagers::PlaySound("lifePick");
+  PlayerHealth::HurtPlayer(-healthGive);  // the health script keeps it at the maximum
+  SoundService::PlaySound("lifePick");
   world().remove(&object());
   leave(*this, hpup, {0.2f, 0.2f, 0});
 }
@@ -96,7 +96,7 @@ void HealthPick::describe(engine::ClassBuilder<HealthPick>& c) {
 }
 
 void PickLife::on_init() {
-  lifesystem = world().find<LifeManager>();
+  lifesystem = find_first<LivesCounter>(world());
 }
 
 void PickLife::on_frame() {
@@ -105,8 +105,8 @@ void PickLife::on_frame() {
 
 void PickLife::on_trigger_enter(const engine::Contact& contact) {
   if (!touched_by_player_name(contact)) return;
-  SoundManagers::PlaySound("lifePick");
-  if (LifeManager* lives = lifesystem.get()) lives->GiveLife();
+  SoundService::PlaySound("lifePick");
+  if (LivesCounter* lives = lifesystem.get()) lives->GiveLife();
   world().remove(&object());
   leave(*this, oneup, {6.2f, -0.3f, 0});
 }

@@ -7,8 +7,8 @@
 // Coins: CoinsPick (a solid collider; a collision with an object tagged "Player") and
 // PickSGerry (a trigger zone; the same test) add pointsToAdd to the score and exactly 1 to the
 // shop's money (shopUP, found by type; skipped without a shop). coins (a trigger zone; the other
-// object carries player_move) adds points and starts the audio source coinsEf.
-// HealthPick (the other object carries player_move) heals healthGive through HurtPlayer;
+// object carries PlayerController) adds points and starts the audio source coinsEf.
+// HealthPick (the other object carries PlayerController) heals healthGive through HurtPlayer;
 // PickLife (the other object is named "player", whatever its tag) gives a life to lifesystem,
 // found by type. Both turn liferotation 1 degree a frame about its own y axis.
 
@@ -24,8 +24,8 @@ namespace engine {
 class ParticleEffect;
 class SoundSource;
 }  // namespace engine
-class LifeManager;
-class shop;
+class CoinPurse;
+class LivesCounter;
 
 // How a member of the coin family hears the character.
 enum class CoinContact { Collision, Trigger };
@@ -52,7 +52,7 @@ class CoinPickup : public engine::Script {
 
   engine::TemplateRef coinspick;
   int32_t pointsToAdd = 0;
-  engine::Ref<shop> shopUP;
+  engine::Ref<CoinPurse> shopUP;
 
  private:
   void touched(const engine::Contact& contact);
@@ -88,7 +88,7 @@ class PickLife : public engine::Script {
   void on_trigger_enter(const engine::Contact& contact) override;
   static void describe(engine::ClassBuilder<PickLife>& c);
 
-  engine::Ref<LifeManager> lifesystem;
+  engine::Ref<LivesCounter> lifesystem;
   engine::ObjectRef liferotation;
   engine::TemplateRef oneup;
 };

@@ -57,6 +57,6 @@ class RandomItemSpawner : public engine::Script {
   std::vector<engine::ObjectRef> spawnPoins;
 
   void on_init() override;
-  // Creates one copy; also scheduled by LevelManagers2 after a respawn.
+  // Creates one copy; also scheduled by ReducedLevelManager after a respawn.
   void Spawn();
 };

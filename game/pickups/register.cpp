@@ -1,7 +1,8 @@
+#include "game/pickups/register.h"
+
 #include <string>
 
 #include "engine/object/registry.h"
-#include "game/game_classes.h"
 #include "game/pickups/ammo_item.h"
 #include "game/pickups/collectibles.h"
 #include "game/pickups/item_spawners.h"

@@ -2,7 +2,7 @@
 
 #include "engine/object/object.h"
 #include "engine/scene/world.h"
-#include "game/player/player_move.h"
+#include "game/player/player_controller.h"
 
 namespace {
 
@@ -61,13 +61,13 @@ void Camera_mowe::describe(engine::ClassBuilder<Camera_mowe>& c) {
 }
 
 void CameraControl::on_init() {
-  player = world().find<player_move>();
+  player = world().find<PlayerController>();
   isFoloming = true;
 }
 
 void CameraControl::on_frame() {
   if (!isFoloming) return;
-  player_move* p = player.get();
+  PlayerController* p = player.get();
   if (!p) return;
   const engine::Vec3 at = p->object().position();
   object().set_position({at.x + xOffset, at.y + yOffset, object().position().z});

@@ -13,7 +13,7 @@
 #include "engine/object/handle.h"
 #include "engine/object/registry.h"
 
-class player_move;
+class PlayerController;
 
 // One step of critically damped spring smoothing from current towards target over dt seconds
 // (smooth_time seconds to close most of the gap, no speed limit); velocity carries over from
@@ -46,7 +46,7 @@ class CameraControl : public engine::Script {
   void on_frame() override;
   static void describe(engine::ClassBuilder<CameraControl>& c);
 
-  engine::Ref<player_move> player;
+  engine::Ref<PlayerController> player;
   bool isFoloming = false;
   float xOffset = 0;
   float yOffset = 0;

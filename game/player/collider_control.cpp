@@ -2,10 +2,10 @@
 
 #include "engine/physics/shapes.h"
 #include "engine/scene/world.h"
-#include "game/player/player_move.h"
+#include "game/player/player_controller.h"
 
 void colidercontrol::on_init() {
-  player = world().find<player_move>();
+  player = world().find<PlayerController>();
   use(false);
 }
 

@@ -11,7 +11,7 @@
 namespace engine {
 class PolygonCollider;
 }
-class player_move;
+class PlayerController;
 
 class colidercontrol : public engine::Script {
  public:
@@ -21,7 +21,7 @@ class colidercontrol : public engine::Script {
 
   engine::Ref<engine::PolygonCollider> stand;
   engine::Ref<engine::PolygonCollider> crouch;
-  engine::Ref<player_move> player;
+  engine::Ref<PlayerController> player;
 
  private:
   void use(bool crouched);

@@ -3,15 +3,16 @@
 #include "engine/object/object.h"
 #include "engine/physics/contact.h"
 #include "engine/scene/world.h"
+#include "game/core/find_first.h"
 #include "game/core/player_contact.h"
-#include "game/core/sound_managers.h"
-#include "game/level/level_manager.h"
+#include "game/core/respawner.h"
+#include "game/core/sound_service.h"
+#include "game/player/player_controller.h"
 #include "game/player/player_health.h"
-#include "game/player/player_move.h"
 
 void knock_back_player(engine::Object* entered, const engine::Object& hurting) {
   if (!entered) return;
-  player_move* controller = entered->get<player_move>();
+  PlayerController* controller = entered->get<PlayerController>();
   if (!controller) return;
   controller->knockbackCount = controller->knockbackLenght;
   controller->knockFromRight = entered->position().x < hurting.position().x;
@@ -19,9 +20,9 @@ void knock_back_player(engine::Object* entered, const engine::Object& hurting) {
 
 void hit_player(engine::Object* entered, const engine::Object& hurting, int32_t damage,
                 const engine::TemplateRef& effect) {
-  HealthPlayer::HurtPlayer(damage);
+  PlayerHealth::HurtPlayer(damage);
   hurting.world().copy(effect, hurting.position(), hurting.rotation());
-  SoundManagers::PlaySound("hIT");
+  SoundService::PlaySound("hIT");
   knock_back_player(entered, hurting);
 }
 
@@ -31,7 +32,7 @@ void ContactHit::on_frame() {
 }
 
 void ContactHit::on_trigger_enter(const engine::Contact& contact) {
-  if (touched_by_player_name(contact)) HealthPlayer::HurtPlayer(damageToGive);
+  if (touched_by_player_name(contact)) PlayerHealth::HurtPlayer(damageToGive);
 }
 
 void ContactHit::describe(engine::ClassBuilder<ContactHit>& c) {
@@ -40,8 +41,8 @@ void ContactHit::describe(engine::ClassBuilder<ContactHit>& c) {
 
 void EnemyHURT::on_trigger_enter(const engine::Contact& contact) {
   if (!touched_by_player_name(contact)) return;
-  HealthPlayer::HurtPlayer(damageToGive);
-  SoundManagers::PlaySound("hIT");
+  PlayerHealth::HurtPlayer(damageToGive);
+  SoundService::PlaySound("hIT");
 }
 
 void EnemyHURT::describe(engine::ClassBuilder<EnemyHURT>& c) {
@@ -49,10 +50,10 @@ void EnemyHURT::describe(engine::ClassBuilder<EnemyHURT>& c) {
 }
 
 void KillPlayer::on_init() {
-  levelManager = world().find<LevelManager>();
+  levelManager = find_first<Respawner>(world());
 }
 
 void KillPlayer::on_trigger_enter(const engine::Contact& contact) {
   if (!touched_by_player_name(contact)) return;
-  if (LevelManager* lm = levelManager.get()) lm->RespawnPlayer();
+  if (Respawner* lm = levelManager.get()) lm->RespawnPlayer();
 }

@@ -12,7 +12,7 @@ namespace engine {
 class Object;
 struct Contact;
 }  // namespace engine
-class LevelManager;
+class Respawner;
 
 // The knockback contract, applied right after HurtPlayer: the controller on `entered` (the
 // object whose collider touched the hurting object) is knocked back for its own
@@ -47,12 +47,12 @@ class EnemyHURT : public engine::Script {
 };
 
 // KillPlayer: a pit. Sends the player back to the checkpoint without costing health or a life.
-// Looked up: levelManager (found by type).
+// Looked up: levelManager (the level's Respawner, the first one).
 class KillPlayer : public engine::Script {
  public:
   void on_init() override;
   void on_trigger_enter(const engine::Contact& contact) override;
   static void describe(engine::ClassBuilder<KillPlayer>&) {}
 
-  engine::Ref<LevelManager> levelManager;
+  engine::Ref<Respawner> levelManager;
 };

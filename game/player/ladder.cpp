@@ -3,10 +3,10 @@
 #include "engine/physics/contact.h"
 #include "engine/scene/world.h"
 #include "game/core/player_contact.h"
-#include "game/player/player_move.h"
+#include "game/player/player_controller.h"
 
 void Leader::on_init() {
-  player = world().find<player_move>();
+  player = world().find<PlayerController>();
 }
 
 void Leader::on_trigger_enter(const engine::Contact& contact) {

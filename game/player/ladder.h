@@ -8,7 +8,7 @@
 #include "engine/object/handle.h"
 #include "engine/object/registry.h"
 
-class player_move;
+class PlayerController;
 
 class Leader : public engine::Script {
  public:
@@ -17,5 +17,5 @@ class Leader : public engine::Script {
   void on_trigger_exit(const engine::Contact& contact) override;
   static void describe(engine::ClassBuilder<Leader>&) {}
 
-  engine::Ref<player_move> player;
+  engine::Ref<PlayerController> player;
 };

@@ -6,54 +6,55 @@
 #include "engine/scene/world.h"
 #include "engine/store/store.h"
 #include "engine/ui/slider.h"
-#include "game/core/sound_managers.h"
+#include "game/core/find_first.h"
+#include "game/core/lives_counter.h"
+#include "game/core/respawner.h"
+#include "game/core/sound_service.h"
 #include "game/core/store_keys.h"
-#include "game/hud/life_manager.h"
-#include "game/level/level_manager.h"
-#include "game/player/player_move.h"
+#include "game/player/player_controller.h"
 
-void HealthPlayer::HurtPlayer(int32_t damageToGive) {
+void PlayerHealth::HurtPlayer(int32_t damageToGive) {
   int32_t& health = playerHealth();
   health = counter_plus(health, -int64_t{damageToGive});
   engine::progress_store().set(store_keys::kPlayerCurrentHealth, health);
 }
 
-void HealthPlayer::FullHealth() {
+void PlayerHealth::FullHealth() {
   playerHealth() = engine::progress_store().get(store_keys::kPlayerMaxHealth);
   engine::progress_store().set(store_keys::kPlayerCurrentHealth, playerHealth());
 }
 
-void HealthPlayer::on_init() {
+void PlayerHealth::on_init() {
   engine::PhysicsLayers& layers = engine::physics_layers();
   playerLayer = object().layer();
   enemyLayer = engine::layer_names().layer_named("Enemy");
   layers.set_contacts(playerLayer, enemyLayer, true);
-  player = world().find<player_move>();
+  player = world().find<PlayerController>();
   healtBar = object().get<engine::Slider>();
   isDead = false;
   playerHealth() = engine::progress_store().get(store_keys::kPlayerCurrentHealth);
-  LevelManager = world().find<::LevelManager>();
-  lifesystem = world().find<LifeManager>();
+  LevelManager = find_first<Respawner>(world());
+  lifesystem = find_first<LivesCounter>(world());
 }
 
-void HealthPlayer::on_frame() {
+void PlayerHealth::on_frame() {
   if (playerHealth() <= 0 && !isDead) die();
   if (playerHealth() > maxPlayerHealth) playerHealth() = maxPlayerHealth;  // shown, not stored
   if (engine::Slider* bar = healtBar.get()) bar->set_value(static_cast<float>(playerHealth()));
 }
 
-void HealthPlayer::die() {
+void PlayerHealth::die() {
   playerHealth() = 0;  // not stored: the store keeps the value the last hit left
-  if (::LevelManager* lm = LevelManager.get()) lm->RespawnPlayer();
+  if (Respawner* lm = LevelManager.get()) lm->RespawnPlayer();
   isDead = true;
   engine::physics_layers().set_contacts(playerLayer, enemyLayer, true);
-  if (LifeManager* lives = lifesystem.get()) lives->TakeLife();
-  if (player_move* p = player.get()) p->object().set_active(false);
-  SoundManagers::PlaySound("Dead");
+  if (LivesCounter* lives = lifesystem.get()) lives->TakeLife();
+  if (PlayerController* p = player.get()) p->object().set_active(false);
+  SoundService::PlaySound("Dead");
 }
 
-void HealthPlayer::describe(engine::ClassBuilder<HealthPlayer>& c) {
-  c.field("maxPlayerHealth", &HealthPlayer::maxPlayerHealth)
-      .field("isDead", &HealthPlayer::isDead)
-      .method("FullHealth", &HealthPlayer::FullHealth);
+void PlayerHealth::describe(engine::ClassBuilder<PlayerHealth>& c) {
+  c.field("maxPlayerHealth", &PlayerHealth::maxPlayerHealth)
+      .field("isDead", &PlayerHealth::isDead)
+      .method("FullHealth", &PlayerHealth::FullHealth);
 }

@@ -1,12 +1,12 @@
 #pragma once
-// HealthPlayer: watches the shared health counter from the level's health bar. Anything that
-// hurts the player calls the class-wide HurtPlayer; this script's frame step then turns a health
-// of 0 or less into one death (respawn, a life taken, the player deactivated), cuts a health
-// above the maximum back, and shows the counter on the bar.
+// PlayerHealth ("HealthPlayer" in the scene data): watches the shared health counter from the
+// level's health bar. Anything that hurts the player calls the class-wide HurtPlayer; this script's
+// frame step then turns a health of 0 or less into one death (respawn, a life taken, the player
+// deactivated), cuts a health above the maximum back, and shows the counter on the bar.
 //
-// Looked up: healtBar (slider on the own object); LevelManager, lifesystem, player (found by
-// type). playerHealth comes from the store's "PlayerCurrentHealth"; isDead is reset to false
-// at initialisation.
+// Looked up: healtBar (slider on the own object); player (found by type); LevelManager (the
+// level's Respawner) and lifesystem (its LivesCounter), the first of each. playerHealth comes
+// from the store's "PlayerCurrentHealth"; isDead is reset to false at initialisation.
 
 #include <cstdint>
 
@@ -18,11 +18,11 @@
 namespace engine {
 class Slider;
 }
-class LevelManager;
-class LifeManager;
-class player_move;
+class LivesCounter;
+class Respawner;
+class PlayerController;
 
-class HealthPlayer : public engine::Script {
+class PlayerHealth : public engine::Script {
  public:
   // The class-wide health counter (shared_counters().health).
   static int32_t& playerHealth() { return shared_counters().health; }
@@ -34,15 +34,15 @@ class HealthPlayer : public engine::Script {
 
   void on_init() override;
   void on_frame() override;
-  static void describe(engine::ClassBuilder<HealthPlayer>& c);
+  static void describe(engine::ClassBuilder<PlayerHealth>& c);
 
   // Upper bound applied every frame; a respawn restores the stored "PlayerMaxHealth" instead.
   int32_t maxPlayerHealth = 0;
-  engine::Ref<::LevelManager> LevelManager;
+  engine::Ref<Respawner> LevelManager;
   engine::Ref<engine::Slider> healtBar;
   bool isDead = false;  // from the death until the respawn sequence clears it
-  engine::Ref<LifeManager> lifesystem;
-  engine::Ref<player_move> player;
+  engine::Ref<LivesCounter> lifesystem;
+  engine::Ref<PlayerController> player;
   int32_t playerLayer = 0;
   int32_t enemyLayer = -1;
 

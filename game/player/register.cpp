@@ -1,22 +1,23 @@
+#include "game/player/register.h"
+
 #include "engine/object/registry.h"
-#include "game/game_classes.h"
 #include "game/player/camera_follow.h"
 #include "game/player/collider_control.h"
-#include "game/player/enemy_contakt.h"
+#include "game/player/enemy_stomp.h"
 #include "game/player/hurt_zones.h"
-#include "game/player/knife_controler.h"
 #include "game/player/ladder.h"
 #include "game/player/parallax.h"
+#include "game/player/player_controller.h"
 #include "game/player/player_health.h"
-#include "game/player/player_move.h"
+#include "game/player/thrown_apple.h"
 #include "game/player/touch_control.h"
 
 void register_player_classes(engine::Registry& registry) {
-  registry.add<player_move>("player_move");
+  registry.add<PlayerController>("player_move");
   registry.add<colidercontrol>("colidercontrol");
   registry.add<Leader>("Leader");
   registry.add<touchControl>("touchControl");
-  registry.add<HealthPlayer>("HealthPlayer");
+  registry.add<PlayerHealth>("HealthPlayer");
   registry.add<ContactHit>("ContactHit");
   registry.add<EnemyHURT>("EnemyHURT");
   registry.add<KillPlayer>("KillPlayer");
@@ -27,6 +28,6 @@ void register_player_classes(engine::Registry& registry) {
   registry.add<Paralaxefect>("Paralaxefect");
   registry.add<scrollbg>("scrollbg");
   registry.add<menusky>("menusky");
-  registry.add<knifeControler>("knifeControler");
-  registry.add<EnemyContakt>("EnemyContakt");
+  registry.add<ThrownApple>("knifeControler");
+  registry.add<EnemyStomp>("EnemyContakt");
 }

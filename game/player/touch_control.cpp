@@ -1,10 +1,10 @@
 #include "game/player/touch_control.h"
 
 #include "engine/scene/world.h"
-#include "game/player/player_move.h"
+#include "game/player/player_controller.h"
 
 void touchControl::on_init() {
-  player = world().find<player_move>();
+  player = world().find<PlayerController>();
 }
 
 void touchControl::LeftArrow() {

@@ -9,7 +9,7 @@
 #include "engine/object/handle.h"
 #include "engine/object/registry.h"
 
-class player_move;
+class PlayerController;
 
 class touchControl : public engine::Script {
  public:
@@ -22,5 +22,5 @@ class touchControl : public engine::Script {
   void on_init() override;
   static void describe(engine::ClassBuilder<touchControl>& c);
 
-  engine::Ref<player_move> player;
+  engine::Ref<PlayerController> player;
 };

@@ -1,5 +1,6 @@
+#include "game/sandbox/register.h"
+
 #include "engine/object/registry.h"
-#include "game/game_classes.h"
 #include "game/sandbox/sandbox_progress.h"
 #include "game/sandbox/sandbox_start.h"
 

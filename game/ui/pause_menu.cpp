@@ -7,10 +7,10 @@
 #include "engine/scene/world.h"
 #include "engine/ui/slider.h"
 #include "game/core/game_layers.h"
-#include "game/core/sound_managers.h"
+#include "game/core/sound_service.h"
 #include "game/core/volume_setting.h"
 #include "game/hud/life_manager.h"
-#include "game/player/player_move.h"
+#include "game/player/player_controller.h"
 
 namespace {
 
@@ -20,8 +20,8 @@ struct PauseState {
 
 constexpr const char* kTitleScene = "Menu";
 
-void set_controller(const engine::Ref<player_move>& player, bool on) {
-  if (player_move* p = player.get()) p->set_enabled(on);
+void set_controller(const engine::Ref<PlayerController>& player, bool on) {
+  if (PlayerController* p = player.get()) p->set_enabled(on);
 }
 
 }  // namespace
@@ -39,14 +39,14 @@ bool& PauseMenu::GameIsPaused() {
 }
 
 void PauseMenu::on_init() {
-  player = world().find<player_move>();
+  player = world().find<PlayerController>();
   lifesystem = world().find<LifeManager>();
   newSong = object().get<engine::SoundSource>();
 }
 
 void PauseMenu::on_frame() {
   const engine::Input& in = world().input();
-  if (in.pressed("Vertical")) SoundManagers::PlaySound("select");
+  if (in.pressed("Vertical")) SoundService::PlaySound("select");
   if (in.pressed("Cancel")) {
     if (GameIsPaused())
       Resume();
@@ -61,7 +61,7 @@ void PauseMenu::Pause() {
   GameIsPaused() = true;
   if (engine::SoundSource* song = newSong.get()) song->pause();
   set_controller(player, false);
-  SoundManagers::PlaySound("paused");
+  SoundService::PlaySound("paused");
 }
 
 void PauseMenu::Resume() {
@@ -70,7 +70,7 @@ void PauseMenu::Resume() {
   GameIsPaused() = false;
   start_song(newSong.get());
   set_controller(player, true);
-  SoundManagers::PlaySound("paused");
+  SoundService::PlaySound("paused");
 }
 
 void PauseMenu::LoadMenu() {
@@ -80,15 +80,15 @@ void PauseMenu::LoadMenu() {
   set_player_enemy_contacts(true);
   GameIsPaused() = false;
   world().request_scene(kTitleScene);
-  SoundManagers::PlaySound("paused");
+  SoundService::PlaySound("paused");
 }
 
 void PauseMenu::OnHover() {
-  SoundManagers::PlaySound("select");
+  SoundService::PlaySound("select");
 }
 
 void PauseMenu::OnClick() {
-  SoundManagers::PlaySound("presstart");
+  SoundService::PlaySound("presstart");
 }
 
 void PauseMenu::describe(engine::ClassBuilder<PauseMenu>& c) {

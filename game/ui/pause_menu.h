@@ -18,7 +18,7 @@ class AudioMixer;
 class Slider;
 class SoundSource;
 }  // namespace engine
-class player_move;
+class PlayerController;
 class LifeManager;
 
 // Continues paused music, or starts it again when it was stopped.
@@ -41,7 +41,7 @@ class PauseMenu : public engine::Script {
   static void describe(engine::ClassBuilder<PauseMenu>& c);
 
   engine::ObjectRef pauseMenuUI;
-  engine::Ref<player_move> player;
+  engine::Ref<PlayerController> player;
   engine::Ref<LifeManager> lifesystem;
   engine::Ref<engine::SoundSource> newSong;
   int32_t playerLives = 0;

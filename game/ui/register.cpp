@@ -1,5 +1,6 @@
+#include "game/ui/register.h"
+
 #include "engine/object/registry.h"
-#include "game/game_classes.h"
 #include "game/ui/adverts.h"
 #include "game/ui/pause_menu.h"
 #include "game/ui/shop.h"
@@ -10,7 +11,7 @@ void register_ui_classes(engine::Registry& registry) {
   registry.add<PauseMenu>("PauseMenu");
   registry.add<paused>("paused");
   registry.add<SettingMenu>("SettingMenu");
-  registry.add<shop>("shop");
+  registry.add<Shop>("shop");
   registry.add<openshop>("openshop");
   registry.add<adsmirulo>("adsmirulo");
   registry.add<adsExit>("adsExit");

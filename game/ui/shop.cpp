@@ -8,51 +8,55 @@
 #include "engine/ui/label.h"
 #include "game/core/counters.h"
 #include "game/core/score.h"
-#include "game/core/sound_managers.h"
+#include "game/core/sound_service.h"
 #include "game/core/store_keys.h"
 #include "game/hud/life_manager.h"
-#include "game/player/player_move.h"
+#include "game/player/player_controller.h"
 #include "game/ui/pause_menu.h"
 
-void shop::on_init() {
+void Shop::on_init() {
   moneyAmount = engine::progress_store().get(store_keys::kCurrentPlayerScore);
   lifesystem = world().find<LifeManager>();
   scoreTake = world().find<Score>();
 }
 
-void shop::on_frame() {
+void Shop::on_frame() {
   if (engine::Button* b = buyButton.get()) b->set_enabled(moneyAmount >= kApplePrice);
   if (engine::Button* b = buyLifeButton.get()) b->set_enabled(moneyAmount >= kLifePrice);
 }
 
-void shop::buyApple() {
+void Shop::add_coin() {
+  moneyAmount = counter_plus(moneyAmount, 1);
+}
+
+void Shop::buyApple() {
   moneyAmount = counter_plus(moneyAmount, -kApplePrice);
   shared_counters().ammo = counter_plus(shared_counters().ammo, kApples);
   if (Score* score = scoreTake.get()) score->MinusPoint();
 }
 
-void shop::buyLife() {
+void Shop::buyLife() {
   moneyAmount = counter_plus(moneyAmount, -kLifePrice);
   if (LifeManager* lives = lifesystem.get()) lives->GiveLife();
   if (Score* score = scoreTake.get()) score->MinusLifePoint();
 }
 
-void shop::describe(engine::ClassBuilder<shop>& c) {
-  c.field("moneyAmount", &shop::moneyAmount)
-      .field("moneyAmountText", &shop::moneyAmountText)
-      .field("buyButton", &shop::buyButton)
-      .field("buyLifeButton", &shop::buyLifeButton)
-      .field("MinusPoint", &shop::MinusPoint)
-      .field("MinusLifePoint", &shop::MinusLifePoint)
-      .method("buyApple", &shop::buyApple)
-      .method("buyLife", &shop::buyLife);
+void Shop::describe(engine::ClassBuilder<Shop>& c) {
+  c.field("moneyAmount", &Shop::moneyAmount)
+      .field("moneyAmountText", &Shop::moneyAmountText)
+      .field("buyButton", &Shop::buyButton)
+      .field("buyLifeButton", &Shop::buyLifeButton)
+      .field("MinusPoint", &Shop::MinusPoint)
+      .field("MinusLifePoint", &Shop::MinusLifePoint)
+      .method("buyApple", &Shop::buyApple)
+      .method("buyLife", &Shop::buyLife);
 }
 
 void openshop::on_init() {
   m_Activate = false;
   if (engine::Object* panel = open.get()) panel->set_active(false);
   Song = world().find<PauseMenu>();
-  player = world().find<player_move>();
+  player = world().find<PlayerController>();
 }
 
 void openshop::showdomino() {
@@ -60,7 +64,7 @@ void openshop::showdomino() {
   if (PauseMenu* pause = Song.get()) song = pause->newSong.get();
   if (m_Activate) {
     world().clock().set_time_scale(1);
-    if (player_move* p = player.get()) p->set_enabled(true);
+    if (PlayerController* p = player.get()) p->set_enabled(true);
     if (engine::Object* panel = open.get()) panel->set_active(false);
     m_Activate = false;
     start_song(song);
@@ -69,9 +73,9 @@ void openshop::showdomino() {
     if (engine::Object* panel = open.get()) panel->set_active(true);
     m_Activate = true;
     if (song) song->pause();
-    if (player_move* p = player.get()) p->set_enabled(false);
+    if (PlayerController* p = player.get()) p->set_enabled(false);
   }
-  SoundManagers::PlaySound("shop");
+  SoundService::PlaySound("shop");
 }
 
 void openshop::describe(engine::ClassBuilder<openshop>& c) {

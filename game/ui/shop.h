@@ -5,14 +5,15 @@
 // same amount. The purchases do not test the price: only the buttons' enabled state guards
 // them, checked every frame.
 //
-// shop looks up lifesystem and scoreTake by type; openshop looks up player and Song (the
-// scene's PauseMenu, whose newSong is the level music) by type.
+// Shop ("shop" in the scene data) looks up lifesystem and scoreTake by type; openshop looks up
+// player and Song (the scene's PauseMenu, whose newSong is the level music) by type.
 
 #include <cstdint>
 
 #include "engine/object/component.h"
 #include "engine/object/handle.h"
 #include "engine/object/registry.h"
+#include "game/core/coin_purse.h"
 
 namespace engine {
 class Button;
@@ -21,9 +22,9 @@ class Label;
 class LifeManager;
 class PauseMenu;
 class Score;
-class player_move;
+class PlayerController;
 
-class shop : public engine::Script {
+class Shop : public CoinPurse {
  public:
   static constexpr int32_t kApplePrice = 20;
   static constexpr int32_t kApples = 10;
@@ -31,10 +32,11 @@ class shop : public engine::Script {
 
   void buyApple();
   void buyLife();
+  void add_coin() override;
 
   void on_init() override;
   void on_frame() override;
-  static void describe(engine::ClassBuilder<shop>& c);
+  static void describe(engine::ClassBuilder<Shop>& c);
 
   int32_t moneyAmount = 0;
   engine::Ref<engine::Label> moneyAmountText;
@@ -57,6 +59,6 @@ class openshop : public engine::Script {
 
   engine::ObjectRef open;
   bool m_Activate = false;
-  engine::Ref<player_move> player;
+  engine::Ref<PlayerController> player;
   engine::Ref<PauseMenu> Song;
 };

@@ -12,8 +12,8 @@
 
 namespace {
 
-void write_prompt(const engine::Ref<gamemaster>& gm, const char* text) {
-  if (gamemaster* g = gm.get())
+void write_prompt(const engine::Ref<SharedPrompt>& gm, const char* text) {
+  if (SharedPrompt* g = gm.get())
     if (engine::Label* label = g->InputText.get()) label->set_text(text);
 }
 
@@ -21,7 +21,7 @@ void write_prompt(const engine::Ref<gamemaster>& gm, const char* text) {
 
 void Sign::on_init() {
   engine::Object* master = world().find_tagged("GameMaster");
-  gm = master ? master->get<gamemaster>() : nullptr;
+  gm = master ? master->get<SharedPrompt>() : nullptr;
 }
 
 void Sign::on_trigger_enter(const engine::Contact& contact) {

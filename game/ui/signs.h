@@ -3,7 +3,7 @@
 //
 // Sign: while the character (tagged "Player") stands in its zone the shared prompt label says
 // "?"; leaving clears it, whatever a door wrote meanwhile (the last writer wins). gm is the
-// gamemaster of the object tagged "GameMaster", found at initialisation.
+// SharedPrompt of the object tagged "GameMaster", found at initialisation.
 //
 // SecterArea: a false wall of sprites (wallElements) that fades out at disappearRate opacity a
 // second while the character is inside its zone and back in once it has left, when toggleWall
@@ -19,7 +19,7 @@
 namespace engine {
 class SpriteRenderer;
 }
-class gamemaster;
+class SharedPrompt;
 
 class Sign : public engine::Script {
  public:
@@ -28,7 +28,7 @@ class Sign : public engine::Script {
   void on_trigger_exit(const engine::Contact& contact) override;
   static void describe(engine::ClassBuilder<Sign>&) {}
 
-  engine::Ref<gamemaster> gm;
+  engine::Ref<SharedPrompt> gm;
 };
 
 class SecterArea : public engine::Script {

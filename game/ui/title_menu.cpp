@@ -8,7 +8,7 @@
 #include "engine/store/store.h"
 #include "engine/ui/image.h"
 #include "game/core/counters.h"
-#include "game/core/sound_managers.h"
+#include "game/core/sound_service.h"
 #include "game/core/store_keys.h"
 #include "game/level/fade.h"
 #include "game/level/scene_loading.h"
@@ -24,7 +24,7 @@ void StartMenu::on_frame() {
 void StartMenu::OpenMenu() {
   if (engine::Object* o = openmenu.get()) o->set_active(true);
   if (engine::Object* o = startmenu.get()) o->set_active(false);
-  SoundManagers::PlaySound("presstart");
+  SoundService::PlaySound("presstart");
 }
 
 void StartMenu::LoadLevel(float sceneIndex) {
@@ -54,32 +54,32 @@ void StartMenu::describe(engine::ClassBuilder<StartMenu>& c) {
 
 void GaMEsTART::on_frame() {
   engine::Input& in = world().input();
-  if (in.pressed("VerticalP")) SoundManagers::PlaySound("select");
+  if (in.pressed("VerticalP")) SoundService::PlaySound("select");
   if (in.pressed("Start")) {
     // The button's order differs: here the loading screen shows before the fade hides click.
-    SoundManagers::PlaySound("presstart");
+    SoundService::PlaySound("presstart");
     if (engine::Object* o = loadingScreen.get()) o->set_active(true);
     start(Fading());
   }
 }
 
 void GaMEsTART::PlayGame() {
-  SoundManagers::PlaySound("presstart");
+  SoundService::PlaySound("presstart");
   start(Fading());
   if (engine::Object* o = loadingScreen.get()) o->set_active(true);
 }
 
 void GaMEsTART::Quit() {
-  SoundManagers::PlaySound("presstart");
+  SoundService::PlaySound("presstart");
   start(Quitgame());
 }
 
 void GaMEsTART::OnClick() {
-  SoundManagers::PlaySound("presstart");
+  SoundService::PlaySound("presstart");
 }
 
 void GaMEsTART::OnHover() {
-  SoundManagers::PlaySound("select");
+  SoundService::PlaySound("select");
 }
 
 engine::Sequence GaMEsTART::Fading() {
@@ -128,7 +128,7 @@ void Menu::Exit() {
   engine::Store& store = engine::progress_store();
   store.set(level2Tag, 0);
   store.set(level3Tag, 0);
-  SoundManagers::PlaySound("paused");
+  SoundService::PlaySound("paused");
 }
 
 void Menu::describe(engine::ClassBuilder<Menu>& c) {

@@ -56,7 +56,7 @@
 #include "engine/time/random.h"
 #include "game/core/counters.h"
 #include "game/game_classes.h"
-#include "game/player/player_move.h"
+#include "game/player/player_controller.h"
 
 namespace {
 
@@ -98,7 +98,7 @@ struct Runner {
     std::ostringstream s;
     s << "frame " << frame << " scene " << world.scene().name;
     if (engine::Object* p = player()) {
-      auto* move = p->get<player_move>();
+      auto* move = p->get<PlayerController>();
       s << " x " << p->position().x << " y " << p->position().y;
       if (auto* body = p->get<engine::Body>()) s << " vy " << body->velocity().y;
       if (move)
@@ -139,7 +139,7 @@ struct Runner {
       return w[1] == "near" ? near : !near;
     }
     if (!p || !p->active()) return false;
-    auto* move = p->get<player_move>();
+    auto* move = p->get<PlayerController>();
     if (w[1] == "grounded") return move && move->grounded;
     if (w[1] == "airborne") return move && !move->grounded;
     if (w[1] == "falling") {

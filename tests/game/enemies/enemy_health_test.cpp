@@ -163,7 +163,7 @@ std::string feet_player(float x) {
        {"class": "EnemyContakt", "damageToGive": 1, "bounceOnEnemy": 7}]}]})";
 }
 
-TEST(EnemyContakt, DamagesTheEnemyAndBouncesKeepingTheHorizontalSpeed) {
+TEST(EnemyStomp, DamagesTheEnemyAndBouncesKeepingTheHorizontalSpeed) {
   test::GameWorld t;
   t.load(ground_scene(enemy({.x = 0.3f}) + "," + feet_player(0)));
   engine::Body* body = nullptr;
@@ -179,7 +179,7 @@ TEST(EnemyContakt, DamagesTheEnemyAndBouncesKeepingTheHorizontalSpeed) {
   EXPECT_EQ(t.plays_of("HitEnemy"), 1) << "the enemy's own sound; the trigger plays none";
 }
 
-TEST(EnemyContakt, AnEnemyPartWithoutHitPointsNeitherTakesDamageNorBounces) {
+TEST(EnemyStomp, AnEnemyPartWithoutHitPointsNeitherTakesDamageNorBounces) {
   test::GameWorld t;
   t.load(ground_scene(R"({"name": "shell", "tag": "Enemy", "layer": 8, "position": [0.3, 0.3],
       "components": [{"class": "BoxCollider", "size": [0.8, 0.6]}]},)" +

@@ -131,7 +131,7 @@ TEST(EnemySpawner, ManagerTablesMatchTheFamilyFlags) {
     EXPECT_TRUE(lm.insert(s.class_name).second) << s.class_name;
     EXPECT_NE(engine::registry().find(s.class_name), nullptr) << s.class_name;
   }
-  for (const RespawnSpawnerSlot& s : kLevelManagers2Spawners) {
+  for (const RespawnSpawnerSlot& s : kReducedLevelManagerSpawners) {
     EXPECT_NE(engine::registry().find(s.class_name), nullptr) << s.class_name;
     if (std::any_of(kEnemySpawnerKinds.begin(), kEnemySpawnerKinds.end(),
                     [&](const EnemySpawnerKind& k) { return k.class_name == s.class_name; }))

@@ -81,9 +81,9 @@ TEST(ArrowTrap, AfterTheCharacterDiesInsideItWaitsForItToComeBack) {
   t.object("player").set_position({-5, 0.75, 0});
   t.step(3);
   ASSERT_EQ(t.plays_of("arrow"), 1);
-  t.component<HealthPlayer>("health").isDead = true;
+  t.component<PlayerHealth>("health").isDead = true;
   t.step();
-  t.component<HealthPlayer>("health").isDead = false;  // back, still in the zone
+  t.component<PlayerHealth>("health").isDead = false;  // back, still in the zone
   t.step_seconds(3);
   EXPECT_EQ(t.plays_of("arrow"), 1);
   t.object("player").set_position({20, 0.75, 0});

@@ -60,7 +60,7 @@ TEST(LifeManager, DeathWithNoLivesLeftIsGameOver) {
   t.step(1);
   auto& music = t.component<engine::SoundSource>("music");
   EXPECT_TRUE(music.is_playing());
-  HealthPlayer::HurtPlayer(3);
+  PlayerHealth::HurtPlayer(3);
   t.step(2);
   EXPECT_EQ(store_value(t, keys::kPlayerCurrentLives), -1);
   EXPECT_EQ(lives_label(t), "x 0");

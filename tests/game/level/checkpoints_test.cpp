@@ -11,7 +11,7 @@
 #include "engine/object/object.h"
 #include "game/level/checkpoints.h"
 #include "game/level/level_manager.h"
-#include "game/level/level_manager2.h"
+#include "game/level/reduced_level_manager.h"
 #include "game/level_fixture.h"
 
 namespace {
@@ -129,7 +129,7 @@ TEST(chekPoint2, FlagsItLitStayLitAndTheLastTouchedIsTheRespawnPoint) {
   touch(t, 10);
   touch(t, 0);
   touch(t, 20);
-  EXPECT_EQ(t.world().find<LevelManagers2>()->chekpoint.get(), t.find("B"));
+  EXPECT_EQ(t.world().find<ReducedLevelManager>()->chekpoint.get(), t.find("B"));
   EXPECT_TRUE(animating(t, "A"));
   EXPECT_TRUE(animating(t, "B"));
   EXPECT_EQ(log_count("Activated Chekpoint (20.0, 1.0, 0.0)"), 1u);

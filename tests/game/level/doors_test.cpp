@@ -12,7 +12,7 @@
 #include "engine/ui/label.h"
 #include "game/core/game_layers.h"
 #include "game/level/doors.h"
-#include "game/player/player_move.h"
+#include "game/player/player_controller.h"
 #include "support/game_world.h"
 
 namespace {
@@ -63,7 +63,7 @@ void set_black(test::GameWorld& t, float opacity) {
   t.component<engine::Image>("black").set_opacity(opacity);
 }
 bool controls_taken(test::GameWorld& t) {
-  return !t.component<player_move>("player").enabled();
+  return !t.component<PlayerController>("player").enabled();
 }
 
 TEST(ExitDoor, EveryClassWritesItsOwnPromptOnEntryAndLeavingClearsTheLabel) {

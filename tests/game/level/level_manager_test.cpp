@@ -13,12 +13,12 @@
 #include "game/core/counters.h"
 #include "game/enemies/enemy_spawner.h"
 #include "game/level/level_manager.h"
-#include "game/level/level_manager2.h"
+#include "game/level/reduced_level_manager.h"
 #include "game/level_fixture.h"
 #include "game/pickups/item_spawners.h"
 #include "game/player/hurt_zones.h"
+#include "game/player/player_controller.h"
 #include "game/player/player_health.h"
-#include "game/player/player_move.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ using fixture::store_value;
 namespace keys = store_keys;
 
 // Spawners of three kinds: two the full manager re-triggers (EnemyManagers, EnemyRat) and one
-// that no manager does (rateight), plus a random gem spawner (re-triggered by LevelManagers2).
+// that no manager does (rateight), plus a random gem spawner (re-triggered by ReducedLevelManager).
 const char* kSpawners = R"(
     {"name": "sp", "position": [7, 1]},
     {"name": "s1", "components": [{"class": "EnemyManagers", "enemy": "Enemy", "spawnPoins": ["sp"]}]},
@@ -69,13 +69,13 @@ TEST(LevelManager, RespawnSequenceStepByStep) {
   t.load(fixture::level_scene({.objects = std::string(kSpawners) + kLeftovers}));
   t.step(1);
   shared_counters().ammo = 5;
-  HealthPlayer::HurtPlayer(3);
+  PlayerHealth::HurtPlayer(3);
   t.step(1);  // the health script sees 0: death
 
   EXPECT_EQ(log_count("Player Respawn"), 1u);
   EXPECT_EQ(shared_counters().ammo, 0);
   EXPECT_FALSE(player(t).active());
-  EXPECT_FALSE(player(t).get<player_move>()->enabled());
+  EXPECT_FALSE(player(t).get<PlayerController>()->enabled());
   ASSERT_EQ(count(t, "DeathEffect(Clone)"), 1u);
   EXPECT_EQ(t.object("DeathEffect(Clone)").position(), (engine::Vec3{0, 0, 0}));
   EXPECT_EQ(store_value(t, keys::kPlayerCurrentLives), 1);
@@ -91,13 +91,13 @@ TEST(LevelManager, RespawnSequenceStepByStep) {
   const int waited = frames_until(t, [&] { return player(t).active(); });
   EXPECT_NEAR(t.time() - died, 1.0, 1.5 / 60) << "back after respawnDelay (" << waited << ")";
   EXPECT_EQ(player(t).position(), (engine::Vec3{-4, 2, 0}));
-  EXPECT_TRUE(player(t).get<player_move>()->enabled());
+  EXPECT_TRUE(player(t).get<PlayerController>()->enabled());
   auto* look = player(t).get<engine::SpriteRenderer>();
   EXPECT_TRUE(look->enabled());
   EXPECT_EQ(look->material_color(), (engine::Color{1, 1, 1, 1}));
-  EXPECT_EQ(HealthPlayer::playerHealth(), 4) << "full health is the stored maximum";
+  EXPECT_EQ(PlayerHealth::playerHealth(), 4) << "full health is the stored maximum";
   EXPECT_EQ(store_value(t, keys::kPlayerCurrentHealth), 4);
-  EXPECT_FALSE(t.component<HealthPlayer>("healthBar").isDead);
+  EXPECT_FALSE(t.component<PlayerHealth>("healthBar").isDead);
   ASSERT_EQ(count(t, "RespawnEffect(Clone)"), 1u);
   EXPECT_EQ(t.object("RespawnEffect(Clone)").position(), (engine::Vec3{-4, 2, 0}));
   EXPECT_NEAR(t.object("RespawnEffect(Clone)").angle(), 15, 1e-3);
@@ -136,7 +136,7 @@ TEST(LevelManager, FindsOneSpawnerPerKindTheLevelHolds) {
   EXPECT_FALSE(t.component<RandomItemSpawner>("s4").is_scheduled("Spawn"));
 }
 
-TEST(LevelManagers2, RespawnSequenceStepByStep) {
+TEST(ReducedLevelManager, RespawnSequenceStepByStep) {
   test::GameWorld t;
   fixture::set_progress(t, 3, 4, 2);
   t.store().set(keys::kCurrentPlayerScore, 50);
@@ -150,12 +150,12 @@ TEST(LevelManagers2, RespawnSequenceStepByStep) {
   t.step_until([&] { return count(t, "GemPick(Clone)") == 1; });  // the first gem, at 0.1 s
   engine::physics_layers().set_contacts(11, 8, false);
   shared_counters().ammo = 5;
-  t.component<LevelManagers2>("level").call("RespawnPlayer2");
+  t.component<ReducedLevelManager>("level").call("RespawnPlayer2");
 
   EXPECT_EQ(log_count("Player Respawn"), 1u);
   EXPECT_EQ(store_value(t, keys::kCurrentPlayerScore), 30);
   EXPECT_EQ(shared_counters().ammo, 0);
-  EXPECT_FALSE(player(t).get<player_move>()->enabled());
+  EXPECT_FALSE(player(t).get<PlayerController>()->enabled());
   EXPECT_FALSE(player(t).get<engine::SpriteRenderer>()->enabled()) << "the player vanishes";
   EXPECT_EQ(count(t, "DeathEffect(Clone)"), 1u);
   const double died = t.time();
@@ -169,11 +169,11 @@ TEST(LevelManagers2, RespawnSequenceStepByStep) {
   frames_until(t, [&] { return player(t).get<engine::SpriteRenderer>()->enabled(); });
   EXPECT_NEAR(t.time() - died, 1.0, 1.5 / 60);
   EXPECT_EQ(player(t).position(), (engine::Vec3{-4, 2, 0}));
-  EXPECT_TRUE(player(t).get<player_move>()->enabled());
+  EXPECT_TRUE(player(t).get<PlayerController>()->enabled());
   EXPECT_EQ(player(t).get<engine::SpriteRenderer>()->material_color(), (engine::Color{1, 0, 0, 1}))
       << "the reduced manager leaves the colour";
   EXPECT_FALSE(engine::physics_layers().contacts(11, 8)) << "nor touches contacts";
-  EXPECT_EQ(HealthPlayer::playerHealth(), 4);
+  EXPECT_EQ(PlayerHealth::playerHealth(), 4);
   EXPECT_EQ(count(t, "RespawnEffect(Clone)"), 1u);
 
   const double back = t.time();
@@ -206,7 +206,7 @@ TEST(KillPlayer, PitRespawnsWithoutLoss) {
               c.respawns ? (engine::Vec3{-4, 2, 0}) : (engine::Vec3{10, -3, 0}));
     EXPECT_TRUE(player(t).active());
     EXPECT_EQ(store_value(t, keys::kPlayerCurrentLives), 2);
-    EXPECT_EQ(HealthPlayer::playerHealth(), c.respawns ? 5 : 3) << "a respawn restores full health";
+    EXPECT_EQ(PlayerHealth::playerHealth(), c.respawns ? 5 : 3) << "a respawn restores full health";
   }
 }
 
@@ -228,7 +228,7 @@ TEST(LevelManager, OverlappingRespawnsBothComplete) {
   EXPECT_NEAR(t.time() - first, 1.0, 1.5 / 60);
   frames_until(t, [&] { return count(t, "RespawnEffect(Clone)") == 2; });
   EXPECT_NEAR(t.time() - second, 1.0, 1.5 / 60);
-  EXPECT_TRUE(player(t).get<player_move>()->enabled());
+  EXPECT_TRUE(player(t).get<PlayerController>()->enabled());
   t.step(30);
   EXPECT_EQ(count(t, "Enemy(Clone)"), 2u) << "each return schedules its own Spawn";
   EXPECT_EQ(count(t, "Enemyy(Clone)"), 2u);
@@ -240,9 +240,9 @@ TEST(LevelManager, ZeroDelayReturnsInTheNextFrame) {
   t.load(fixture::level_scene({.respawnDelay = 0}));
   t.step(1);
   t.component<LevelManager>("level").RespawnPlayer();
-  EXPECT_FALSE(player(t).get<player_move>()->enabled());
+  EXPECT_FALSE(player(t).get<PlayerController>()->enabled());
   t.step(1);
-  EXPECT_TRUE(player(t).get<player_move>()->enabled());
+  EXPECT_TRUE(player(t).get<PlayerController>()->enabled());
   EXPECT_EQ(player(t).position(), (engine::Vec3{-4, 2, 0}));
 }
 
@@ -320,11 +320,11 @@ TEST(LevelManager, AFallBelowTheLevelRespawnsAsFromAPit) {
   EXPECT_LT(p.position().y, -1.5f - kFallBelowGround);
   t.step(50);
   EXPECT_EQ(log_count("Player Respawn"), 1u);
-  frames_until(t, [&] { return p.get<player_move>()->enabled(); });
+  frames_until(t, [&] { return p.get<PlayerController>()->enabled(); });
   EXPECT_NEAR(p.position().x, -4, 1e-3);
   EXPECT_NEAR(p.position().y, 2, 1e-3);
   EXPECT_EQ(store_value(t, keys::kPlayerCurrentLives), 2);
-  EXPECT_EQ(HealthPlayer::playerHealth(), 3);
+  EXPECT_EQ(PlayerHealth::playerHealth(), 3);
 
   t.step(1);
   p.set_position({30, -40, 0});  // a second fall is a second respawn
@@ -343,11 +343,11 @@ TEST(KillPlayer, FallingIntoThePitZoneRespawns) {
   ASSERT_NE(box, nullptr);
   frames_until(
       t, [&] { return log_count("Player Respawn") == 1; }, 120);
-  EXPECT_FALSE(p.get<player_move>()->enabled());
+  EXPECT_FALSE(p.get<PlayerController>()->enabled());
   EXPECT_LT(p.position().y, -2);
-  frames_until(t, [&] { return p.get<player_move>()->enabled(); });
+  frames_until(t, [&] { return p.get<PlayerController>()->enabled(); });
   EXPECT_NEAR(p.position().x, -4, 1e-3);
   EXPECT_NEAR(p.position().y, 2, 1e-3);
   EXPECT_EQ(store_value(t, keys::kPlayerCurrentLives), 2);
-  EXPECT_EQ(HealthPlayer::playerHealth(), 3);
+  EXPECT_EQ(PlayerHealth::playerHealth(), 3);
 }

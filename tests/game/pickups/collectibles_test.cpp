@@ -49,7 +49,7 @@ struct Pickups : test::GameWorld {
     c.other_object = &object(name);
     return c;
   }
-  int money() { return component<shop>("shop").moneyAmount; }
+  int money() { return component<Shop>("shop").moneyAmount; }
   int lives() { return component<LifeManager>("lives").lifeCounter; }
 };
 
@@ -230,7 +230,7 @@ TEST(Coins, TheCharacterRunningThroughThemPicksThemUp) {
   EXPECT_EQ(t.find("b"), nullptr);
   EXPECT_EQ(t.find("big"), nullptr);
   EXPECT_EQ(shared_counters().score, 7);
-  EXPECT_EQ(t.component<shop>("shop").moneyAmount, 3);
+  EXPECT_EQ(t.component<Shop>("shop").moneyAmount, 3);
   EXPECT_GT(t.player().position().x, 4.5) << "the solid coin did not stop the run";
 }
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/physics/body.h"
-#include "game/player/player_move.h"
+#include "game/player/player_controller.h"
 #include "support/game_world.h"
 
 namespace {
@@ -26,7 +26,7 @@ struct World : test::GameWorld {
     step();
   }
   engine::Object& player() { return object("player"); }
-  player_move& move() { return component<player_move>("player"); }
+  PlayerController& move() { return component<PlayerController>("player"); }
 };
 
 struct Place {

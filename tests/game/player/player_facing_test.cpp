@@ -7,7 +7,7 @@
 
 namespace {
 
-// Sits after player_move on the player object and notes the scale it sees in the frame.
+// Sits after PlayerController on the player object and notes the scale it sees in the frame.
 class ScaleWitness : public engine::Script {
  public:
   void on_frame() override { seen_x = object().local_scale().x; }

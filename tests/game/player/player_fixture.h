@@ -2,14 +2,14 @@
 // A small level for the controller's tests: flat ground on layer 9 from x = -20 to 20 (top at
 // y = 0), and the character standing on it at x = 0, set up as in the game (probes, fire
 // point, standing and crouching colliders, animator, running sound, dust, apple template).
-// `extra` adds objects to the scene; `fields` adds player_move fields.
+// `extra` adds objects to the scene; `fields` adds PlayerController fields.
 
 #include <string>
 #include <vector>
 
 #include "engine/physics/body.h"
 #include "engine/physics/shapes.h"
-#include "game/player/player_move.h"
+#include "game/player/player_controller.h"
 #include "support/game_world.h"
 
 namespace player_test {
@@ -68,7 +68,7 @@ class PlayerWorld : public test::GameWorld {
     load(scene(extra, fields));
     step();
   }
-  player_move& move() { return component<player_move>("player"); }
+  PlayerController& move() { return component<PlayerController>("player"); }
   engine::Body& body() { return component<engine::Body>("player"); }
   engine::Object& player() { return object("player"); }
   // The standing and the crouching collider.

@@ -9,8 +9,8 @@
 #include "engine/ui/slider.h"
 #include "game/level_fixture.h"
 #include "game/player/hurt_zones.h"
+#include "game/player/player_controller.h"
 #include "game/player/player_health.h"
-#include "game/player/player_move.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ engine::Object& player(test::GameWorld& t) {
 
 }  // namespace
 
-TEST(HealthPlayer, HurtPlayerLowersAndStoresTheCounter) {
+TEST(PlayerHealth, HurtPlayerLowersAndStoresTheCounter) {
   struct Case {
     int start, damage, expected;
   };
@@ -40,55 +40,55 @@ TEST(HealthPlayer, HurtPlayerLowersAndStoresTheCounter) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.start) + " - " + std::to_string(c.damage));
     test::GameWorld t;
-    HealthPlayer::playerHealth() = c.start;
-    HealthPlayer::HurtPlayer(c.damage);  // needs no instance, nor a scene
-    EXPECT_EQ(HealthPlayer::playerHealth(), c.expected);
+    PlayerHealth::playerHealth() = c.start;
+    PlayerHealth::HurtPlayer(c.damage);  // needs no instance, nor a scene
+    EXPECT_EQ(PlayerHealth::playerHealth(), c.expected);
     EXPECT_EQ(store_value(t, keys::kPlayerCurrentHealth), c.expected);
   }
 }
 
 // Two hits in one frame that take the counter to -3: one death, 0 shown at once, one life.
-TEST(HealthPlayer, TwoHitsInOneFrameGiveOneDeath) {
+TEST(PlayerHealth, TwoHitsInOneFrameGiveOneDeath) {
   test::GameWorld t;
   fixture::set_progress(t, 1, 3, 2);
   t.load(fixture::level_scene({}));
   t.step(1);
-  HealthPlayer::HurtPlayer(2);
-  HealthPlayer::HurtPlayer(2);
+  PlayerHealth::HurtPlayer(2);
+  PlayerHealth::HurtPlayer(2);
   t.step(1);
-  EXPECT_EQ(HealthPlayer::playerHealth(), 0);
+  EXPECT_EQ(PlayerHealth::playerHealth(), 0);
   EXPECT_EQ(store_value(t, keys::kPlayerCurrentHealth), -3) << "the death's 0 is not stored";
   EXPECT_EQ(store_value(t, keys::kPlayerCurrentLives), 1);
   EXPECT_EQ(log_count("Player Respawn"), 1u);
   EXPECT_FALSE(player(t).active());
-  EXPECT_TRUE(t.component<HealthPlayer>("healthBar").isDead);
+  EXPECT_TRUE(t.component<PlayerHealth>("healthBar").isDead);
   EXPECT_EQ(t.plays_of("Dead"), 1);
 
-  HealthPlayer::HurtPlayer(1);  // damage while dead lowers the counter, and nothing more
+  PlayerHealth::HurtPlayer(1);  // damage while dead lowers the counter, and nothing more
   t.step(20);
   EXPECT_EQ(store_value(t, keys::kPlayerCurrentLives), 1);
   EXPECT_EQ(log_count("Player Respawn"), 1u);
   t.step(60);
-  EXPECT_EQ(HealthPlayer::playerHealth(), 3) << "the respawn's full health overwrites it";
+  EXPECT_EQ(PlayerHealth::playerHealth(), 3) << "the respawn's full health overwrites it";
   EXPECT_TRUE(player(t).active());
 }
 
 // A heal above the maximum is cut back in the next frame step; the store keeps the uncut value.
-TEST(HealthPlayer, ClampIsShownButNotStored) {
+TEST(PlayerHealth, ClampIsShownButNotStored) {
   test::GameWorld t;
   fixture::set_progress(t, 4, 5, 2);
   t.load(fixture::level_scene({.maxPlayerHealth = 5}));
   t.step(1);
   EXPECT_FLOAT_EQ(t.component<engine::Slider>("healthBar").value(), 4);
-  HealthPlayer::HurtPlayer(-3);
-  EXPECT_EQ(HealthPlayer::playerHealth(), 7);
+  PlayerHealth::HurtPlayer(-3);
+  EXPECT_EQ(PlayerHealth::playerHealth(), 7);
   t.step(1);
-  EXPECT_EQ(HealthPlayer::playerHealth(), 5);
+  EXPECT_EQ(PlayerHealth::playerHealth(), 5);
   EXPECT_EQ(store_value(t, keys::kPlayerCurrentHealth), 7);
   EXPECT_FLOAT_EQ(t.component<engine::Slider>("healthBar").value(), 5);
 }
 
-TEST(HealthPlayer, StoredHealthOfZeroKillsInTheFirstFrame) {
+TEST(PlayerHealth, StoredHealthOfZeroKillsInTheFirstFrame) {
   test::GameWorld t;
   fixture::set_progress(t, 0, 3, 2);
   t.load(fixture::level_scene({}));
@@ -114,7 +114,7 @@ TEST(Knockback, PushesAwayFromTheHurtingObject) {
     t.step(1);
     player(t).set_position({c.player_x, 0, 0});
     t.object("spike").set_position({c.hurting_x, 0, 0});
-    auto* controller = player(t).get<player_move>();
+    auto* controller = player(t).get<PlayerController>();
     controller->knockFromRight = !c.from_right;
     knock_back_player(&player(t), t.object("spike"));
     EXPECT_FLOAT_EQ(controller->knockbackCount, 0.25f);
@@ -150,9 +150,9 @@ TEST(HurtingZones, HurtOnlyTheObjectNamedPlayer) {
     t.step(1);
     engine::Component* zone = t.object("zone").components()[0].get();
     zone->on_trigger_enter(fixture::entered_by(t.object(c.entering)));
-    EXPECT_EQ(HealthPlayer::playerHealth(), c.health_after);
+    EXPECT_EQ(PlayerHealth::playerHealth(), c.health_after);
     EXPECT_EQ(t.plays_of("hIT"), static_cast<int>(c.hit_sounds));
-    EXPECT_FLOAT_EQ(player(t).get<player_move>()->knockbackCount, 0);
+    EXPECT_FLOAT_EQ(player(t).get<PlayerController>()->knockbackCount, 0);
   }
 }
 

@@ -31,13 +31,13 @@ TEST(Shop, EachButtonAcceptsPressesFromExactlyItsPriceUp) {
     EXPECT_EQ(t.component<engine::Button>("BuyApples").enabled(), c.apples);
     EXPECT_EQ(t.component<engine::Button>("BuyLife").enabled(), c.life);
     EXPECT_EQ(t.component<engine::Button>("BuyApples").click(), c.apples);
-    EXPECT_EQ(shared_counters().ammo, before + (c.apples ? shop::kApples : 0));
+    EXPECT_EQ(shared_counters().ammo, before + (c.apples ? Shop::kApples : 0));
   }
 }
 
 TEST(Shop, APurchaseTakesTheSameAmountOffMoneyAndScoreAndGivesTheGoods) {
   UiWorld t(150, 2);
-  shop& s = t.the_shop();
+  Shop& s = t.the_shop();
   s.buyApple();
   EXPECT_EQ(s.moneyAmount, 130);
   EXPECT_EQ(shared_counters().score, 130);

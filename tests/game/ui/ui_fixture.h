@@ -10,7 +10,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/panel.h"
 #include "game/core/store_keys.h"
-#include "game/player/player_move.h"
+#include "game/player/player_controller.h"
 #include "game/ui/pause_menu.h"
 #include "game/ui/shop.h"
 #include "support/game_world.h"
@@ -41,8 +41,8 @@ class UiWorld : public test::GameWorld {
   }
   PauseMenu& pause() { return component<PauseMenu>("PauseMenu"); }
   engine::SoundSource& music() { return component<engine::SoundSource>("PauseMenu"); }
-  player_move& controller() { return component<player_move>("player"); }
-  shop& the_shop() { return component<shop>("Shop"); }
+  PlayerController& controller() { return component<PlayerController>("player"); }
+  Shop& the_shop() { return component<Shop>("Shop"); }
   openshop& opener() { return component<openshop>("Shop"); }
   bool shown(const char* panel) {
     engine::Object* o = find_any(panel);

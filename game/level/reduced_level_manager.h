@@ -1,11 +1,11 @@
 #pragma once
-// LevelManagers2: the reduced level manager of levels with only the general enemies. Its
-// respawn hides the player, takes pointPenalty points, clears the general enemies and pickups,
-// and after the pause re-triggers the general enemy spawners and the random item spawners.
-// Nothing in the game starts it; the scene data binds RespawnPlayer2.
+// ReducedLevelManager ("LevelManagers2" in the scene data): the level manager of levels with only
+// the general enemies. Its respawn hides the player, takes pointPenalty points, clears the general
+// enemies and pickups, and after the pause re-triggers the general enemy spawners and the random
+// item spawners. Nothing in the game starts it; the scene data binds RespawnPlayer2.
 //
 // Found by type at initialisation: player, healmanager, and the spawners of
-// kLevelManagers2Spawners.
+// kReducedLevelManagerSpawners.
 
 #include <array>
 #include <cstdint>
@@ -18,10 +18,10 @@
 #include "engine/object/registry.h"
 #include "game/level/respawn_lists.h"
 
-class player_move;
-class HealthPlayer;
+class PlayerController;
+class PlayerHealth;
 
-class LevelManagers2 : public engine::Script {
+class ReducedLevelManager : public engine::Script {
  public:
   // Starts a RespawnPlayerCo (first step inside this call); contacts are left alone.
   void RespawnPlayer2();
@@ -30,19 +30,20 @@ class LevelManagers2 : public engine::Script {
 
   void on_init() override;
   void on_frame() override;
-  static void describe(engine::ClassBuilder<LevelManagers2>& c);
+  static void describe(engine::ClassBuilder<ReducedLevelManager>& c);
 
-  // The spawner found for a field of kLevelManagers2Spawners ("enemy", "gem", ...), or nullptr.
+  // The spawner found for a field of kReducedLevelManagerSpawners ("enemy", "gem", ...), or
+  // nullptr.
   engine::Component* spawner(std::string_view field) const;
 
   engine::ObjectRef chekpoint;
-  engine::Ref<player_move> player;
+  engine::Ref<PlayerController> player;
   engine::TemplateRef deathParticale;
   engine::TemplateRef respawnParticale;
   float respawnDelay = 0;  // seconds
   int32_t pointPenalty = 0;
-  engine::Ref<HealthPlayer> healmanager;
+  engine::Ref<PlayerHealth> healmanager;
 
  private:
-  std::array<engine::ComponentRef, kLevelManagers2Spawners.size()> spawners_;
+  std::array<engine::ComponentRef, kReducedLevelManagerSpawners.size()> spawners_;
 };

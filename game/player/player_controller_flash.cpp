@@ -1,4 +1,4 @@
-// player_move after a hit: the tags that make it flash, and the flashing itself.
+// PlayerController after a hit: the tags that make it flash, and the flashing itself.
 
 #include <array>
 #include <string_view>
@@ -7,8 +7,8 @@
 #include "engine/physics/contact.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/game_layers.h"
-#include "game/core/sound_managers.h"
-#include "game/player/player_move.h"
+#include "game/core/sound_service.h"
+#include "game/player/player_controller.h"
 
 namespace {
 
@@ -18,19 +18,19 @@ constexpr std::array<std::string_view, 5> kFlashTags = {"Enemy", "RockBulets", "
 
 }  // namespace
 
-void player_move::on_trigger_enter(const engine::Contact& contact) {
+void PlayerController::on_trigger_enter(const engine::Contact& contact) {
   if (!contact.other_object) return;
   const std::string& tag = contact.other_object->tag();
   for (std::string_view flash : kFlashTags)
     if (tag == flash) {
       start(GetInvl());
-      SoundManagers::PlaySound("hIT");
+      SoundService::PlaySound("hIT");
       return;
     }
-  if (tag == "EnemyTrap") SoundManagers::PlaySound("hIT");
+  if (tag == "EnemyTrap") SoundService::PlaySound("hIT");
 }
 
-engine::Sequence player_move::GetInvl() {
+engine::Sequence PlayerController::GetInvl() {
   for (int i = 0; i < numberOfFlashes; ++i) {
     if (rend) rend->set_material_color(collideColor);
     set_player_enemy_contacts(false);

@@ -10,7 +10,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/base/log.h"
 #include "game/core/play_sound.h"
-#include "game/core/sound_managers.h"
+#include "game/core/sound_service.h"
 #include "support/game_world.h"
 
 namespace {
@@ -30,13 +30,13 @@ TEST_P(SoundNames, EachNamePlaysItsOwnClipFromTheServiceSource) {
   test::GameWorld t;
   t.load(kServiceScene);
   t.step();
-  SoundManagers::PlaySound(GetParam());
+  SoundService::PlaySound(GetParam());
   EXPECT_EQ(t.sounds_played(), std::vector<std::string>{GetParam()});
   // The clip file exists: playing it logged nothing.
   for (const std::string& line : t.log()) EXPECT_EQ(line.find(GetParam()), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(SoundManagers, SoundNames, testing::ValuesIn(kNames),
+INSTANTIATE_TEST_SUITE_P(SoundService, SoundNames, testing::ValuesIn(kNames),
                          [](const testing::TestParamInfo<std::string>& i) {
                            std::string n = i.param;
                            for (char& ch : n)
@@ -50,21 +50,21 @@ TEST_P(IgnoredNames, PlayNothing) {
   test::GameWorld t;
   t.load(kServiceScene);
   t.step();
-  SoundManagers::PlaySound(GetParam());
+  SoundService::PlaySound(GetParam());
   t.step();
   EXPECT_TRUE(t.sounds_played().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(SoundManagers, IgnoredNames,
+INSTANTIATE_TEST_SUITE_P(SoundService, IgnoredNames,
                          testing::Values("hit", "HIT", "Hit", "jump", "run", "", "hIT ",
                                          "rock_fire", "Shot"));
 
-TEST(SoundManagers, TwoRequestsInOneFrameBothPlayOverlapping) {
+TEST(SoundService, TwoRequestsInOneFrameBothPlayOverlapping) {
   test::GameWorld t;
   t.load(kServiceScene);
   t.step();
-  SoundManagers::PlaySound("hIT");
-  SoundManagers::PlaySound("hIT");
+  SoundService::PlaySound("hIT");
+  SoundService::PlaySound("hIT");
   t.step();
   EXPECT_EQ(t.sounds_played(), (std::vector<std::string>{"hIT", "hIT"}));
   int voices = 0;
@@ -73,22 +73,22 @@ TEST(SoundManagers, TwoRequestsInOneFrameBothPlayOverlapping) {
   EXPECT_EQ(voices, 2);
 }
 
-TEST(SoundManagers, RequestsWithoutAServicePlayNothing) {
+TEST(SoundService, RequestsWithoutAServicePlayNothing) {
   test::GameWorld t;
-  SoundManagers::PlaySound("Jump");  // nothing initialised in this process yet
+  SoundService::PlaySound("Jump");  // nothing initialised in this process yet
   t.load(R"({"objects": [{"name": "music", "components": [{"class": "SoundSource"}]}]})");
   t.step();
-  SoundManagers::PlaySound("Jump");
+  SoundService::PlaySound("Jump");
   EXPECT_TRUE(t.sounds_played().empty());
 }
 
-TEST(SoundManagers, AServiceGoneWithItsSceneLeavesRequestsSilent) {
+TEST(SoundService, AServiceGoneWithItsSceneLeavesRequestsSilent) {
   test::GameWorld t;
   t.load(kServiceScene);
   t.step();
   t.load(R"({"objects": [{"name": "empty"}]})");
   t.step();
-  SoundManagers::PlaySound("Jump");
+  SoundService::PlaySound("Jump");
   EXPECT_TRUE(t.sounds_played().empty());
 }
 

@@ -1,15 +1,15 @@
-// player_move's throw: one apple from the fire point, pushed once along its up direction.
+// PlayerController's throw: one apple from the fire point, pushed once along its up direction.
 
 #include "engine/physics/body.h"
 #include "engine/scene/world.h"
 #include "game/core/counters.h"
-#include "game/core/sound_managers.h"
-#include "game/player/player_move.h"
+#include "game/core/sound_service.h"
+#include "game/player/player_controller.h"
 
-void player_move::Fire() {
+void PlayerController::Fire() {
   nextFire = static_cast<float>(world().clock().time()) + fireRate;
   shared_counters().ammo = counter_plus(shared_counters().ammo, -1);
-  SoundManagers::PlaySound("shot");
+  SoundService::PlaySound("shot");
   if (!firePoint || !bullets) return;
   engine::Object* apple = world().copy(bullets, firePoint->position(), firePoint->rotation());
   if (!apple) return;

@@ -1,8 +1,9 @@
 #pragma once
-// player_move: the character's controller. Turns the named inputs into running, a ground jump
-// and one air jump, crouching (kept under low ceilings), throwing apples, riding objects
-// tagged "platform", the knockback after a hit and the red flashing while it passes through
-// enemies. Hurting objects write knockbackCount and knockFromRight (from knockbackLenght).
+// PlayerController ("player_move" in the scene data): the character's controller. Turns the named
+// inputs into running, a ground jump and one air jump, crouching (kept under low ceilings),
+// throwing apples, riding objects tagged "platform", the knockback after a hit and the red flashing
+// while it passes through enemies. Hurting objects write knockbackCount and knockFromRight (from
+// knockbackLenght).
 //
 // Looked up on the own object: rb (body), rend (sprite), anim (animator), audioSRC (running
 // sound, the source's own clip).
@@ -24,7 +25,7 @@ class ParticleEffect;
 class SpriteRenderer;
 }  // namespace engine
 
-class player_move : public engine::Script {
+class PlayerController : public engine::Script {
  public:
   // Vertical velocity := jumpHeight, keeping the horizontal one. No test of any kind.
   void Jump();
@@ -48,7 +49,7 @@ class player_move : public engine::Script {
   void on_collision_begin(const engine::Contact& contact) override;
   void on_collision_continue(const engine::Contact& contact) override;
   void on_collision_end(const engine::Contact& contact) override;
-  static void describe(engine::ClassBuilder<player_move>& c);
+  static void describe(engine::ClassBuilder<PlayerController>& c);
 
   float jumpHeight = 0;
   float moveSpeed = 0;  // units per second

@@ -1,8 +1,8 @@
 #pragma once
-// The sound service: one per scene, beside a sound source. At initialisation it loads the
-// twenty effect clips into class-wide slots; any script then plays one by name with
-// SoundManagers::PlaySound("hIT"), without looking the service up. It also gives the mixer the
-// volume the player chose (volume_setting.h).
+// The sound service ("SoundManagers" in the scene data): one per scene, beside a sound source. At
+// initialisation it loads the twenty effect clips into class-wide slots; any script then plays one
+// by name with SoundService::PlaySound("hIT"), without looking the service up. It also gives the
+// mixer the volume the player chose (volume_setting.h).
 //
 // The clips are fixed resources; the source is the one on the own object.
 
@@ -17,20 +17,20 @@ namespace engine {
 class SoundSource;
 }
 
-// The class-wide slots, process-wide (engine::process().get<SoundService>()); the last service
+// The class-wide slots, process-wide (engine::process().get<SoundSlots>()); the last service
 // initialised is in force.
-struct SoundService {
+struct SoundSlots {
   engine::SoundClip playerhit, FireHit, jumphit, slamss, slam, shop, enemyDeath, coinspick,
       lifepick, pause, presstart, select, dead, Respawn, arrow, eagle, apple, spider, scull, rock;
   engine::Ref<engine::SoundSource> audioSrc;
 };
 
-class SoundManagers : public engine::Script {
+class SoundService : public engine::Script {
  public:
   // Plays the clip of that exact name (case-sensitive) once at full volume, over whatever the
   // service is playing. Unknown names, and requests before any service initialised, do nothing.
   static void PlaySound(std::string_view clip);
 
   void on_init() override;
-  static void describe(engine::ClassBuilder<SoundManagers>&) {}
+  static void describe(engine::ClassBuilder<SoundService>&) {}
 };

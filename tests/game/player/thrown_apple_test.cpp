@@ -10,7 +10,7 @@
 #include "game/bosses/boss_health.h"
 #include "game/core/counters.h"
 #include "game/enemies/enemy_health.h"
-#include "game/player/knife_controler.h"
+#include "game/player/thrown_apple.h"
 #include "player_fixture.h"
 
 namespace {
@@ -43,19 +43,19 @@ TEST_P(Facing, FliesAndSpinsTheWayTheCharacterFaced) {
   t.set_axis("Horizontal", left ? 1.0f : -1.0f);  // turn round
   t.step(3);
   const auto& body = *apple->get<engine::Body>();
-  const auto& knife = *apple->get<knifeControler>();
+  const auto& knife = *apple->get<ThrownApple>();
   EXPECT_FLOAT_EQ(body.velocity().x, knife.speed);
   EXPECT_FLOAT_EQ(knife.speed, left ? -8 : 8);
   EXPECT_NEAR(body.angular_velocity(), left ? 540 : -540, 1e-2);
 }
 
-INSTANTIATE_TEST_SUITE_P(KnifeControler, Facing, testing::Bool(),
+INSTANTIATE_TEST_SUITE_P(ThrownApple, Facing, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& i) {
                            return std::string(i.param ? "Left" : "Right");
                          });
 
 // Ground, a wall, a pickup's trigger: it ends on each, with its effect and no damage.
-TEST(KnifeControler, AnyContactEndsItWithTheImpactEffect) {
+TEST(ThrownApple, AnyContactEndsItWithTheImpactEffect) {
   for (const char* target : {
            R"({"name": "wall", "tag": "Ground", "layer": 9, "position": [2.5, 1],
                "components": [{"class": "BoxCollider", "size": [0.5, 3]}]})",
@@ -109,7 +109,7 @@ TEST_P(TagRow, DamagesByTheTagOfWhatItTouches) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    KnifeControler, TagRow,
+    ThrownApple, TagRow,
     testing::Values(TagCase{"Enemy", nullptr, 4}, TagCase{"Bat", nullptr, 5},
                     TagCase{"Boss", "Boss_life", 4}, TagCase{"BossSpider", "BossSoiderHealth", 4},
                     TagCase{"BossScull", "BossScul", 4}, TagCase{"LastBoss", "LastBoosLife", 4},
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
              (i.param.health_class ? i.param.health_class : "EnemyHealth");
     });
 
-TEST(KnifeControler, TwoApplesInOneFrameDealDamageTwice) {
+TEST(ThrownApple, TwoApplesInOneFrameDealDamageTwice) {
   PlayerWorld t(target("Enemy", kEnemyHealth));
   engine::World& w = t.world();
   const engine::Template& apple = w.get_template("ThrownApple");

@@ -1,7 +1,7 @@
-// player_move's moments: probes every physics step, input every frame, facing after the frame,
+// PlayerController's moments: probes every physics step, input every frame, facing after the frame,
 // and the contacts (platforms, hits).
 
-#include "game/player/player_move.h"
+#include "game/player/player_controller.h"
 
 #include <cmath>
 
@@ -14,7 +14,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "game/core/counters.h"
-#include "game/core/sound_managers.h"
+#include "game/core/sound_service.h"
 
 namespace {
 
@@ -23,25 +23,25 @@ constexpr float kCrouchSpeed = 2;  // units per second
 
 }  // namespace
 
-void player_move::on_init() {
+void PlayerController::on_init() {
   rend = object().get<engine::SpriteRenderer>();
   rb = object().get<engine::Body>();
   anim = object().get<engine::Animator>();
   audioSRC = object().get<engine::SoundSource>();
 }
 
-bool player_move::probe(const engine::ObjectRef& point) const {
+bool PlayerController::probe(const engine::ObjectRef& point) const {
   if (!point) return false;
   return engine::overlap_circle(world(), point->position().xy(), groundChekRadius, whatisGround);
 }
 
-void player_move::on_physics_step() {
+void PlayerController::on_physics_step() {
   grounded = probe(groundChek);
   celled = probe(cellPoint);
 }
 
 // The frame's steps, in order: animation, running, jumps, knockback, throw, crouch.
-void player_move::on_frame() {
+void PlayerController::on_frame() {
   engine::Input& input = world().input();
   set_anim("Crouch", crouching);  // as the last frame left it
   run_step(input.axis("Horizontal"));
@@ -54,7 +54,7 @@ void player_move::on_frame() {
   Crouchfunction();
 }
 
-void player_move::run_step(float horizontal) {
+void PlayerController::run_step(float horizontal) {
   velX = horizontal;
   if (rb) rb->set_velocity({velX * moveSpeed, rb->velocity().y});
   isRunning = velX != 0;
@@ -65,7 +65,7 @@ void player_move::run_step(float horizontal) {
   if (Frozen) velX = 0;  // only keeps the facing this frame
 }
 
-void player_move::jump_step(bool pressed) {
+void PlayerController::jump_step(bool pressed) {
   if (grounded) doubleJump = false;
   set_anim("Grounded", grounded);
   if (!pressed) return;
@@ -73,16 +73,16 @@ void player_move::jump_step(bool pressed) {
   if (grounded) {
     Jump();
     play_dust();
-    SoundManagers::PlaySound("Jump");
+    SoundService::PlaySound("Jump");
   } else if (!doubleJump) {
     doubleJump = true;
     play_dust();
     Jump();
-    SoundManagers::PlaySound("Jump");
+    SoundService::PlaySound("Jump");
   }
 }
 
-void player_move::knockback_step() {
+void PlayerController::knockback_step() {
   if (knockbackCount <= 0) {
     // keeps the vertical speed, so a jump of this frame stands
     if (rb) rb->set_velocity({moveVelocity, rb->velocity().y});
@@ -92,12 +92,12 @@ void player_move::knockback_step() {
   knockbackCount -= world().clock().delta();
 }
 
-void player_move::Crouchfunction() {
+void PlayerController::Crouchfunction() {
   crouching = (crouch != 0 || celled) && grounded;
   moveSpeed = crouching ? kCrouchSpeed : kStandSpeed;
 }
 
-void player_move::on_after_frame() {
+void PlayerController::on_after_frame() {
   if (velX > 0) facingRight = true;
   if (velX < 0) facingRight = false;
   engine::Vec3 s = object().local_scale();
@@ -105,26 +105,26 @@ void player_move::on_after_frame() {
   if (s != object().local_scale()) object().set_local_scale(s);
 }
 
-void player_move::Jump() {
+void PlayerController::Jump() {
   if (rb) rb->set_velocity({rb->velocity().x, jumpHeight});
 }
 
-void player_move::CreatDust() {
+void PlayerController::CreatDust() {
   if (dust) dust->play();
 }
 
-void player_move::Move(float) {}
+void PlayerController::Move(float) {}
 
-void player_move::play_dust() {
+void PlayerController::play_dust() {
   // A burst per running frame would bury the feet; a new one starts when the last has settled.
   if (dust && !dust->is_playing()) dust->play();
 }
 
-void player_move::set_anim(const char* name, bool value) {
+void PlayerController::set_anim(const char* name, bool value) {
   if (anim) anim->set_bool(name, value);
 }
 
-void player_move::run_sound(bool on) {
+void PlayerController::run_sound(bool on) {
   if (!audioSRC) return;
   if (!on)
     audioSRC->stop();

@@ -1,7 +1,8 @@
 #pragma once
-// EnemyContakt: the character's companion on a child object with a trigger zone (its feet):
-// an enemy it touches takes damageToGive and the character bounces up at bounceOnEnemy, keeping
-// its horizontal speed. An "Enemy" part without hit points neither takes damage nor bounces.
+// EnemyStomp ("EnemyContakt" in the scene data): the character's companion on a child object with a
+// trigger zone (its feet): an enemy it touches takes damageToGive and the character bounces up at
+// bounceOnEnemy, keeping its horizontal speed. An "Enemy" part without hit points neither takes
+// damage nor bounces.
 //
 // Looked up at initialisation: rb (the parent's body, the character's).
 
@@ -15,11 +16,11 @@ namespace engine {
 class Body;
 }
 
-class EnemyContakt : public engine::Script {
+class EnemyStomp : public engine::Script {
  public:
   void on_init() override;
   void on_trigger_enter(const engine::Contact& contact) override;
-  static void describe(engine::ClassBuilder<EnemyContakt>& c);
+  static void describe(engine::ClassBuilder<EnemyStomp>& c);
 
   int32_t damageToGive = 0;
   float bounceOnEnemy = 0;  // units per second, upwards
