@@ -20,9 +20,10 @@ jobs=$(nproc)
 sudo_cmd=""
 [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
 
-# Debian's packages: the compiler, the tools the source packages need to unpack and configure,
-# and the host headers of nlohmann-json's own build.
-packages=(emscripten binaryen node-acorn nodejs dpkg-dev cmake ninja-build make python3 gzip)
+# Debian's packages: the compiler, the tools that unpack and configure the source packages, the
+# labels' font and Python for the icons.
+packages=(emscripten binaryen node-acorn nodejs dpkg-dev cmake ninja-build make python3
+          fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

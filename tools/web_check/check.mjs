@@ -75,9 +75,11 @@ if (mode === '--serve') {
 // --- Checks and figures --------------------------------------------------------------------------
 
 let failures = 0;
+let passes = 0;
 function check(ok, what) {
   console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!ok) failures++;
+  if (ok) passes++;
+  else failures++;
   return ok;
 }
 const figures = {};
@@ -111,9 +113,11 @@ function chromiumPath() {
 
 const browser = await chromium.launch({
   executablePath: chromiumPath(),
-  // WebGL without a GPU: Chromium's software rasteriser. Sound only after a tap, as on a
-  // phone. The rest keeps a closed network quiet.
-  args: ['--enable-unsafe-swiftshader', '--autoplay-policy=user-gesture-required',
+  // WebGL without a GPU: Chromium's software rasteriser (SwiftShader, through ANGLE, which
+  // draws apart from the page's thread). Sound only after a tap, as on a phone. The rest keeps
+  // a closed network quiet.
+  args: ['--enable-unsafe-swiftshader', '--use-gl=angle', '--use-angle=swiftshader',
+         '--autoplay-policy=user-gesture-required',
          '--disable-background-networking', '--disable-component-update', '--disable-sync',
          '--no-first-run', '--disable-quic'],
 });
@@ -362,6 +366,45 @@ async function play() {
   check(!await page.evaluate(() => orbit.log.some(l => /progress store|progress:/.test(l))),
         'the reloaded store opened without a word from the store');
   await shot('title_after_reload');
+
+  // A drag and a pinch move nothing on the page; held upright, the page asks to be turned.
+  await fingerDown(1, onScreen(0.3, 0.5));
+  await fingerDown(2, onScreen(0.6, 0.5));
+  for (let i = 1; i <= 5; i++) {
+    await fingerMove(1, onScreen(0.3 - i * 0.04, 0.5 - i * 0.06));
+    await fingerMove(2, onScreen(0.6 + i * 0.04, 0.5 + i * 0.06));
+  }
+  await fingerUp(2);
+  await fingerUp(1);
+  await frames(10);
+  const view = await page.evaluate(() => ({
+    x: scrollX, y: scrollY, scale: visualViewport.scale,
+    wide: document.documentElement.scrollWidth, high: document.documentElement.scrollHeight,
+  }));
+  check(view.x === 0 && view.y === 0 && view.scale === 1 && view.wide <= phone.width &&
+        view.high <= phone.height, `the page neither scrolls nor zooms (${JSON.stringify(view)})`);
+  check(!await page.isVisible('#turn'), 'held sideways, the page shows the game');
+  await page.setViewportSize({width: phone.height, height: phone.width});
+  await frames(10);
+  check(await page.isVisible('#turn'), 'held upright, the page asks to be turned');
+  await shot('upright');
+  await page.setViewportSize({width: phone.width, height: phone.height});
+
+  // What "add to home screen" reads.
+  const manifest = await page.evaluate(async () => {
+    const link = document.querySelector('link[rel=manifest]');
+    const m = await (await fetch(link.href)).json();
+    const icons = [];
+    for (const icon of m.icons) {
+      const r = await fetch(new URL(icon.src, link.href));
+      const bitmap = await createImageBitmap(await r.blob());
+      icons.push(`${icon.sizes}:${bitmap.width}x${bitmap.height}`);
+    }
+    return {name: m.name, orientation: m.orientation, display: m.display, icons};
+  });
+  check(manifest.name === 'Orbit-Hop' && manifest.orientation === 'landscape' &&
+        manifest.icons.includes('192x192:192x192') && manifest.icons.includes('512x512:512x512'),
+        `the web app manifest names the game and its icons (${JSON.stringify(manifest)})`);
 }
 
 try {
@@ -375,5 +418,5 @@ check(pageErrors.length === 0, `no errors on the page${pageErrors.length ? ': ' 
 fs.writeFileSync(path.join(outDir, 'figures.json'), JSON.stringify(figures, null, 2) + '\n');
 await browser.close();
 server.close();
-console.log(failures ? `web check: ${failures} failed` : 'web check: all passed');
+console.log(`web_check: ${passes} passed, ${failures} failed`);
 process.exit(failures ? 1 : 0);
