@@ -1,5 +1,7 @@
 // Runs inside the game's script, before main(): where the game finds its data, and the progress
-// folder, which lives in memory and is kept in the browser's IndexedDB.
+// folder, kept in the browser's IndexedDB. The folder lives in memory; each fsync the store
+// makes (its new file's bytes, then the folder after the rename) copies the folder to IndexedDB
+// in one transaction and waits for it, so the store's writes are as durable as on a disk.
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   // The packed data (orbit-hop.data) unpacks here.
@@ -15,28 +17,3 @@ Module.preRun.push(function () {
     removeRunDependency('progress');
   });
 });
-
-// The store asks for this after each write it completed: the folder goes to IndexedDB, which
-// takes it in one transaction, whole or not at all. One copy runs at a time; a request during
-// a copy makes one more copy after it, of the latest state.
-Module.keepFiles = (function () {
-  var copying = false;
-  var again = false;
-  function copy() {
-    copying = true;
-    FS.syncfs(false, function (error) {
-      if (error) err('progress: cannot save to the browser storage: ' + error);
-      copying = false;
-      if (again) {
-        again = false;
-        copy();
-      } else if (Module.onFilesKept) {
-        Module.onFilesKept(!error);
-      }
-    });
-  }
-  return function () {
-    if (copying) again = true;
-    else copy();
-  };
-})();

@@ -7,23 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
-#ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-#endif
-
 namespace engine::store_io {
 namespace {
-
-#ifdef __EMSCRIPTEN__
-// In a browser the files live in memory and the page keeps them in the browser's storage
-// (IndexedDB), copying the whole folder in one transaction when asked; asked only once the
-// folder is in order again, it always keeps a state that the store committed.
-// clang-format off
-EM_JS(void, ask_page_to_keep_files, (), {
-  if (Module.keepFiles) Module.keepFiles();
-});
-// clang-format on
-#endif
 
 std::string failure(std::string_view what, const std::filesystem::path& path, int err) {
   return std::string(what) + " " + path.string() + ": " + std::strerror(err);
@@ -191,9 +176,6 @@ std::string sync_folder(const std::filesystem::path& folder) {
   // EINVAL: this file system keeps no separate folder state to sync.
   if (::fsync(fd) != 0 && errno != EINVAL) error = failure("cannot sync folder", folder, errno);
   ::close(fd);
-#ifdef __EMSCRIPTEN__
-  if (error.empty()) ask_page_to_keep_files();
-#endif
   return error;
 }
 

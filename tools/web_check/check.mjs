@@ -246,8 +246,15 @@ function keptFiles() {
 
 // --- Playing ---------------------------------------------------------------------------------
 
+// The game's log of every page load so far.
+const log = [];
+async function keepLog() {
+  log.push(...await page.evaluate(() => (window.orbit ? orbit.log : [])).catch(() => []));
+}
+
 async function loadTitle(label) {
   const started = Date.now();
+  if (page.url() !== 'about:blank') await keepLog();
   await page.goto(url);
   if (!await waitScene('Menu', 60)) return false;
   const shown = await page.evaluate(() => orbit.titleShownAt);
@@ -273,6 +280,20 @@ async function play() {
   check(await page.evaluate(() => !document.getElementById('sound').classList.contains('off')),
         'while the sound waits, the page asks for a tap');
   await shot('title');
+
+  // How long each copy of the progress folder into IndexedDB holds the game up (the store
+  // waits for its fsyncs).
+  await page.evaluate(() => {
+    orbit.syncs = [];
+    const sync = IDBFS.syncfs;
+    IDBFS.syncfs = (mount, populate, done) => {
+      const start = performance.now();
+      sync(mount, populate, error => {
+        orbit.syncs.push(performance.now() - start);
+        done(error);
+      });
+    };
+  });
 
   // A tap opens the main menu, and starts the sound.
   await tap(onScreen(0.5, 0.5));
@@ -337,17 +358,18 @@ async function play() {
   check(await page.evaluate(() => orbit.scene) === 'main', 'still in main after the run');
   await shot('main_after_run');
 
-  // The progress reached IndexedDB, whole: every kept store file is one the store completed.
-  let played = null;
-  let kept = {};
-  for (let tries = 0; tries < 100; tries++) {
-    played = await page.evaluate(storeReader);
-    kept = await keptFiles();
-    if (kept[storeFile] === played) break;
-    await page.waitForTimeout(100);
-  }
-  check(await page.evaluate(() => orbit.filesKept) > 0 && kept[storeFile] === played,
+  // The progress reached IndexedDB, whole, by the time each write returned.
+  const played = await page.evaluate(storeReader);
+  const kept = await keptFiles();
+  check(kept[storeFile] === played,
         `IndexedDB holds the store as the game last wrote it (${JSON.stringify(storeValues(played))})`);
+  const syncs = (await page.evaluate(() => orbit.syncs)).sort((a, b) => a - b);
+  figures.store_syncs = syncs.length;
+  figures.store_sync_ms_median = Number((syncs[syncs.length >> 1] || 0).toFixed(1));
+  figures.store_sync_ms_worst = Number((syncs[syncs.length - 1] || 0).toFixed(1));
+  console.log(`     the store copied its folder to IndexedDB ${syncs.length} times, holding the ` +
+              `game ${figures.store_sync_ms_median} ms (median), ${figures.store_sync_ms_worst} ms ` +
+              `at worst`);
   check(storeValues(played).CurrentPlayerScore > 0, 'the run in main scored');
   for (const [file, text] of Object.entries(kept)) {
     if (!/progress\.store(\.bak)?$/.test(file)) continue;
@@ -412,8 +434,16 @@ try {
 } catch (e) {
   check(false, 'the run went through: ' + (e.stack || e));
 }
-const log = await page.evaluate(() => (window.orbit ? orbit.log : [])).catch(() => []);
+await keepLog();
 fs.writeFileSync(path.join(outDir, 'game.log'), log.join('\n') + '\n');
+// A game that plays as it should says little: which renderer draws, how far a level has loaded,
+// a checkpoint reached, the character back at one. Anything else (a file it cannot read, a
+// sound it cannot play, a store problem) is a fault here.
+const expected = [/^drawing with the \S+ renderer$/, /^[0-9.]+$/, /^Activated Chekpoint \(.*\)$/,
+                  /^Player Respawn$/];
+const unexpected = log.filter(line => !expected.some(e => e.test(line)));
+check(unexpected.length === 0,
+      `the game's log holds nothing unexpected${unexpected.length ? ': ' + unexpected.join(' | ') : ''}`);
 check(pageErrors.length === 0, `no errors on the page${pageErrors.length ? ': ' + pageErrors.join('; ') : ''}`);
 fs.writeFileSync(path.join(outDir, 'figures.json'), JSON.stringify(figures, null, 2) + '\n');
 await browser.close();
