@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs everything the build, the tests and the benchmarks need, from Debian's packages only.
+# Installs everything the build, the tests, the benchmarks and the generators (tools/generate.sh)
+# need, from Debian's packages only.
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   desktop-file-utils appstream
+  tiled                 # tmxrasterizer: the maps test draws every level as Tiled does
+  python3
 )
 
 missing=()

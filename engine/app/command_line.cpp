@@ -16,6 +16,9 @@ A 2D platformer: play in a window, or run a scene headless for tests and replays
 
   --help                    show this text and exit
   --version                 show the version and exit
+  --list-classes            print every script class with its fields as JSON and exit
+  --write-tiled-project DIR write the Tiled project (orbit-hop.tiled-project and its object
+                            types) for the data folder's templates into DIR and exit
   --datadir DIR             the game's assets folder (default: $ORBIT_HOP_DATA_DIR, then
                             ../share/orbit-hop beside the program, then the source tree's
                             assets/)
@@ -193,7 +196,12 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
       return v;
     };
 
-    if (flag == "--headless") {
+    if (flag == "--list-classes") {
+      cl.action = CommandLine::Action::ListClasses;
+    } else if (flag == "--write-tiled-project") {
+      cl.action = CommandLine::Action::WriteTiledProject;
+      cl.tiled_dir = path();
+    } else if (flag == "--headless") {
       o.headless = true;
     } else if (flag == "--scene") {
       o.scene = value();
@@ -253,7 +261,7 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
     }
     if (has_inline) throw UsageError(flag + " takes no value");
   }
-  check_combination(o, given);
+  if (cl.action == CommandLine::Action::Run) check_combination(o, given);
   return cl;
 }
 

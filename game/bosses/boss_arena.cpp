@@ -1,8 +1,5 @@
 #include "game/bosses/boss_arena.h"
 
-#include <memory>
-#include <string>
-
 #include "engine/audio/sound_source.h"
 #include "engine/base/process.h"
 #include "engine/object/object.h"
@@ -88,10 +85,11 @@ void ArenaWall::on_frame() {
 }
 
 void ArenaWall::register_rows(engine::Registry& registry) {
-  for (size_t i = 0; i < kArenaWallRows.size(); ++i) {
-    const ArenaWallRow& row = kArenaWallRows[i];
-    engine::ClassInfo& info = registry.add<ArenaWall>(
-        std::string(row.class_name), [&row, i] { return std::make_unique<ArenaWall>(row, i); });
-    engine::ClassBuilder<ArenaWall>(info).field("spawnapple", &ArenaWall::spawnapple);
-  }
+  registry.add_family<ArenaWall>(
+      kArenaWallRows, [](engine::ClassBuilder<ArenaWall>& c, const ArenaWallRow& row) {
+        const size_t index = static_cast<size_t>(&row - kArenaWallRows.data());
+        c.class_wide("audioSrc", [index]() -> engine::Ref<engine::SoundSource>& {
+           return audio_slot(index);
+         }).state("spawnapple", &ArenaWall::spawnapple);
+      });
 }

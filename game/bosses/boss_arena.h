@@ -50,15 +50,16 @@ struct ArenaWallRow {
   std::array<std::string_view, 4> bosses;  // empty names unused
 };
 
-inline constexpr std::array<ArenaWallRow, 3> kArenaWallRows{{
+inline constexpr auto kArenaWallRows = std::to_array<ArenaWallRow>({
     {"bosswall", {"Boss_life", "BossSoiderHealth", "BossScul", ""}},
     {"bosswal3", {"Boss_life", "BossSoiderHealth", "BossScul", ""}},
     {"LastBossSpawn", {"Boss_life", "BossSoiderHealth", "BossScul", "LastBoosLife"}},
-}};
+});
 
 class ArenaWall : public engine::Script {
  public:
-  explicit ArenaWall(const ArenaWallRow& row, size_t index) : row_(row), index_(index) {}
+  explicit ArenaWall(const ArenaWallRow& row)
+      : row_(row), index_(static_cast<size_t>(&row - kArenaWallRows.data())) {}
 
   // The class-wide fight audio of this wall's class (the last wall of the class to start).
   engine::Component* audio_source() const;
@@ -73,7 +74,7 @@ class ArenaWall : public engine::Script {
 
  private:
   const ArenaWallRow& row_;
-  size_t index_;
+  size_t index_;  // the row's place in kArenaWallRows
   // The row's boss classes, looked up once at initialisation (none for empty or unknown names).
   std::array<const engine::ClassInfo*, 4> boss_classes_{};
 };

@@ -1,6 +1,5 @@
 #include "game/bosses/boss_health.h"
 
-#include <memory>
 #include <string>
 
 #include "engine/anim/clip_animation.h"
@@ -76,24 +75,22 @@ void BossHealth::check_fields(engine::FieldCheck& check) const {
 }
 
 void BossHealth::register_kinds(engine::Registry& registry) {
-  for (const BossKind& kind : kBossKinds) {
-    engine::ClassInfo& info = registry.add<BossHealth>(
-        std::string(kind.class_name), [&kind] { return std::make_unique<BossHealth>(kind); });
-    engine::ClassBuilder<BossHealth> c(info);
-    c.field("enemyHealth", &BossHealth::enemyHealth);
-    if (kind.splits) {
-      c.field("deathEfect", &BossHealth::deathEfect)
-          .field("death", &BossHealth::death)
-          .field("bossPrefab", &BossHealth::bossPrefab)
-          .field("minSize", &BossHealth::minSize);
-      continue;
-    }
-    c.field("death", &BossHealth::death).field("deathEfect", &BossHealth::deathEfect);
-    if (kind.fire_rate) c.field("fireRate", &BossHealth::fireRate);
-    if (kind.attachments)
-      c.field("one", &BossHealth::one)
-          .field("two", &BossHealth::two)
-          .method("RandomStatePicker", &BossHealth::RandomStatePicker)
-          .method("CheckIfTimeToFire", &BossHealth::CheckIfTimeToFire);
-  }
+  registry.add_family<BossHealth>(
+      kBossKinds, [](engine::ClassBuilder<BossHealth>& c, const BossKind& kind) {
+        c.field("enemyHealth", &BossHealth::enemyHealth);
+        if (kind.splits) {
+          c.field("deathEfect", &BossHealth::deathEfect)
+              .field("death", &BossHealth::death)
+              .field("bossPrefab", &BossHealth::bossPrefab)
+              .field("minSize", &BossHealth::minSize);
+          return;
+        }
+        c.field("death", &BossHealth::death).field("deathEfect", &BossHealth::deathEfect);
+        if (kind.fire_rate) c.state("fireRate", &BossHealth::fireRate);
+        if (kind.attachments)
+          c.field("one", &BossHealth::one)
+              .field("two", &BossHealth::two)
+              .method("RandomStatePicker", &BossHealth::RandomStatePicker)
+              .method("CheckIfTimeToFire", &BossHealth::CheckIfTimeToFire);
+      });
 }

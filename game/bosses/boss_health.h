@@ -32,12 +32,12 @@ struct BossKind {
   bool fire_rate;    // fireRate, set to 1 at initialisation
 };
 
-inline constexpr std::array<BossKind, 4> kBossKinds{{
+inline constexpr auto kBossKinds = std::to_array<BossKind>({
     {"Boss_life", hit_tags::kSlimeKing, 3, true, false, false},
     {"BossSoiderHealth", hit_tags::kSpider, 5, false, true, true},
     {"BossScul", hit_tags::kSkull, 8, false, true, false},
     {"LastBoosLife", hit_tags::kLastBoss, 10, false, false, false},
-}};
+});
 
 class BossHealth : public HitPoints {
  public:

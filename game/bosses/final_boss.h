@@ -78,11 +78,11 @@ struct BossStateRow {
   void (BossEnd::*behaviour)();
 };
 
-inline constexpr std::array<BossStateRow, 3> kBossStateRows{{
+inline constexpr auto kBossStateRows = std::to_array<BossStateRow>({
     {"LastIdle", &BossEnd::IdelState},
     {"Lastatack", &BossEnd::AttackUpNDownState},
     {"AttackPlayer", &BossEnd::AttackPlayerState},
-}};
+});
 
 class BossStateScript : public engine::StateScript {
  public:

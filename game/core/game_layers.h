@@ -16,7 +16,7 @@ inline constexpr int kEnemyTouchLayer = 13;
 inline constexpr int kEnemyLayer2 = 15;
 inline constexpr int kEnemyShotLayer = 16;
 
-inline constexpr std::array<int, 2> kCharacterLayers = {kPlayerLayer, kEnemyLayer2};
+inline constexpr auto kCharacterLayers = std::to_array<int>({kPlayerLayer, kEnemyLayer2});
 
 // Switches contacts between the character, on either of its layers, and one enemy layer
 // (kEnemyLayer or kEnemyLayer2) with what goes with it.

@@ -17,7 +17,7 @@ struct Slot {
 };
 
 // In loading order; each name plays the clip of the same name.
-constexpr std::array<Slot, 20> kSlots = {{
+constexpr auto kSlots = std::to_array<Slot>({
     {"HitEnemy", &SoundSlots::playerhit},  {"shot", &SoundSlots::FireHit},
     {"Jump", &SoundSlots::jumphit},        {"slamss", &SoundSlots::slamss},
     {"slam", &SoundSlots::slam},           {"shop", &SoundSlots::shop},
@@ -28,7 +28,7 @@ constexpr std::array<Slot, 20> kSlots = {{
     {"arrow", &SoundSlots::arrow},         {"eagle", &SoundSlots::eagle},
     {"apple", &SoundSlots::apple},         {"spider", &SoundSlots::spider},
     {"scul", &SoundSlots::scull},          {"rock-fire", &SoundSlots::rock},
-}};
+});
 
 SoundSlots& service() {
   return engine::process().get<SoundSlots>();
@@ -56,4 +56,38 @@ void SoundService::on_init() {
   }
   s.audioSrc = object().get<engine::SoundSource>();
   apply_kept_volume();
+}
+
+namespace {
+
+// One class-wide slot, read through the process-wide block.
+template <auto Slot>
+auto& slot() {
+  return engine::process().get<SoundSlots>().*Slot;
+}
+
+}  // namespace
+
+void SoundService::describe(engine::ClassBuilder<SoundService>& c) {
+  c.class_wide("playerhit", &slot<&SoundSlots::playerhit>)
+      .class_wide("FireHit", &slot<&SoundSlots::FireHit>)
+      .class_wide("jumphit", &slot<&SoundSlots::jumphit>)
+      .class_wide("slamss", &slot<&SoundSlots::slamss>)
+      .class_wide("slam", &slot<&SoundSlots::slam>)
+      .class_wide("shop", &slot<&SoundSlots::shop>)
+      .class_wide("enemyDeath", &slot<&SoundSlots::enemyDeath>)
+      .class_wide("coinspick", &slot<&SoundSlots::coinspick>)
+      .class_wide("lifepick", &slot<&SoundSlots::lifepick>)
+      .class_wide("pause", &slot<&SoundSlots::pause>)
+      .class_wide("presstart", &slot<&SoundSlots::presstart>)
+      .class_wide("select", &slot<&SoundSlots::select>)
+      .class_wide("dead", &slot<&SoundSlots::dead>)
+      .class_wide("Respawn", &slot<&SoundSlots::Respawn>)
+      .class_wide("arrow", &slot<&SoundSlots::arrow>)
+      .class_wide("eagle", &slot<&SoundSlots::eagle>)
+      .class_wide("apple", &slot<&SoundSlots::apple>)
+      .class_wide("spider", &slot<&SoundSlots::spider>)
+      .class_wide("scull", &slot<&SoundSlots::scull>)
+      .class_wide("rock", &slot<&SoundSlots::rock>)
+      .class_wide("audioSrc", &slot<&SoundSlots::audioSrc>);
 }

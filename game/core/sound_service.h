@@ -32,5 +32,5 @@ class SoundService : public engine::Script {
   static void PlaySound(std::string_view clip);
 
   void on_init() override;
-  static void describe(engine::ClassBuilder<SoundService>&) {}
+  static void describe(engine::ClassBuilder<SoundService>& c);
 };

@@ -1,8 +1,5 @@
 #include "game/enemies/aimed_shot.h"
 
-#include <memory>
-#include <string>
-
 #include "engine/object/object.h"
 #include "engine/physics/contact.h"
 #include "engine/render/camera.h"
@@ -51,16 +48,14 @@ void AimedShot::on_trigger_enter(const engine::Contact& contact) {
 }
 
 void AimedShot::register_rows(engine::Registry& registry) {
-  for (const AimedShotRow& row : kAimedShotRows) {
-    engine::ClassInfo& info = registry.add<AimedShot>(
-        std::string(row.class_name), [&row] { return std::make_unique<AimedShot>(row); });
-    engine::ClassBuilder<AimedShot>(info)
-        .field("speed", &AimedShot::speed)
-        .field("_direction", &AimedShot::_direction)
-        .field("isReady", &AimedShot::isReady)
-        .field("damageToGive", &AimedShot::damageToGive)
-        .field("player", &AimedShot::player)
-        .field("impactEfect", &AimedShot::impactEfect)
-        .field("sawrotation", &AimedShot::sawrotation);
-  }
+  registry.add_family<AimedShot>(kAimedShotRows,
+                                 [](engine::ClassBuilder<AimedShot>& c, const AimedShotRow&) {
+                                   c.state("speed", &AimedShot::speed)
+                                       .state("_direction", &AimedShot::_direction)
+                                       .state("isReady", &AimedShot::isReady)
+                                       .field("damageToGive", &AimedShot::damageToGive)
+                                       .field("player", &AimedShot::player)
+                                       .field("impactEfect", &AimedShot::impactEfect)
+                                       .field("sawrotation", &AimedShot::sawrotation);
+                                 });
 }

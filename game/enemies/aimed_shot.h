@@ -22,10 +22,10 @@ struct AimedShotRow {
   bool ground_ends_it;
 };
 
-inline constexpr std::array<AimedShotRow, 2> kAimedShotRows{{
+inline constexpr auto kAimedShotRows = std::to_array<AimedShotRow>({
     {"NexFire", 3, false},
     {"SculFiz", 6, true},
-}};
+});
 
 class AimedShot : public engine::Script {
  public:

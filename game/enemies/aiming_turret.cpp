@@ -1,8 +1,5 @@
 #include "game/enemies/aiming_turret.h"
 
-#include <memory>
-#include <string>
-
 #include "engine/object/object.h"
 #include "engine/scene/scene_desc.h"
 #include "engine/scene/template.h"
@@ -36,12 +33,10 @@ void AimingTurret::FireEnemyBullets() {
 }
 
 void AimingTurret::register_rows(engine::Registry& registry) {
-  for (const TurretRow& row : kTurretRows) {
-    engine::ClassInfo& info = registry.add<AimingTurret>(
-        std::string(row.class_name), [&row] { return std::make_unique<AimingTurret>(row); });
-    engine::ClassBuilder<AimingTurret>(info)
-        .field("buletsBig", &AimingTurret::buletsBig)
-        .field("spawnTime", &AimingTurret::spawnTime)
-        .method("FireEnemyBullets", &AimingTurret::FireEnemyBullets);
-  }
+  registry.add_family<AimingTurret>(
+      kTurretRows, [](engine::ClassBuilder<AimingTurret>& c, const TurretRow&) {
+        c.field("buletsBig", &AimingTurret::buletsBig)
+            .field("spawnTime", &AimingTurret::spawnTime)
+            .method("FireEnemyBullets", &AimingTurret::FireEnemyBullets);
+      });
 }

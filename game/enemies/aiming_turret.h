@@ -16,10 +16,10 @@ struct TurretRow {
   std::string_view shot_class;  // of the aimed shot in buletsBig
 };
 
-inline constexpr std::array<TurretRow, 2> kTurretRows{{
+inline constexpr auto kTurretRows = std::to_array<TurretRow>({
     {"PointAIM", "NexFire"},
     {"PointFiz", "SculFiz"},
-}};
+});
 
 class AimingTurret : public engine::Script {
  public:

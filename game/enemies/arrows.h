@@ -38,10 +38,10 @@ struct ArrowShooterRow {
   float turn_otherwise;
 };
 
-inline constexpr std::array<ArrowShooterRow, 2> kArrowShooterRows{{
+inline constexpr auto kArrowShooterRows = std::to_array<ArrowShooterRow>({
     {"enemyarrow", true, 180, 0},
     {"enemyArrowright1", false, 0, 180},
-}};
+});
 
 class ArrowShooter : public engine::Script {
  public:

@@ -64,7 +64,7 @@ void EnemyHealth::describe(engine::ClassBuilder<EnemyHealth>& c) {
       .field("death", &EnemyHealth::death)
       .field("deathEfect", &EnemyHealth::deathEfect)
       .field("stomp", &EnemyHealth::stomp)
-      .field("anim", &EnemyHealth::anim)
-      .field("player", &EnemyHealth::player)
+      .state("anim", &EnemyHealth::anim)
+      .state("player", &EnemyHealth::player)
       .field("jumpHeight", &EnemyHealth::jumpHeight);
 }

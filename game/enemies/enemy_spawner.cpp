@@ -1,7 +1,5 @@
 #include "game/enemies/enemy_spawner.h"
 
-#include <string>
-
 #include "engine/object/registry.h"
 #include "engine/scene/world.h"
 #include "game/core/random_spawn.h"

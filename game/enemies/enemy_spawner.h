@@ -16,54 +16,28 @@ namespace engine {
 class Registry;
 }
 
-// One member of the family: its class name, the name of its template field, and which level
-// managers find it and re-trigger it after a respawn.
+// One member of the family: its class name and the name of its template field. Which level
+// managers hold which members is the managers' own list (game/level/respawn_lists.h).
 struct EnemySpawnerKind {
   std::string_view class_name;
   std::string_view template_field;
-  bool by_level_manager;   // LevelManager
-  bool by_level_manager2;  // ReducedLevelManager
 };
 
-inline constexpr std::array<EnemySpawnerKind, 37> kEnemySpawnerKinds{{
-    {"MinotavrFirst", "enemy", true, false},
-    {"MinotavrsTwo", "enemy", true, false},
-    {"Minotvrsthree", "enemy", true, false},
-    {"Minotavrsfour", "enemy", true, false},
-    {"Minotavrsfive", "enemy", true, false},
-    {"Minotavrssix", "enemy", true, false},
-    {"Minotavrsseven", "enemy", true, false},
-    {"ScorpionFist", "enemy", true, false},
-    {"scorpiontwo", "enemy", true, false},
-    {"scorpionthree", "enemy", true, false},
-    {"scorpionfour", "enemy", true, false},
-    {"scorpionfive", "enemy", true, false},
-    {"scorpionsix", "enemy", true, false},
-    {"scorpionseven", "enemy", true, false},
-    {"EnemyRat", "enemy", true, false},
-    {"Ratenemy", "enemy", true, false},
-    {"Ratthree", "enemy", true, false},
-    {"Ratfour", "enemy", true, false},
-    {"ratfive", "enemy", true, false},
-    {"ratsix", "enemy", true, false},
-    {"ratseven", "enemy", true, false},
-    {"rateight", "enemy", false, false},  // spawns once per level load
-    {"EnemyEagl", "eagle", true, false},
-    {"EnemyEagleNext", "eagle", true, false},
-    {"Eaglethree", "eagle", true, false},
-    {"EnemyFrog", "enemy", true, false},
-    {"EnemyManagersFrog", "enemy", true, false},
-    {"LavaFrog", "enemy", true, false},
-    {"Lavafogone", "enemy", true, false},
-    {"IceIcing", "enemy", true, false},
-    {"EnemyManagers", "enemy", true, true},
-    {"EnemyMan", "enemy", true, true},
-    {"enemyMana", "enemy", true, true},
-    {"enemyyy", "enemy", true, true},
-    {"enemysix", "enemy", true, true},
-    {"EnemySeven", "enemy", true, true},
-    {"enemynine", "enemy", true, true},
-}};
+inline constexpr auto kEnemySpawnerKinds = std::to_array<EnemySpawnerKind>({
+    {"MinotavrFirst", "enemy"},  {"MinotavrsTwo", "enemy"},  {"Minotvrsthree", "enemy"},
+    {"Minotavrsfour", "enemy"},  {"Minotavrsfive", "enemy"}, {"Minotavrssix", "enemy"},
+    {"Minotavrsseven", "enemy"}, {"ScorpionFist", "enemy"},  {"scorpiontwo", "enemy"},
+    {"scorpionthree", "enemy"},  {"scorpionfour", "enemy"},  {"scorpionfive", "enemy"},
+    {"scorpionsix", "enemy"},    {"scorpionseven", "enemy"}, {"EnemyRat", "enemy"},
+    {"Ratenemy", "enemy"},       {"Ratthree", "enemy"},      {"Ratfour", "enemy"},
+    {"ratfive", "enemy"},        {"ratsix", "enemy"},        {"ratseven", "enemy"},
+    {"rateight", "enemy"},       {"EnemyEagl", "eagle"},     {"EnemyEagleNext", "eagle"},
+    {"Eaglethree", "eagle"},     {"EnemyFrog", "enemy"},     {"EnemyManagersFrog", "enemy"},
+    {"LavaFrog", "enemy"},       {"Lavafogone", "enemy"},    {"IceIcing", "enemy"},
+    {"EnemyManagers", "enemy"},  {"EnemyMan", "enemy"},      {"enemyMana", "enemy"},
+    {"enemyyy", "enemy"},        {"enemysix", "enemy"},      {"EnemySeven", "enemy"},
+    {"enemynine", "enemy"},
+});
 
 // The members differ only in data names, so the row is used at registration: the template
 // field takes the row's name.

@@ -1,8 +1,5 @@
 #include "game/enemies/ground_patrol.h"
 
-#include <memory>
-#include <string>
-
 #include "engine/object/object.h"
 #include "engine/physics/body.h"
 #include "engine/scene/world.h"
@@ -32,12 +29,10 @@ void GroundWalker::on_frame() {
 }
 
 void GroundWalker::register_kinds(engine::Registry& registry) {
-  for (const WalkerKind& kind : kWalkerKinds) {
-    engine::ClassInfo& info = registry.add<GroundWalker>(
-        std::string(kind.class_name), [&kind] { return std::make_unique<GroundWalker>(kind); });
-    engine::ClassBuilder<GroundWalker> c(info);
-    describe_patrol(c);
-    c.template field<engine::Ref<engine::Body>>("rb", &GroundPatrol::rb);
-    if (!kind.every_frame) c.method("Wallking", &GroundWalker::Wallking);
-  }
+  registry.add_family<GroundWalker>(
+      kWalkerKinds, [](engine::ClassBuilder<GroundWalker>& c, const WalkerKind& kind) {
+        describe_patrol(c);
+        c.template state<engine::Ref<engine::Body>>("rb", &GroundPatrol::rb);
+        if (!kind.every_frame) c.method("Wallking", &GroundWalker::Wallking);
+      });
 }

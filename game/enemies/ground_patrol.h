@@ -47,8 +47,8 @@ class GroundPatrol : public engine::Script {
         .template field<engine::ObjectRef>("wallChek", &GroundPatrol::wallChek)
         .template field<float>("wallChekRadius", &GroundPatrol::wallChekRadius)
         .template field<engine::LayerMask>("wallisGround", &GroundPatrol::wallisGround)
-        .template field<bool>("hittingWall", &GroundPatrol::hittingWall)
-        .template field<bool>("atEdgel", &GroundPatrol::atEdgel)
+        .template state<bool>("hittingWall", &GroundPatrol::hittingWall)
+        .template state<bool>("atEdgel", &GroundPatrol::atEdgel)
         .template field<engine::ObjectRef>("edgeChek", &GroundPatrol::edgeChek);
   }
 };
@@ -61,11 +61,11 @@ struct WalkerKind {
   bool every_frame;
 };
 
-inline constexpr std::array<WalkerKind, 3> kWalkerKinds{{
+inline constexpr auto kWalkerKinds = std::to_array<WalkerKind>({
     {"EnemyPatrol", true},
     {"rockwalk", false},
     {"rockwalk2", false},
-}};
+});
 
 class GroundWalker : public GroundPatrol {
  public:

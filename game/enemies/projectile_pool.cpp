@@ -1,8 +1,5 @@
 #include "game/enemies/projectile_pool.h"
 
-#include <memory>
-#include <string>
-
 #include "engine/base/process.h"
 #include "engine/object/object.h"
 #include "engine/scene/scene_desc.h"
@@ -47,12 +44,12 @@ engine::Object* ProjectilePool::GetBullet() {
 }
 
 void ProjectilePool::register_rows(engine::Registry& registry) {
-  for (const PoolRow& row : kPoolRows) {
-    engine::ClassInfo& info = registry.add<ProjectilePool>(
-        std::string(row.class_name), [&row] { return std::make_unique<ProjectilePool>(row); });
-    engine::ClassBuilder<ProjectilePool>(info)
-        .field("pooledBullet", &ProjectilePool::pooledBullet)
-        .field("notEnoughtBulletsInPool", &ProjectilePool::notEnoughtBulletsInPool)
-        .field("bullets", &ProjectilePool::bullets);
-  }
+  registry.add_family<ProjectilePool>(
+      kPoolRows, [](engine::ClassBuilder<ProjectilePool>& c, const PoolRow& row) {
+        c.class_wide("bulletPoolInstanse",
+                     [kind = row.kind]() -> engine::Ref<ProjectilePool>& { return slot(kind); })
+            .field("pooledBullet", &ProjectilePool::pooledBullet)
+            .field("notEnoughtBulletsInPool", &ProjectilePool::notEnoughtBulletsInPool)
+            .state("bullets", &ProjectilePool::bullets);
+      });
 }

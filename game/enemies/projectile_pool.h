@@ -24,12 +24,12 @@ struct PoolRow {
   PoolKind kind;
 };
 
-inline constexpr std::array<PoolRow, 4> kPoolRows{{
+inline constexpr auto kPoolRows = std::to_array<PoolRow>({
     {"shoot", PoolKind::shoot},
     {"boolet", PoolKind::boolet},
     {"rockpoint", PoolKind::rockpoint},
     {"rockpoint2", PoolKind::rockpoint2},
-}};
+});
 
 class ProjectilePool : public engine::Script {
  public:

@@ -1,8 +1,6 @@
 #include "game/enemies/radial_burst.h"
 
 #include <cmath>
-#include <memory>
-#include <string>
 
 #include "engine/object/object.h"
 #include "engine/scene/world.h"
@@ -47,16 +45,14 @@ void RadialBurst::Fire() {
 }
 
 void RadialBurst::register_rows(engine::Registry& registry) {
-  for (const BurstRow& row : kBurstRows) {
-    engine::ClassInfo& info = registry.add<RadialBurst>(
-        std::string(row.class_name), [&row] { return std::make_unique<RadialBurst>(row); });
-    engine::ClassBuilder<RadialBurst>(info)
-        .field("bulletsAmount", &RadialBurst::bulletsAmount)
-        .field("startAngels", &RadialBurst::startAngels)
-        .field("endAngle", &RadialBurst::endAngle)
-        .field("bulletMoveDirection", &RadialBurst::bulletMoveDirection)
-        .field("min", &RadialBurst::min)
-        .field("max", &RadialBurst::max)
-        .method("Fire", &RadialBurst::Fire);
-  }
+  registry.add_family<RadialBurst>(
+      kBurstRows, [](engine::ClassBuilder<RadialBurst>& c, const BurstRow&) {
+        c.field("bulletsAmount", &RadialBurst::bulletsAmount)
+            .field("startAngels", &RadialBurst::startAngels)
+            .field("endAngle", &RadialBurst::endAngle)
+            .field("bulletMoveDirection", &RadialBurst::bulletMoveDirection)
+            .field("min", &RadialBurst::min)
+            .field("max", &RadialBurst::max)
+            .method("Fire", &RadialBurst::Fire);
+      });
 }

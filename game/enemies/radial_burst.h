@@ -24,12 +24,12 @@ struct BurstRow {
   bool self_started;
 };
 
-inline constexpr std::array<BurstRow, 4> kBurstRows{{
+inline constexpr auto kBurstRows = std::to_array<BurstRow>({
     {"fireboolets", PoolKind::boolet, "spider", true},
     {"FireSplash", PoolKind::shoot, "spider", true},
     {"firerock", PoolKind::rockpoint, "rock-fire", false},
     {"firerock2", PoolKind::rockpoint2, "rock-fire", false},
-}};
+});
 
 class RadialBurst : public engine::Script {
  public:

@@ -23,13 +23,12 @@
 
 // The spawners are one family: each member under its own name, with its own template field.
 void register_enemies_classes(engine::Registry& registry) {
-  for (const EnemySpawnerKind& kind : kEnemySpawnerKinds) {
-    engine::ClassInfo& info = registry.add<EnemySpawner>(std::string(kind.class_name));
-    engine::ClassBuilder<EnemySpawner>(info)
-        .field(std::string(kind.template_field), &EnemySpawner::enemy)
-        .field("spawnPoins", &EnemySpawner::spawnPoins)
-        .method("Spawn", &EnemySpawner::Spawn);
-  }
+  registry.add_family<EnemySpawner>(
+      kEnemySpawnerKinds, [](engine::ClassBuilder<EnemySpawner>& c, const EnemySpawnerKind& kind) {
+        c.field(std::string(kind.template_field), &EnemySpawner::enemy)
+            .field("spawnPoins", &EnemySpawner::spawnPoins)
+            .method("Spawn", &EnemySpawner::Spawn);
+      });
   registry.add<EnemyHealth>("EnemyHealth");
   registry.add<PlatformKill>("PlatformKill");
   GroundWalker::register_kinds(registry);

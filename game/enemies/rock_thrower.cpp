@@ -1,6 +1,5 @@
 #include "game/enemies/rock_thrower.h"
 
-#include <memory>
 #include <string>
 
 #include "engine/anim/animator.h"
@@ -53,14 +52,12 @@ void RockThrower::stop_walking() {
 }
 
 void RockThrower::register_rows(engine::Registry& registry) {
-  for (const RockThrowerRow& row : kRockThrowerRows) {
-    engine::ClassInfo& info = registry.add<RockThrower>(
-        std::string(row.class_name), [&row] { return std::make_unique<RockThrower>(row); });
-    engine::ClassBuilder<RockThrower>(info)
-        .field(std::string(row.burst_field), &RockThrower::burst)
-        .field(std::string(row.walker_field), &RockThrower::walker)
-        .field("anim", &RockThrower::anim);
-  }
+  registry.add_family<RockThrower>(
+      kRockThrowerRows, [](engine::ClassBuilder<RockThrower>& c, const RockThrowerRow& row) {
+        c.state(std::string(row.burst_field), &RockThrower::burst)
+            .state(std::string(row.walker_field), &RockThrower::walker)
+            .state("anim", &RockThrower::anim);
+      });
 }
 
 void rockhurt::on_trigger_enter(const engine::Contact& contact) {

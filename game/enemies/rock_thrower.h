@@ -31,10 +31,10 @@ struct RockThrowerRow {
   std::string_view shoot_parameter;
 };
 
-inline constexpr std::array<RockThrowerRow, 2> kRockThrowerRows{{
+inline constexpr auto kRockThrowerRows = std::to_array<RockThrowerRow>({
     {"rockenemy", "rock", "firerock", "patrol", "rockwalk", "Shoot"},
     {"rockenemy2", "rock2", "firerock2", "patrol2", "rockwalk2", "Shoot2"},
-}};
+});
 
 class RockThrower : public engine::Script {
  public:

@@ -1,8 +1,6 @@
 #include "game/enemies/sine_patrol.h"
 
 #include <cmath>
-#include <memory>
-#include <string>
 
 #include "engine/object/object.h"
 #include "engine/scene/world.h"
@@ -44,18 +42,16 @@ void SinePatrol::move(float sign) {
 }
 
 void SinePatrol::register_rows(engine::Registry& registry) {
-  for (const SinePatrolRow& row : kSinePatrolRows) {
-    engine::ClassInfo& info = registry.add<SinePatrol>(
-        std::string(row.class_name), [&row] { return std::make_unique<SinePatrol>(row); });
-    engine::ClassBuilder<SinePatrol>(info)
-        .field("moveSpeed", &SinePatrol::moveSpeed)
-        .field("frequency", &SinePatrol::frequency)
-        .field("magnitude", &SinePatrol::magnitude)
-        .field("facingRight", &SinePatrol::facingRight)
-        .field("pos", &SinePatrol::pos)
-        .field("localScale", &SinePatrol::localScale)
-        .method("CheckWhereToFace", &SinePatrol::CheckWhereToFace)
-        .method("MoveRight", &SinePatrol::MoveRight)
-        .method("MoveLeft", &SinePatrol::MoveLeft);
-  }
+  registry.add_family<SinePatrol>(kSinePatrolRows,
+                                  [](engine::ClassBuilder<SinePatrol>& c, const SinePatrolRow&) {
+                                    c.field("moveSpeed", &SinePatrol::moveSpeed)
+                                        .field("frequency", &SinePatrol::frequency)
+                                        .field("magnitude", &SinePatrol::magnitude)
+                                        .state("facingRight", &SinePatrol::facingRight)
+                                        .state("pos", &SinePatrol::pos)
+                                        .state("localScale", &SinePatrol::localScale)
+                                        .method("CheckWhereToFace", &SinePatrol::CheckWhereToFace)
+                                        .method("MoveRight", &SinePatrol::MoveRight)
+                                        .method("MoveLeft", &SinePatrol::MoveLeft);
+                                  });
 }

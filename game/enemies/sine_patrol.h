@@ -21,7 +21,7 @@ struct SinePatrolRow {
   float right_turn;
 };
 
-inline constexpr std::array<SinePatrolRow, 20> kSinePatrolRows{{
+inline constexpr auto kSinePatrolRows = std::to_array<SinePatrolRow>({
     {"batpatrol", 80.42f, 97.52f},    {"batscript", 65.18f, 77.66f},
     {"battwo", 16.23f, 29.65f},       {"batthree", 0.84f, 12.34f},
     {"batfour", 75.69f, 92.67f},      {"batfive", 135.03f, 151.67f},
@@ -32,7 +32,7 @@ inline constexpr std::array<SinePatrolRow, 20> kSinePatrolRows{{
     {"LavalBird2", 78.5f, 95.82f},    {"LavaBird3", 85.55f, 102.78f},
     {"LavalBird4", 124.61f, 139.27f}, {"LavaBird5", 194.14f, 206.08f},
     {"desertfly", 128.23f, 141.07f},  {"ScullBossPatrol", -13.78f, 2.09f},  // the skull boss
-}};
+});
 
 class SinePatrol : public engine::Script {
  public:

@@ -1,8 +1,5 @@
 #include "game/enemies/splash_shot.h"
 
-#include <memory>
-#include <string>
-
 #include "engine/object/object.h"
 #include "engine/physics/contact.h"
 #include "engine/scene/world.h"
@@ -37,15 +34,13 @@ void SplashShot::on_trigger_enter(const engine::Contact& contact) {
 }
 
 void SplashShot::register_rows(engine::Registry& registry) {
-  for (const SplashRow& row : kSplashRows) {
-    engine::ClassInfo& info = registry.add<SplashShot>(
-        std::string(row.class_name), [&row] { return std::make_unique<SplashShot>(row); });
-    engine::ClassBuilder<SplashShot>(info)
-        .field("damageToGive", &SplashShot::damageToGive)
-        .field("impactEfect", &SplashShot::impactEfect)
-        .field("player", &SplashShot::player)
-        .field("moveDirection", &SplashShot::moveDirection)
-        .field("moveSpeed", &SplashShot::moveSpeed)
-        .method("Destroy", &SplashShot::Destroy);
-  }
+  registry.add_family<SplashShot>(kSplashRows,
+                                  [](engine::ClassBuilder<SplashShot>& c, const SplashRow&) {
+                                    c.field("damageToGive", &SplashShot::damageToGive)
+                                        .field("impactEfect", &SplashShot::impactEfect)
+                                        .field("player", &SplashShot::player)
+                                        .state("moveDirection", &SplashShot::moveDirection)
+                                        .state("moveSpeed", &SplashShot::moveSpeed)
+                                        .method("Destroy", &SplashShot::Destroy);
+                                  });
 }

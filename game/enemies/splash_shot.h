@@ -23,11 +23,11 @@ struct SplashRow {
   float speed;
 };
 
-inline constexpr std::array<SplashRow, 3> kSplashRows{{
+inline constexpr auto kSplashRows = std::to_array<SplashRow>({
     {"BuletsBoss", 4, 4},
     {"splashshoot", 4, 4},
     {"rocksplash", 3, 5},
-}};
+});
 
 class SplashShot : public engine::Script {
  public:

@@ -32,11 +32,11 @@ struct CrusherRow {
   float units;       // default depth of the travel
 };
 
-inline constexpr std::array<CrusherRow, 3> kCrusherRows{{
+inline constexpr auto kCrusherRows = std::to_array<CrusherRow>({
     {"slamp", 10, 1, 2.3f},
     {"slam3", 15, 3, 2.7f},
     {"slamp2", 13, 0.7f, 2.3f},
-}};
+});
 
 class Crusher : public engine::Script {
  public:

@@ -1,7 +1,5 @@
 #include "game/level/doors.h"
 
-#include <memory>
-
 #include "engine/anim/animator.h"
 #include "engine/object/object.h"
 #include "engine/physics/contact.h"
@@ -61,16 +59,16 @@ engine::Sequence ExitDoor::Fading() {
 }
 
 void ExitDoor::describe(engine::ClassBuilder<ExitDoor>& c) {
-  c.field("black", &ExitDoor::black)
+  c.state("gm", &ExitDoor::gm)
+      .field("black", &ExitDoor::black)
       .field("hide", &ExitDoor::hide)
       .field("animator", &ExitDoor::animator)
       .field("customimage", &ExitDoor::customimage)
+      .state("player", &ExitDoor::player)
       .field("levelTag", &ExitDoor::levelTag)
       .method("Fading", &ExitDoor::Fading);
 }
 
 void register_exit_doors(engine::Registry& registry) {
-  for (const DoorRow& row : kDoorRows)
-    registry.add<ExitDoor>(std::string(row.class_name),
-                           [&row] { return std::make_unique<ExitDoor>(row); });
+  registry.add_family<ExitDoor>(kDoorRows);
 }

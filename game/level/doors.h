@@ -52,7 +52,7 @@ struct DoorRow {
   int32_t unlock_value;  // map-return doors only
 };
 
-inline constexpr std::array<DoorRow, 16> kDoorRows{{
+inline constexpr auto kDoorRows = std::to_array<DoorRow>({
     {"door", DoorGroup::NextLevel, "Press     to Exit", "Level_Screen_1-2", 0},
     {"Door2", DoorGroup::NextLevel, "Press     to Exit", "Level_Screen_1-3", 0},
     {"door3", DoorGroup::NextLevel, "Press     to Exit", "Level_Screen_Boss", 0},
@@ -69,7 +69,7 @@ inline constexpr std::array<DoorRow, 16> kDoorRows{{
     {"door43", DoorGroup::NextLevel, "[Press   ] to Exit", "Level_Screen_4-3", 0},
     {"bossepic", DoorGroup::NextLevel, "[Press   ] to Exit", "Level_Screen_Boss4", 0},
     {"lastportal", DoorGroup::Completion, "[Press   ] to Exit", "gamedone", 0},
-}};
+});
 
 class ExitDoor : public engine::Script {
  public:

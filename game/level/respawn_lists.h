@@ -1,9 +1,16 @@
 #pragma once
-// What the two level managers clear and re-trigger at a respawn. Copies carry their template's
-// name followed by "(Clone)", so these names tie the managers to the enemy and item templates.
+// What the two level managers clear and re-trigger at a respawn: the one list of which spawners
+// each manager holds (a spawner that neither holds, such as rateight, spawns once per level
+// load). Copies carry their template's name followed by "(Clone)", so these names tie the
+// managers to the enemy and item templates.
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string_view>
+
+#include "game/enemies/enemy_spawner.h"
+#include "game/pickups/item_spawners.h"
 
 // A spawner the manager holds: its field name on the manager and the class it is found by.
 struct RespawnSpawnerSlot {
@@ -12,7 +19,7 @@ struct RespawnSpawnerSlot {
 };
 
 // LevelManager: one object per name is removed 0.1 s after each death, in this order.
-inline constexpr std::array<std::string_view, 49> kLevelManagerRemovals{
+inline constexpr auto kLevelManagerRemovals = std::to_array<std::string_view>({
     "cherry(Clone)",         "minotaurus(Clone)",   "scorpion(Clone)",    "scorpiontwo(Clone)",
     "scorpionthree(Clone)",  "scorpionfive(Clone)", "scorpionsix(Clone)", "scorpionfour(Clone)",
     "scorpionseven(Clone)",  "minotaurus2(Clone)",  "minotaurus3(Clone)", "minotaurus4(Clone)",
@@ -26,10 +33,10 @@ inline constexpr std::array<std::string_view, 49> kLevelManagerRemovals{
     "eagle-red 1(Clone)",    "eagle-r(Clone)",      "EnemyIce(Clone)",    "EnemyIc(Clone)",
     "EnemyI(Clone)",         "EnemyIcc(Clone)",     "EnemyIcce(Clone)",   "EnemyIccee(Clone)",
     "EnemyIcee(Clone)",
-};
+});
 
 // LevelManager: the spawners it finds at initialisation, in the order their Spawn is scheduled.
-inline constexpr std::array<RespawnSpawnerSlot, 36> kLevelManagerSpawners{{
+inline constexpr auto kLevelManagerSpawners = std::to_array<RespawnSpawnerSlot>({
     {"enemy", "EnemyManagers"},
     {"Scorpion", "ScorpionFist"},
     {"Scorpiontwo", "scorpiontwo"},
@@ -66,17 +73,38 @@ inline constexpr std::array<RespawnSpawnerSlot, 36> kLevelManagerSpawners{{
     {"Minotavrseven", "Minotavrsseven"},
     {"LavaFrogs", "LavaFrog"},
     {"LavaFrogone", "Lavafogone"},
-}};
+});
+
+// The same fields in the order the scene data declares them on LevelManager.
+inline constexpr auto kLevelManagerSpawnerFields = std::to_array<std::string_view>({
+    "enemy",          "enemyy",       "enemyyy",        "enemsix",
+    "enemynine",      "enemyseven",   "iceice",         "Rat",
+    "Rattwo",         "Ratthre",      "Ratfr",          "Ratfive",
+    "Ratsix",         "Ratseven",     "eagle",          "eaglethree",
+    "eaglenext",      "enemyfrog",    "frog",           "eneman",
+    "Minotavr",       "Minotavrtwo",  "Minotavrtthree", "Minotavrsfours",
+    "Minotavrsfives", "Minotavrsix",  "Minotavrseven",  "LavaFrogs",
+    "LavaFrogone",    "Scorpion",     "Scorpiontwo",    "Scorpionthree",
+    "Scorpionfour",   "Scorpionfive", "Scorpionsix",    "Scorpionseven",
+});
 
 // ReducedLevelManager: the pickups and the seven general enemies, each removed 0.1 s after a death.
-inline constexpr std::array<std::string_view, 11> kReducedLevelManagerRemovals{
-    "cherry(Clone)",     "GemPick(Clone)",   "cherrysecond(Clone)", "Enemy(Clone)",
-    "Enemyy(Clone)",     "Enemyman(Clone)",  "Enemy (1)(Clone)",    "Enemysix(Clone)",
-    "Enemyseven(Clone)", "enemynine(Clone)", "cherrythree(Clone)",
-};
+inline constexpr auto kReducedLevelManagerRemovals = std::to_array<std::string_view>({
+    "cherry(Clone)",
+    "GemPick(Clone)",
+    "cherrysecond(Clone)",
+    "Enemy(Clone)",
+    "Enemyy(Clone)",
+    "Enemyman(Clone)",
+    "Enemy (1)(Clone)",
+    "Enemysix(Clone)",
+    "Enemyseven(Clone)",
+    "enemynine(Clone)",
+    "cherrythree(Clone)",
+});
 
 // ReducedLevelManager: the general enemy spawners, then the random item spawners, in Spawn order.
-inline constexpr std::array<RespawnSpawnerSlot, 10> kReducedLevelManagerSpawners{{
+inline constexpr auto kReducedLevelManagerSpawners = std::to_array<RespawnSpawnerSlot>({
     {"enemy", "EnemyManagers"},
     {"enemyy", "EnemyMan"},
     {"enemyyy", "enemyyy"},
@@ -87,17 +115,63 @@ inline constexpr std::array<RespawnSpawnerSlot, 10> kReducedLevelManagerSpawners
     {"coinspawn", "randomItemsSpawn"},
     {"sheerysecond", "SheerySpawn"},
     {"gem", "GemPick"},
-}};
+});
+
+// The same fields in the order the scene data declares them on LevelManagers2: the enemies,
+// the three item spawners, then enemyMana's.
+inline constexpr auto kReducedLevelManagerSpawnerFields =
+    std::to_array<std::string_view>({"enemy", "enemyy", "enemyyy", "enemsix", "enemynine",
+                                     "enemyseven", "sheerysecond", "gem", "coinspawn", "eneman"});
+
+// The place of a field among the slots (slots.size() when it is not there).
+template <class Slots>
+constexpr size_t spawner_slot(const Slots& slots, std::string_view field) {
+  for (size_t i = 0; i < slots.size(); ++i)
+    if (slots[i].field == field) return i;
+  return slots.size();
+}
+
+// True when the declaration order names every slot once.
+template <class Slots, class Fields>
+constexpr bool declares_every_slot(const Slots& slots, const Fields& fields) {
+  if (fields.size() != slots.size()) return false;
+  for (size_t i = 0; i < fields.size(); ++i) {
+    if (spawner_slot(slots, fields[i]) == slots.size()) return false;
+    for (size_t j = 0; j < i; ++j)
+      if (fields[j] == fields[i]) return false;
+  }
+  return true;
+}
+static_assert(declares_every_slot(kLevelManagerSpawners, kLevelManagerSpawnerFields));
+static_assert(declares_every_slot(kReducedLevelManagerSpawners, kReducedLevelManagerSpawnerFields));
 
 // Removed 0.1 s after game over, the first object of each name.
-inline constexpr std::array<std::string_view, 4> kGameOverBossCopies{
-    "BossSpider(Clone)", "bossScull(Clone)", "boss(Clone)", "boss_0 1(Clone)"};
+inline constexpr auto kGameOverBossCopies = std::to_array<std::string_view>(
+    {"BossSpider(Clone)", "bossScull(Clone)", "boss(Clone)", "boss_0 1(Clone)"});
 
 // Dropped items each manager gives kLooseItemLifetime seconds to be picked up, every frame the
 // first copy of each name (the earliest removal asked for stands).
-inline constexpr std::array<std::string_view, 2> kLevelManagerLooseItems{"GemPick(Clone)",
-                                                                         "Apple(Clone)"};
-inline constexpr std::array<std::string_view, 1> kReducedLevelManagerLooseItems{"GemPick(Clone)"};
+inline constexpr auto kLevelManagerLooseItems =
+    std::to_array<std::string_view>({"GemPick(Clone)", "Apple(Clone)"});
+inline constexpr auto kReducedLevelManagerLooseItems =
+    std::to_array<std::string_view>({"GemPick(Clone)"});
+
+// True when every slot names a member of one of the spawner families, and no class or field
+// comes twice: a misspelt name would leave its manager without that spawner, silently.
+template <class Slots, class... Families>
+constexpr bool holds_known_spawners_once(const Slots& slots, const Families&... families) {
+  for (size_t i = 0; i < slots.size(); ++i) {
+    const auto named = [&](const auto& kind) { return kind.class_name == slots[i].class_name; };
+    if (!(std::ranges::any_of(families, named) || ...)) return false;
+    for (size_t j = 0; j < i; ++j)
+      if (slots[j].class_name == slots[i].class_name || slots[j].field == slots[i].field)
+        return false;
+  }
+  return true;
+}
+static_assert(holds_known_spawners_once(kLevelManagerSpawners, kEnemySpawnerKinds));
+static_assert(holds_known_spawners_once(kReducedLevelManagerSpawners, kEnemySpawnerKinds,
+                                        kRandomItemSpawnerKinds));
 
 inline constexpr float kRespawnRemovalDelay = 0.1f;  // seconds after the death
 inline constexpr float kRespawnSpawnDelay = 0.3f;    // seconds after the return

@@ -1,6 +1,6 @@
 #include "game/level/title_cards.h"
 
-#include <memory>
+#include <string>
 
 #include "engine/object/object.h"
 #include "engine/scene/world.h"
@@ -8,6 +8,7 @@
 #include "game/level/typing.h"
 
 void TitleCard::on_init() {
+  myString = std::string(row_.text);  // the class's own text, whatever the data said
   label_ = object().get<engine::Label>();
   call("AutoType");
   call("Auto");
@@ -24,12 +25,11 @@ engine::Sequence TitleCard::Auto() {
 
 void TitleCard::describe(engine::ClassBuilder<TitleCard>& c) {
   c.field("respawnDelay", &TitleCard::respawnDelay)
+      .state("myString", &TitleCard::myString)
       .method("AutoType", &TitleCard::AutoType)
       .method("Auto", &TitleCard::Auto);
 }
 
 void register_title_cards(engine::Registry& registry) {
-  for (const CardRow& row : kCardRows)
-    registry.add<TitleCard>(std::string(row.class_name),
-                            [&row] { return std::make_unique<TitleCard>(row); });
+  registry.add_family<TitleCard>(kCardRows);
 }

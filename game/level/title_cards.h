@@ -26,7 +26,7 @@ struct CardRow {
 
 inline constexpr float kCardTypingStep = 0.3f;  // seconds of game time per character
 
-inline constexpr std::array<CardRow, 17> kCardRows{{
+inline constexpr auto kCardRows = std::to_array<CardRow>({
     {"startlevelScreen", "Planet 1-1", "main"},
     {"Screen2", "Planet 1-2", "level_1-2"},
     {"Screen3", "Planet 1-3", "level_1-3"},
@@ -44,7 +44,7 @@ inline constexpr std::array<CardRow, 17> kCardRows{{
     {"screen43", "Planet 4-3", "level_4-3"},
     {"lastboss", "Planet 4-Boss", "Boss_level_4"},
     {"design", "", "Menu"},
-}};
+});
 
 class TitleCard : public engine::Script {
  public:

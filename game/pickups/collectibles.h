@@ -6,12 +6,14 @@
 //
 // Coins: CoinsPick (a solid collider; a collision with an object tagged "Player") and
 // PickSGerry (a trigger zone; the same test) add pointsToAdd to the score and exactly 1 to the
-// shop's money (shopUP, found by type; skipped without a shop). coins (a trigger zone; the other
-// object carries PlayerController) adds points and starts the audio source coinsEf.
-// HealthPick (the other object carries PlayerController) heals healthGive through HurtPlayer;
-// PickLife (the other object is named "player", whatever its tag) gives a life to lifesystem,
-// found by type. Both turn liferotation 1 degree a frame about its own y axis.
+// shop's money (shopUP, the first CoinPurse: the level's shop; skipped without one). coins (a
+// trigger zone; the other object carries PlayerController) adds points and starts the audio
+// source coinsEf. HealthPick (the other object carries PlayerController) heals healthGive
+// through HurtPlayer; PickLife (the other object is named "player", whatever its tag) gives a
+// life to lifesystem, the first LivesCounter (the level's lives). Both turn liferotation 1
+// degree a frame about its own y axis.
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -35,15 +37,15 @@ struct CoinKind {
   CoinContact contact;
 };
 
-inline constexpr CoinKind kCoinKinds[] = {
+inline constexpr auto kCoinKinds = std::to_array<CoinKind>({
     {"CoinsPick", CoinContact::Collision},
     {"PickSGerry", CoinContact::Trigger},
-};
+});
 
 // CoinsPick and PickSGerry: one class, a row each.
 class CoinPickup : public engine::Script {
  public:
-  explicit CoinPickup(CoinContact contact) : contact_(contact) {}
+  explicit CoinPickup(const CoinKind& kind) : contact_(kind.contact) {}
 
   void on_init() override;
   void on_collision_begin(const engine::Contact& contact) override;
@@ -108,7 +110,7 @@ class DestroyPartical : public engine::Script {
  public:
   void on_init() override;
   void on_frame() override;
-  static void describe(engine::ClassBuilder<DestroyPartical>&) {}
+  static void describe(engine::ClassBuilder<DestroyPartical>& c);
 
   engine::Ref<engine::ParticleEffect> thisParticaleSystems;
 };

@@ -43,11 +43,11 @@ struct RandomItemSpawnerKind {
   std::string_view template_field;
 };
 
-inline constexpr std::array<RandomItemSpawnerKind, 3> kRandomItemSpawnerKinds{{
+inline constexpr auto kRandomItemSpawnerKinds = std::to_array<RandomItemSpawnerKind>({
     {"GemPick", "gem"},
     {"randomItemsSpawn", "shery"},
     {"SheerySpawn", "sherry"},
-}};
+});
 
 // One template at a random spawn point, with the point's rotation.
 // The row names the template field at registration.

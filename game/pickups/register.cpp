@@ -10,17 +10,14 @@
 void register_pickups_classes(engine::Registry& registry) {
   registry.add<SpawningCoins>("SpawningCoins");
   registry.add<AmmoItem>("AmmoItem");
-  for (const RandomItemSpawnerKind& kind : kRandomItemSpawnerKinds) {
-    engine::ClassInfo& info = registry.add<RandomItemSpawner>(std::string(kind.class_name));
-    engine::ClassBuilder<RandomItemSpawner>(info)
-        .field(std::string(kind.template_field), &RandomItemSpawner::item)
-        .field("spawnPoins", &RandomItemSpawner::spawnPoins)
-        .method("Spawn", &RandomItemSpawner::Spawn);
-  }
-  for (const CoinKind& kind : kCoinKinds)
-    registry.add<CoinPickup>(std::string(kind.class_name), [contact = kind.contact] {
-      return std::make_unique<CoinPickup>(contact);
-    });
+  registry.add_family<RandomItemSpawner>(
+      kRandomItemSpawnerKinds,
+      [](engine::ClassBuilder<RandomItemSpawner>& c, const RandomItemSpawnerKind& kind) {
+        c.field(std::string(kind.template_field), &RandomItemSpawner::item)
+            .field("spawnPoins", &RandomItemSpawner::spawnPoins)
+            .method("Spawn", &RandomItemSpawner::Spawn);
+      });
+  registry.add_family<CoinPickup>(kCoinKinds);
   registry.add<coins>("coins");
   registry.add<HealthPick>("HealthPick");
   registry.add<PickLife>("PickLife");

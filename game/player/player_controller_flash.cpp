@@ -13,8 +13,8 @@
 namespace {
 
 // Tags of trigger zones that hurt with a flash; "EnemyTrap" hurts without one.
-constexpr std::array<std::string_view, 5> kFlashTags = {"Enemy", "RockBulets", "EnemyWrap", "Boss",
-                                                        "LastBoss"};
+constexpr auto kFlashTags =
+    std::to_array<std::string_view>({"Enemy", "RockBulets", "EnemyWrap", "Boss", "LastBoss"});
 
 }  // namespace
 

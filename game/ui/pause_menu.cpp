@@ -92,7 +92,11 @@ void PauseMenu::OnClick() {
 }
 
 void PauseMenu::describe(engine::ClassBuilder<PauseMenu>& c) {
-  c.field("pauseMenuUI", &PauseMenu::pauseMenuUI)
+  c.class_wide("GameIsPaused", &PauseMenu::GameIsPaused)
+      .field("pauseMenuUI", &PauseMenu::pauseMenuUI)
+      .state("player", &PauseMenu::player)
+      .state("lifesystem", &PauseMenu::lifesystem)
+      .state("newSong", &PauseMenu::newSong)
       .field("playerLives", &PauseMenu::playerLives)
       .field("playerHealth", &PauseMenu::playerHealth)
       .method("Pause", &PauseMenu::Pause)

@@ -197,14 +197,20 @@ class Level:
         return self.rng.choice((FILL, FILL, FILL, FILL, FILL_STONES, FILL_ROOTS))
 
     def _decorate(self):
-        """Tufts of grass and flowers in front, here and there on the open ground."""
+        """Tufts of grass here and there on the open ground, in front of the character; flowers,
+        ferns, mushrooms and rocks stand behind it, as they are tall enough to hide it when it
+        crouches (and are left out where a tree or bush already stands)."""
+        behind = (FLOWERS, FERN, MUSHROOMS, ROCK)
         for c in range(self.w):
             for r in range(1, self.h):
                 if self.solid[r][c] and not self.solid[r - 1][c] and not self.stone[r][c] \
                         and not self.secret[r - 1][c] and not self.front[r - 1][c] \
                         and self.rng.random() < 0.22:
-                    self.front[r - 1][c] = self.rng.choice((GRASS, GRASS2, GRASS, FLOWERS, FERN,
-                                                            MUSHROOMS, ROCK)) + 1
+                    tile = self.rng.choice((GRASS, GRASS2, GRASS, FLOWERS, FERN, MUSHROOMS, ROCK))
+                    if tile not in behind:
+                        self.front[r - 1][c] = tile + 1
+                    elif not self.back[r - 1][c]:
+                        self.back[r - 1][c] = tile + 1
 
     def layers(self):
         ground = [0] * (self.w * self.h)

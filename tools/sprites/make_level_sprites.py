@@ -189,7 +189,9 @@ def lava_hills(pic, rng, back, front, c):
 def near(theme):
     t = THEMES[theme]
     rng = random.Random(t["seed"] + 2)
-    pic = Picture(WIDTH, 64)
+    # Tall enough below its ground line to cover the view's bottom wherever the camera rises to
+    # within its limits: the layer moves up with the camera, and a gap would show the sky.
+    pic = Picture(WIDTH, 128)
     c = t["near"]
     ground = ridge(rng, 54, [(2, 2), (5, 1.5)])
     fill_below(pic, ground, c["body"], c["edge"])
@@ -536,7 +538,7 @@ def main():
         save(hills(theme), "parallax/%s_hills" % theme,
              "%s planet, mid hills: 320 x 96 pixels, repeats sideways" % theme)
         save(near(theme), "parallax/%s_near" % theme,
-             "%s planet, near details: 320 x 64 pixels, repeats sideways" % theme)
+             "%s planet, near details: 320 x 128 pixels, repeats sideways" % theme)
     save(sprite(FLAG_DOWN, FLAG_PALETTE), "level/checkpoint_down",
          "checkpoint flag, unlit: 14 x 24 pixels")
     for i in range(3):

@@ -14,13 +14,17 @@ from template_kit import (ANIM, HURT_LAYER, PPU, SCENES, TEMPLATES, TOUCH_LAYER,
                           sprite_child)
 
 PROBE = 0.15  # units, the bosses' probe radius
+# A boss stands at least twice as tall as the character (24 pixels): its art, colliders, probes
+# and attachments are drawn at 16 pixels a unit and the whole boss scaled up by this.
+BOSS_SCALE = 2
 
 # "still": the scripts a placed copy in the gallery of the cast switches off (see held_still).
 
 BOSSES = [
     {"name": "BossSlime", "health": "Boss_life", "tag": "Boss", "art": "slimeking",
      "art_px": (32, 26), "body": (1.8, 1.4), "mass": 6, "hp": 6, "death": "BossDeath",
-     "extras": {"bossPrefab": "BossSlime", "minSize": 0.6},
+     # the king (at BOSS_SCALE) splits once, into halves that do not split again
+     "extras": {"bossPrefab": "BossSlime", "minSize": 0.6 * BOSS_SCALE},
      "clip": [0, 1, 0, 1, 0, 1, 2, 2], "fps": 5,
      "moves": lambda b: [patrol("Boss_potrol", b, 1.6, PROBE)], "still": ["Boss_potrol"]},
     {"name": "BossSpider", "health": "BossSoiderHealth", "tag": "BossSpider", "art": "spider",
@@ -120,15 +124,15 @@ def boss(row):
         children += [{"name": "up", "position": [0, r(h / 2 + 0.1)]},
                      {"name": "down", "position": [0, r(-h / 2 - 0.1)]},
                      {"name": "wall", "position": [r(-(w / 2 + 0.1)), 0]}]
-    return {"name": name, "tag": row["tag"], "layer": 8, "components": components,
-            "children": children}
+    return {"name": name, "tag": row["tag"], "layer": 8, "scale": [BOSS_SCALE, BOSS_SCALE, 1],
+            "components": components, "children": children}
 
 
 # --- projectiles, effects, death poses ------------------------------------------------------
 
 def death_pose(name, sprite, burst):
     """Where a boss died: its last pose fading out over the boss_fade clip, with a burst."""
-    return {"name": name, "components": [
+    return {"name": name, "scale": [BOSS_SCALE, BOSS_SCALE, 1], "components": [
         {"class": "SpriteRenderer", "sprite": "bosses/" + sprite, "pixelsPerUnit": PPU,
          "sortingOrder": 2},
         {"class": "ClipAnimation", "clip": "boss_fade", "playAutomatically": True},
@@ -171,10 +175,11 @@ FADE = {"length": 1.2, "tracks": [{"property": "SpriteRenderer.opacity", "keys":
 # --- arena gates -----------------------------------------------------------------------------
 
 # name, wall class, half the arena's width (units), gate height (units), how high above the
-# floor the spawn point stands (units)
+# floor the spawn point stands (units). A gate stands higher than the character's jump and air
+# jump together (5.9 units), so the fight cannot be left over it.
 GATES = [
-    ("BossGate", "bosswall", 6.5, 4, 2),
-    ("BossGateWide", "bosswal3", 10.5, 4, 4),
+    ("BossGate", "bosswall", 6.5, 7, 2),
+    ("BossGateWide", "bosswal3", 10.5, 7, 4),
     ("LastBossGate", "LastBossSpawn", 9, 8, 3.5),
 ]
 

@@ -16,7 +16,7 @@ differ in their rows only.
 
 import os
 
-from make_boss_fights import BOSSES
+from make_boss_fights import BOSS_SCALE, BOSSES
 from make_shooter_templates import cast
 from template_kit import (ANIM, PPU, SCENES, TEMPLATES, TOUCH_LAYER, dump, held_still, hurt_zone,
                           looping, patrol, probes_ahead, r)
@@ -195,7 +195,7 @@ GALLERY_ROWS = [
     ["BossSlime", "BossSpider", "BossScull", "LastBoss"],
 ]
 GALLERY_WIDTH = 30.0  # units of floor for each row
-GALLERY_GAP = [2.8, 2.8, 2.4, 2.2, 2.6, 0]  # units from one row's floor to the next, top first
+GALLERY_GAP = [2.8, 2.8, 2.4, 2.2, 4.6, 0]  # units from one row's floor to the next, top first
 
 
 def art_of(name):
@@ -207,7 +207,8 @@ def art_of(name):
             return w, h, held_still(script, at="crawler" if script == "EnemyScool" else None)
     for row in BOSSES:
         if row["name"] == name:
-            return row["art_px"][0] / PPU, row["art_px"][1] / PPU, held_still(*row["still"])
+            w, h = row["art_px"]
+            return w / PPU * BOSS_SCALE, h / PPU * BOSS_SCALE, held_still(*row["still"])
     flyers, shooters = cast()
     for entry in flyers + shooters:
         if entry[0] == name:
@@ -222,7 +223,7 @@ def gallery():
          "components": [{"class": "Camera", "size": 8.8, "background": [0.45, 0.7, 0.95]}]},
         {"name": "sounds", "components": [{"class": "SoundSource"}, {"class": "SoundManagers"}]},
     ]
-    floor_y = 7.2
+    floor_y = 7.6
     for i, row in enumerate(GALLERY_ROWS):
         objects.append({"name": "floor%d" % i, "tag": "Ground", "layer": 9,
                         "position": [0, r(floor_y - 0.25)], "components": [

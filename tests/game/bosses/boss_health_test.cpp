@@ -27,12 +27,12 @@ std::vector<BossHealth*> slimes(test::GameWorld& t) {
   return out;
 }
 
-// The template's minSize is 0.6, and the halves are copies of the template: from scale 1.4, two
-// of 0.7 (10 and 7 hit points) half a unit to either side, then four of 0.35 that go without
+// The template's minSize is 1.2, and the halves are copies of the template: from scale 2.8, two
+// of 1.4 (10 and 7 hit points) half a unit to either side, then four of 0.7 that go without
 // splitting. Seven bodies die in all.
 TEST(BossHealth, TheSplittingBossHalvesUntilItsMinimumSize) {
   test::GameWorld t;
-  t.load(arena("BossSlime", R"(, "scale": [1.4, 1.4],
+  t.load(arena("BossSlime", R"(, "scale": [2.8, 2.8],
       "override": [{"class": "Body", "type": "static"}])"));
   t.step();
   ASSERT_EQ(slimes(t).size(), 1u);
@@ -43,8 +43,8 @@ TEST(BossHealth, TheSplittingBossHalvesUntilItsMinimumSize) {
   for (BossHealth* h : halves) {
     const engine::Object& o = h->object();
     EXPECT_EQ(o.name(), "BossSlime(Clone)");
-    EXPECT_FLOAT_EQ(o.local_scale().x, 0.7f) << "unmirrored";
-    EXPECT_FLOAT_EQ(o.local_scale().y, 0.7f);
+    EXPECT_FLOAT_EQ(o.local_scale().x, 1.4f) << "unmirrored";
+    EXPECT_FLOAT_EQ(o.local_scale().y, 1.4f);
     const bool right = o.position().x > 0;
     EXPECT_FLOAT_EQ(o.position().x, right ? 0.5f : -0.5f);
     EXPECT_FLOAT_EQ(o.position().y, 0);
@@ -54,7 +54,7 @@ TEST(BossHealth, TheSplittingBossHalvesUntilItsMinimumSize) {
   t.step();
   std::vector<BossHealth*> quarters = slimes(t);
   ASSERT_EQ(quarters.size(), 4u);
-  for (BossHealth* h : quarters) EXPECT_FLOAT_EQ(h->object().local_scale().y, 0.35f);
+  for (BossHealth* h : quarters) EXPECT_FLOAT_EQ(h->object().local_scale().y, 0.7f);
   for (BossHealth* h : quarters) h->giveDamage(h->enemyHealth);
   t.step(2);
   EXPECT_TRUE(slimes(t).empty());
@@ -62,10 +62,10 @@ TEST(BossHealth, TheSplittingBossHalvesUntilItsMinimumSize) {
   EXPECT_EQ(t.all_named("BossDeath(Clone)").size(), 7u);
 }
 
-// The template's minSize is 0.6.
+// The template's minSize is 1.2.
 TEST(BossHealth, AtItsMinimumSizeTheBossDiesWithoutSplitting) {
   test::GameWorld t;
-  t.load(arena("BossSlime", R"(, "scale": [0.6, 0.6], "override": [
+  t.load(arena("BossSlime", R"(, "scale": [1.2, 1.2], "override": [
       {"class": "Body", "type": "static"}])"));
   t.step();
   slimes(t)[0]->giveDamage(100);

@@ -122,26 +122,25 @@ TEST(EnemySpawner, TemplateFieldNameIsPerMember) {
                engine::DataError);
 }
 
-// The managers' spawner tables hold exactly the members flagged for them, each once, and every
-// name there is a registered class.
-TEST(EnemySpawner, ManagerTablesMatchTheFamilyFlags) {
+// The managers' spawner tables name registered classes, each once (the build holds them to the
+// spawner families); the reduced manager re-triggers seven general enemy spawners, all of which
+// the full manager holds too.
+TEST(EnemySpawner, ManagerTablesNameRegisteredSpawnersOnce) {
   test::GameWorld t;  // registers the classes
-  std::set<std::string_view> lm, lm2_enemies, flagged_lm, flagged_lm2;
+  std::set<std::string_view> lm, lm2_enemies;
   for (const RespawnSpawnerSlot& s : kLevelManagerSpawners) {
     EXPECT_TRUE(lm.insert(s.class_name).second) << s.class_name;
     EXPECT_NE(engine::registry().find(s.class_name), nullptr) << s.class_name;
   }
   for (const RespawnSpawnerSlot& s : kReducedLevelManagerSpawners) {
     EXPECT_NE(engine::registry().find(s.class_name), nullptr) << s.class_name;
-    if (std::any_of(kEnemySpawnerKinds.begin(), kEnemySpawnerKinds.end(),
-                    [&](const EnemySpawnerKind& k) { return k.class_name == s.class_name; }))
-      lm2_enemies.insert(s.class_name);
+    const bool enemy =
+        std::any_of(kEnemySpawnerKinds.begin(), kEnemySpawnerKinds.end(),
+                    [&](const EnemySpawnerKind& k) { return k.class_name == s.class_name; });
+    if (enemy) {
+      EXPECT_TRUE(lm2_enemies.insert(s.class_name).second) << s.class_name;
+    }
   }
-  for (const EnemySpawnerKind& k : kEnemySpawnerKinds) {
-    if (k.by_level_manager) flagged_lm.insert(k.class_name);
-    if (k.by_level_manager2) flagged_lm2.insert(k.class_name);
-  }
-  EXPECT_EQ(lm, flagged_lm);
-  EXPECT_EQ(lm2_enemies, flagged_lm2);
-  EXPECT_EQ(flagged_lm2.size(), 7u);
+  EXPECT_EQ(lm2_enemies.size(), 7u);
+  EXPECT_TRUE(std::includes(lm.begin(), lm.end(), lm2_enemies.begin(), lm2_enemies.end()));
 }
