@@ -38,7 +38,8 @@ gen python3 tools/templates/make_enemy_templates.py    # assets/templates/, anim
 gen python3 tools/templates/make_shooter_templates.py  # assets/templates/, anim/, shooter_gallery
 gen python3 tools/templates/make_boss_fights.py        # assets/templates/, anim/, boss_sandbox
 gen python3 tools/scenes/make_card_scenes.py           # assets/scenes/Level_Screen_*.json
-gen python3 tools/sfx/sfx.py                           # assets/sounds/
+gen python3 tools/sfx/sfx.py                           # assets/sounds/*.wav
+gen python3 tools/music/render.py                      # assets/sounds/music_*.ogg
 gen python3 tools/maps/forest.py                       # assets/maps/ (the first planet)
 gen "$build/orbit-hop" --datadir assets --write-tiled-project assets/maps  # the Tiled project
 gen python3 tools/icons/make_icons.py                  # dist/icons/

@@ -77,7 +77,9 @@ int run(RunOptions o, const GameHooks& hooks, const char* argv0) {
   shared_random().reseed(o.seed);
 
   World world(o.data_dir);
-  install_systems(world, {o.headless, o.sound, o.music});
+  // Checked before the audio room creates it, so that it fails with the dump's wording.
+  if (o.headless && !o.audio_out.empty()) check_output_file(o.audio_out, "the audio");
+  install_systems(world, {o.headless, o.sound, o.music, o.audio_out});
   if (o.headless) {
     run_headless(world, o, hooks.dump_counters);
     return 0;

@@ -52,6 +52,8 @@ Headless (no window, silent audio, fixed frame rate; same arguments, same result
                             comes a frame later)
   --dump FILE               write the final state as JSON: frame, scene, counters, store,
                             log, sounds, objects
+  --audio-out FILE          write what the mixer plays (music and effects at their volumes)
+                            as a 16-bit stereo WAV file at 44100 Hz
   --screenshot FILE --at FRAME
                             draw frame FRAME into a PNG file
   --whole-level             the screenshot shows the whole level, 8 pixels a unit,
@@ -121,7 +123,7 @@ void parse_geometry(std::string_view s, RunOptions& o) {
 // Flags that only a headless run uses, with whether each was given.
 struct HeadlessOnly {
   bool frames = false, fps = false, input = false, dump = false, screenshot = false, at = false,
-       whole_level = false;
+       whole_level = false, audio_out = false;
 };
 
 void check_combination(const RunOptions& o, const HeadlessOnly& given) {
@@ -143,6 +145,7 @@ void check_combination(const RunOptions& o, const HeadlessOnly& given) {
                                                         {given.fps, "--fps"},
                                                         {given.input, "--input"},
                                                         {given.dump, "--dump"},
+                                                        {given.audio_out, "--audio-out"},
                                                         {given.screenshot, "--screenshot"},
                                                         {given.at, "--at"},
                                                         {given.whole_level, "--whole-level"}};
@@ -218,6 +221,9 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
     } else if (flag == "--dump") {
       o.dump = path();
       given.dump = true;
+    } else if (flag == "--audio-out") {
+      o.audio_out = path();
+      given.audio_out = true;
     } else if (flag == "--screenshot") {
       o.screenshot = path();
       given.screenshot = true;

@@ -7,7 +7,7 @@
 #include "engine/base/process.h"
 #include "engine/object/object.h"
 #include "engine/scene/world.h"
-#include "game/core/volume_setting.h"
+#include "game/core/player_settings.h"
 
 namespace {
 
@@ -55,7 +55,8 @@ void SoundService::on_init() {
     s.*slot.field = engine::SoundClip{slot.name};
   }
   s.audioSrc = object().get<engine::SoundSource>();
-  apply_kept_volume();
+  apply_kept_volumes();
+  apply_kept_display(world());
 }
 
 namespace {
