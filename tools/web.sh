@@ -2,7 +2,8 @@
 # Builds the browser version into build-web/ (index.html, orbit-hop.js, orbit-hop.wasm and the
 # packed data orbit-hop.data), from Debian's packages only:
 #   - Emscripten from Debian, and the libraries the game links (SDL2, SDL2_image, SDL2_mixer,
-#     SDL2_ttf, FreeType, zlib, Box2D, nlohmann-json) built from Debian's source packages,
+#     SDL2_ttf, FreeType, zlib, Ogg and Vorbis, Box2D, nlohmann-json) built from Debian's source
+#     packages,
 #     fetched with apt-get source and built once into a cache folder;
 #   - then the game itself, with the same CMake build as the desktop's.
 # The cache is $ORBIT_WEB_CACHE, else ~/.cache/orbit-hop/web (XDG_CACHE_HOME is honoured); it is
@@ -40,7 +41,8 @@ export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 # --- The libraries, once --------------------------------------------------------------------
 
 # The source packages and the recipe below; a change of either builds the cache again.
-sources=(libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype zlib box2d nlohmann-json3)
+sources=(libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype zlib libogg libvorbis box2d
+         nlohmann-json3)
 recipe_hash=$(sed -n '/^# --- The libraries/,/^# --- The game/p' "$0" | sha256sum | cut -c1-16)
 prefix="$cache/prefix"
 stamp="$prefix/.built-$recipe_hash"
@@ -77,7 +79,10 @@ cmake_library() {
   src=$(source_dir "$1")
   shift
   echo "web: building $name"
+  # Configure checks that run a test program run it on Node, whose own fetch() would take the
+  # program's .wasm file name for an address.
   emcmake cmake -S "$src" -B "$cache/build/$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch" \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
     -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" >"$cache/log/$name.log"
   cmake --build "$cache/build/$name" -j"$jobs" >>"$cache/log/$name.log"
@@ -100,6 +105,9 @@ build_libraries() {
     CFLAGS="-O2" emconfigure ./configure --static --prefix="$prefix" &&
     emmake make -j"$jobs" install) >"$cache/log/zlib.log" 2>&1
 
+  # The music's decoder, as on the desktop.
+  cmake_library libogg -DBUILD_TESTING=OFF -DINSTALL_DOCS=OFF
+  cmake_library libvorbis -DBUILD_TESTING=OFF
   cmake_library freetype -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
   # No threads: the game runs on the browser's main thread.
@@ -142,6 +150,8 @@ flock -u 9
 # --- The game -------------------------------------------------------------------------------
 started=$SECONDS
 mkdir -p "$build"
+# pkg-config, under emcmake, looks in Emscripten's own folders and these.
+export EM_PKG_CONFIG_PATH="$prefix/lib/pkgconfig:$prefix/share/pkgconfig"
 emcmake cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORBIT_WERROR=ON \
   -DORBIT_TESTS=OFF -DORBIT_BENCH=OFF \
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" >"$build/configure.log" || {

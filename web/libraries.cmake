@@ -14,6 +14,9 @@ foreach(lib SDL2_ttf SDL2_mixer SDL2_image)
   endif()
 endforeach()
 
+# Linked statically, Vorbis needs the libraries its pkg-config file keeps private (Ogg).
+target_link_libraries(PkgConfig::VORBISFILE INTERFACE ${VORBISFILE_STATIC_LDFLAGS})
+
 # The game throws and catches data errors; Emscripten turns exceptions off unless asked.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
