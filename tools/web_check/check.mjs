@@ -302,6 +302,25 @@ async function play() {
   check(soundAfter === 'running', `the first tap starts the sound (${soundAfter})`);
   check(await page.evaluate(() => document.getElementById('sound').classList.contains('off')),
         'and the page stops asking');
+  // The menu's music, decoded from Ogg Vorbis and mixed by the game, reaches the speakers.
+  const loudness = await page.evaluate(async () => {
+    const ctx = Module.SDL2.audioContext;
+    const analyser = ctx.createAnalyser();
+    analyser.fftSize = 2048;
+    Module.SDL2.audio.scriptProcessorNode.connect(analyser);
+    const samples = new Float32Array(analyser.fftSize);
+    let loudest = 0;
+    for (let i = 0; i < 20; i++) {
+      await new Promise(resolve => setTimeout(resolve, 50));
+      analyser.getFloatTimeDomainData(samples);
+      let sum = 0;
+      for (const v of samples) sum += v * v;
+      loudest = Math.max(loudest, Math.sqrt(sum / samples.length));
+    }
+    Module.SDL2.audio.scriptProcessorNode.disconnect(analyser);
+    return loudest;
+  });
+  check(loudness > 0.001, `the music plays (loudest ${loudness.toFixed(4)} RMS in a second)`);
   await shot('menu');
 
   // New Game leads to the planet map and fills in the progress.
