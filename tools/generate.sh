@@ -39,4 +39,5 @@ gen python3 tools/templates/make_boss_fights.py        # assets/templates/, anim
 gen python3 tools/scenes/make_card_scenes.py           # assets/scenes/Level_Screen_*.json
 gen python3 tools/sfx/sfx.py                           # assets/sounds/
 gen python3 tools/maps/forest.py                       # assets/maps/ (the first planet)
+gen python3 tools/maps/lava.py                         # assets/maps/ (the lava planet)
 gen python3 tools/icons/make_icons.py                  # dist/icons/

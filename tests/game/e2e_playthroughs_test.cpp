@@ -64,4 +64,13 @@ INSTANTIATE_TEST_SUITE_P(Forest, Playthroughs,
                            return n;
                          });
 
+INSTANTIATE_TEST_SUITE_P(Lava, Playthroughs,
+                         ::testing::Values(Playthrough{"level_4-1", "Level_Screen_4-2"}),
+                         [](const auto& info) {
+                           std::string n = info.param.scene;
+                           for (char& c : n)
+                             if (c == '-') c = '_';
+                           return n;
+                         });
+
 }  // namespace

@@ -1,0 +1,224 @@
+#!/usr/bin/env python3
+"""First drafts of the lava planet's four levels (see sketch.py): run it to write their maps.
+Running it again overwrites them, and tools/generate.sh runs it: while a level is in LEVELS its
+map is written from here. To go on with a level in Tiled, take it out of LEVELS first.
+
+    python3 tools/maps/lava.py [scene ...]
+
+The lava planet is the last and the hardest: what the earlier planets taught (gaps, ledges, the
+air jump, crouching, stomping, throwing, moving platforms, blocks that fall, crushers) comes
+back together with the lava's own: pools of lava in every pit, lava frogs that leap in place,
+lava birds, fire spitters that cough a fan of flame and rock throwers. Each new thing comes
+first alone beside a sign. The lava birds keep to fixed stretches of x (BIRDS), whatever level
+they fly in, so the levels are drawn around them.
+
+Heights as in forest.py: the lowest ground's top is at y = 4, the lava's surface two units
+below it, and what stands is placed STAND above what it stands on.
+"""
+
+import sys
+
+from forest import STAND, door_props
+from sketch import (BUSH_L, BUSH_R, CANOPY, HANGING, LEAVES, TRUNK, TRUNK_FOOT, Level, Ref)
+
+# The lava sheet's own tiles in the places of the forest's (tools/tiles/make_tilesets.py).
+LAVA_TOP, LAVA = CANOPY, HANGING
+COLUMN, COLUMN_FOOT, SPIRE = TRUNK, TRUNK_FOOT, LEAVES
+
+BLOCK = {"SpriteRenderer.sprite": "hazards/block_lava"}
+PLATFORM = {"platform/SpriteRenderer.sprite": "hazards/platform_lava"}
+FROG_Y = 0.41      # a lava frog's centre above its floor
+MINOTAUR_Y = 0.7
+SPITTER_Y = 0.5    # a fire spitter's centre above its floor
+THROWER_Y = 0.63
+SURFACE = 2        # the lava's top, two units under the lowest ground
+# The lava birds turn at these x (each class its own stretch).
+BIRDS = {"LavalBird": (42.11, 56.56), "LavalBird2": (78.5, 95.82), "LavaBird3": (85.55, 102.78),
+         "LavalBird4": (124.61, 139.27), "LavaBird5": (194.14, 206.08)}
+
+
+def sign(L, x, y, message):
+    """A sign saying what is new there; {Jump} and the like name the player's controls."""
+    L.put("Sign", x, y, **{"Sign.message": message})
+
+
+class Lava(Level):
+    def __init__(self, scene, width, height):
+        super().__init__(scene, width, height, tileset="lava")
+
+    def lava_pit(self, x0, x1, surface=SURFACE):
+        """A pit with a pool of lava at its bottom, drawn in front of the character: it sinks
+        into the glow, and the pit's zone under the surface brings it back."""
+        self.pit(x0, x1)
+        for x in range(int(x0), int(x1)):
+            for y in range(0, surface):
+                self.front_tile(x, y, LAVA_TOP if y == surface - 1 else LAVA)
+
+    def spire(self, x, y, height=3):
+        """A column of basalt standing on y, ending in a point, behind the play."""
+        self.back_tile(x, y, COLUMN_FOOT)
+        for k in range(1, height):
+            self.back_tile(x, y + k, COLUMN)
+        self.back_tile(x, y + height, SPIRE)
+
+    def boulder(self, x, y):
+        self.back_tile(x, y, BUSH_L)
+        self.back_tile(x + 1, y, BUSH_R)
+
+    def frog(self, spawner, x, floor):
+        return self.put(spawner, x, floor + FROG_Y)
+
+    def minotaur(self, spawner, x, floor):
+        return self.put(spawner, x, floor + MINOTAUR_Y)
+
+    def spitter(self, x, floor, pause=(2.0, 3.0), fan=None):
+        """A fire spitter on the floor at x: a fan of flame upwards every pause seconds (from
+        the first to the second figure), from 1.5 s after the level starts."""
+        props = {"mouth/FireSplash.min": pause[0], "mouth/FireSplash.max": pause[1]}
+        if fan:
+            props["mouth/FireSplash.startAngels"], props["mouth/FireSplash.endAngle"] = fan
+        return self.put("FireSpitter", x, floor + SPITTER_Y, **props)
+
+    def thrower(self, x, floor, second=False):
+        """A rock thrower pacing its floor; in sight of the character it stops and throws a fan
+        of rocks. A level holds one of each of the two kinds at most: each finds the first
+        fan and walker of its kind in the level."""
+        return self.put("RockThrower2" if second else "RockThrower", x, floor + THROWER_Y)
+
+    def bird(self, cls, y, x=None):
+        """A lava bird sweeping its stretch at height y (it bobs 0.4 up and down)."""
+        lo, hi = BIRDS[cls]
+        return self.put(cls, x if x is not None else (lo + hi) / 2, y)
+
+    def crusher(self, x, ceiling, depth=None):
+        """A crusher hanging from the ceiling at `ceiling` (its body's top), centred on x: it
+        slams `depth` units down (the default 2.3) and rises again, slowly."""
+        props = {} if depth is None else {"slamp2.units": depth}
+        return self.put("CrusherLava", x, ceiling - 0.97, **props)
+
+    def falling_block(self, x, top, fall=1.0):
+        """A block two units wide from x whose top is at `top`: it drops `fall` seconds after
+        the character touches it and comes back five seconds after that."""
+        props = dict(BLOCK)
+        if fall != 1.0:
+            props["Brick.fallDelay"] = fall
+        return self.put("FallingBlock", x + 1, top - 0.5, **props)
+
+    def shuttle(self, x0, x1, y, speed=None):
+        """A platform riding from x0 to x1 and back, its top at y + 0.25."""
+        end = self.mark(x1, y, name="shuttleEnd%d" % self.next_id)
+        props = dict(PLATFORM)
+        props["end/position"] = Ref(end)
+        if speed:
+            props["platform/PlatformMove.speed"] = speed
+        return self.put("ShuttlePlatform", x0, y, **props)
+
+    def circle(self, x, y, radius, name="circle"):
+        return self.put("CirclePlatform", x, y, name=name,
+                        **{"platform/platformCircle.radius": radius})
+
+
+def level_4_1():
+    """4-1: the lava world taught one thing at a time: a first pool of lava to jump, a lava frog
+    alone, a lava bird alone over flat ground, a fire spitter alone; then a lava lake crossed on
+    basalt ledges under a second bird, a minotaur under a route of ledges for the bold (a bird
+    over them, coins, a high knob), a shuttle over lava, two spitters and a frog, the door."""
+    G = 4
+    L = Lava("level_4-1", width=224, height=30)
+    L.ground(0, 1, 30)                        # the left wall
+    # Run: ash and basalt, a sign, a first narrow pool of lava.
+    L.ground(1, 20, G)
+    L.put("Start", 3, G + STAND, name="Start")
+    L.put("player", 3, G + STAND)
+    sign(L, 6, G + 0.62, "The glow below is lava: fall in and you start again at the last flag")
+    L.coins(9, G + 0.6, 4, step=1.5)
+    L.spire(4, G, 3)
+    L.boulder(15, G)
+    L.lava_pit(20, 23)
+    L.arc(19.5, 23.5, G + 2.2, 2.0, 4)
+    # A lava frog alone: it leaps when it likes; land on it, or throw.
+    L.ground(23, 42, G)
+    for x in (25.5, 26.5):
+        L.put("Apple", x, G + 1.8)             # in the air: walkers would stop at them
+    sign(L, 29, G + 0.62, "A lava frog leaps when it likes: land on it, or {Fire3} two apples")
+    L.frog("SpawnLavaFrog", 36, G)
+    L.arc(32, 40, G + 3.2, 1.2, 5)
+    L.spire(40, G, 4)
+    # A lava bird alone over the flat: it sweeps low, from 42 to 56.
+    L.ground(42, 62, G + 1)
+    sign(L, 43.5, G + 1.62, "A lava bird: land on it, or hold {Vertical-} to duck under it")
+    L.bird("LavalBird", G + 1 + 1.45)
+    L.coins(46, G + 1.6, 4, step=1.6)
+    L.ground(51, 58, G + 5, bottom=G + 4)     # an arch of basalt over the bird's way
+    L.coins(52, G + 5.6, 5, step=1.2)
+    L.boulder(58, G + 1)
+    # A fire spitter alone: its fan of flame goes up and out; jump it once the fan has passed.
+    L.put("Checkpoint", 60, G + 1 + STAND, name="Checkpoint1")
+    L.ground(62, 78, G + 1)
+    sign(L, 64, G + 1.62, "A fire spitter: wait for its flames to fly, then {Jump} over it")
+    L.spitter(71, G + 1)
+    L.coins(66.5, G + 1.6, 3)
+    L.coins(74, G + 1.6, 3)
+    L.spire(76, G + 1, 3)
+    # A lake of lava crossed on basalt ledges, a bird high over them and coins higher still.
+    L.lava_pit(78, 104)
+    for x0, top in ((80, G + 1), (86, G + 2), (92, G + 2), (98, G + 1)):
+        L.ground(x0, x0 + 3, top, bottom=top - 1)
+        L.coins(x0 + 1, top + 0.6, 2)
+    L.bird("LavalBird2", G + 7.6)
+    L.arc(89, 92, G + 5.2, 0.8, 3)
+    # A minotaur on the ground under a route of ledges for the bold (an air jump up to them),
+    # a bird over that route, and a high knob at its end.
+    L.ground(104, 154, G + 1)
+    L.put("Checkpoint", 106, G + 1 + STAND, name="Checkpoint2")
+    for x in (108.5, 109.5, 110.5):
+        L.put("Apple", x, G + 2.8)
+    L.put("HeartPick", 112, G + 1.6)
+    L.ground(121, 122, G + 2)                 # the minotaur's pen: a bump at each end
+    L.minotaur("SpawnMinotaur", 134, G + 1)
+    L.ground(148, 149, G + 2)
+    L.coins(124, G + 1.6, 3, step=1.5)
+    L.coins(141, G + 1.6, 3, step=1.5)
+    for x0, x1, top in ((115, 119, G + 4), (123, 128, G + 6), (131, 136, G + 7)):
+        L.ground(x0, x1, top, bottom=top - 1)
+        L.coins(x0 + 1, top + 0.6, x1 - x0 - 1)
+    L.bird("LavalBird4", G + 9.2)
+    L.ground(139, 146, G + 9, bottom=G + 8)
+    L.coins(140, G + 9.6, 5)
+    L.ground(149, 152, G + 6, bottom=G + 5)   # down from the knob by a ledge
+    L.spire(117, G + 4, 2)
+    # A shuttle over a pool too wide to jump.
+    L.lava_pit(154, 168)
+    L.shuttle(155, 166, G + 0.75)
+    L.coins(157, G + 2.4, 5, step=2)
+    L.ground(168, 202, G + 1)
+    L.put("Checkpoint", 170, G + 1 + STAND, name="Checkpoint3")
+    # Two spitters with a frog between them, then a hill with a hidden room.
+    for x in (172, 173):
+        L.put("Apple", x, G + 2.8)
+    L.spitter(178.5, G + 1, pause=(1.8, 2.6))
+    L.frog("SpawnLavaFrog2", 184, G + 1)
+    L.spitter(190, G + 1, pause=(2.2, 3.0))
+    L.coins(180.5, G + 1.6, 2)
+    L.coins(187, G + 1.6, 2)
+    L.ground(194, 197, G + 3)                 # a step, and the hill: an air jump up
+    L.ground(197, 205, G + 6)
+    L.alcove(197, 202, G + 3, G + 5)          # a room in it, behind a false wall of rock
+    L.put("LifeToken", 201, G + 3.9)
+    L.coins(198.5, G + 3.6, 2)
+    L.coins(198, G + 6.6, 4, step=2)
+    # The end: flat, nothing hurts near the door.
+    L.ground(205, 224, G + 1)
+    L.ground(205, 208, G + 3, bottom=G + 2)   # down from the hill by a ledge
+    L.put("ExitDoor_door42", 215, G + 1 + STAND, **door_props("door42"))
+    L.coins(209.5, G + 1.6, 4)
+    L.spire(219, G + 1, 4)
+    L.ground(223, 224, 30)                   # the right wall
+    L.write()
+
+
+LEVELS = {"level_4-1": level_4_1}
+
+if __name__ == "__main__":
+    for name in sys.argv[1:] or LEVELS:
+        LEVELS[name]()
