@@ -65,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(Forest, Playthroughs,
                          });
 
 INSTANTIATE_TEST_SUITE_P(Lava, Playthroughs,
-                         ::testing::Values(Playthrough{"level_4-1", "Level_Screen_4-2"}),
+                         ::testing::Values(Playthrough{"level_4-1", "Level_Screen_4-2"},
+                                           Playthrough{"level_4-2", "Level_Screen_4-3"}),
                          [](const auto& info) {
                            std::string n = info.param.scene;
                            for (char& c : n)

@@ -75,8 +75,9 @@ class Lava(Level):
         """A fire spitter on the floor at x: a fan of flame upwards every pause seconds (from
         the first to the second figure), from 1.5 s after the level starts."""
         props = {"mouth/FireSplash.min": pause[0], "mouth/FireSplash.max": pause[1]}
-        if fan:
-            props["mouth/FireSplash.startAngels"], props["mouth/FireSplash.endAngle"] = fan
+        if fan:  # (first angle, last angle, gaps between)
+            (props["mouth/FireSplash.startAngels"], props["mouth/FireSplash.endAngle"],
+             props["mouth/FireSplash.bulletsAmount"]) = fan
         return self.put("FireSpitter", x, floor + SPITTER_Y, **props)
 
     def thrower(self, x, floor, second=False):
@@ -174,9 +175,10 @@ def level_4_1():
     for x in (108.5, 109.5, 110.5):
         L.put("Apple", x, G + 2.8)
     L.put("HeartPick", 112, G + 1.6)
-    L.ground(121, 122, G + 2)                 # the minotaur's pen: a bump at each end
+    # The minotaur's pen: lava at each end (a bump would stop apples thrown at it).
+    L.lava_pit(120, 122)
     L.minotaur("SpawnMinotaur", 134, G + 1)
-    L.ground(148, 149, G + 2)
+    L.lava_pit(148, 150)
     L.coins(124, G + 1.6, 3, step=1.5)
     L.coins(141, G + 1.6, 3, step=1.5)
     for x0, x1, top in ((115, 119, G + 4), (123, 128, G + 6), (131, 136, G + 7)):
@@ -217,7 +219,108 @@ def level_4_1():
     L.write()
 
 
-LEVELS = {"level_4-1": level_4_1}
+def level_4_2():
+    """4-2: a rock thrower alone in its pen, a bridge of blocks that sink into the lava under a
+    bird, a hall of crushers with a lava frog between them, a shuttle rising over a lake under
+    two birds, a mesa to climb (a frog, the second rock thrower, a bird) or pass through by the
+    tunnel in its foot (a minotaur), a room in its face with the life token, pillars over lava
+    with fire spitting up between them, and blocks rising over a last pool to the door."""
+    G = 4
+    L = Lava("level_4-2", width=236, height=32)
+    L.ground(0, 1, 32)                        # the left wall
+    L.ground(1, 42, G)
+    L.put("Start", 3, G + STAND, name="Start")
+    L.put("player", 3, G + STAND)
+    for x in (8.5, 9.5):
+        L.put("Apple", x, G + 0.4)
+    L.coins(11, G + 0.6, 3, step=1.5)
+    L.spire(5, G, 3)
+    # A rock thrower alone in its pen: near it, it stops and throws its stones up and out.
+    sign(L, 16, G + 0.62, "A rock thrower's stones fly up and out: throw from afar with {Fire3}")
+    L.lava_pit(22, 24)                         # its pen, an island between two pools
+    L.thrower(31, G)
+    L.lava_pit(38, 40)
+    L.arc(26, 36, G + 4.2, 1.0, 5)
+    # A bridge of basalt blocks that sink into the lava once stood on, a bird high over it.
+    L.lava_pit(42, 56)
+    for x in range(42, 56, 2):
+        L.falling_block(x, G)
+    L.coins(43, G + 0.6, 7, step=2)
+    L.bird("LavalBird", G + 3.1)
+    L.ground(56, 82, G)
+    L.put("Checkpoint", 58, G + STAND, name="Checkpoint1")
+    for x in (59.5, 60.5):
+        L.put("Apple", x, G + 0.4)
+    # A hall of crushers, a lava frog leaping between them.
+    L.stones(63, 80, G + 5, G + 6)             # the hall's ceiling
+    L.cave_back(63, 80, G, G + 5)
+    L.crusher(66.5, G + 5, depth=3.0)
+    L.frog("SpawnLavaFrog", 71.5, G)
+    L.crusher(76.5, G + 5, depth=2.6)
+    L.coins(69.5, G + 0.6, 2, step=4)
+    L.coins(79, G + 0.6, 2)
+    # A shuttle rising over a lake of lava to the mesa's foot, two birds crossing its way.
+    L.lava_pit(82, 102)
+    top = L.mark(101, G + 1.75, name="lakeTop")
+    L.put("ShuttlePlatform", 82.9, G - 0.25, **dict(PLATFORM, **{"end/position": Ref(top)}))
+    L.bird("LavalBird2", G + 5.6)
+    L.bird("LavaBird3", G + 8.2)
+    L.coins(88, G + 2.2, 5, step=2.5, dy=0.6)
+    # The mesa: over it (a block, a ledge, an air jump up its face) a frog, the second
+    # thrower and a bird; through its foot a tunnel with a minotaur. In its face, behind a
+    # false wall at the ledge's height, a room holds the life token.
+    L.ground(102, 154, G)
+    L.ground(102, 105, G + 2)                  # where the shuttle stops
+    for x in (106, 106.8):
+        L.put("Apple", x, G + 0.4)
+    L.ground(108, 110, G + 2)
+    L.ground(111, 115, G + 4, bottom=G + 3)
+    L.ground(116, 146, G + 7, bottom=G + 3)
+    L.hole(116, 146, G - 1, G)                 # the tunnel's floor a step down: the walls
+    L.cave_back(116, 146, G - 1, G + 3)        # keep the minotaur in, apples fly along it
+    L.alcove(116, 121, G + 4, G + 6)
+    L.put("LifeToken", 120, G + 4.9)
+    L.coins(117.5, G + 4.6, 2)
+    L.thrower(131, G + 7, second=True)         # it paces the whole top
+    L.bird("LavalBird4", G + 10.6)
+    L.coins(118, G + 7.6, 4, step=1.5)
+    L.ground(123, 127, G + 10, bottom=G + 9)   # high over it, for an air jump: coins
+    L.coins(123.5, G + 10.6, 4)
+    L.coins(131, G + 7.6, 2, step=10)
+    L.minotaur("SpawnMinotaur2", 131, G - 1)
+    L.coins(119, G - 0.4, 4, step=2)
+    L.coins(137, G - 0.4, 4, step=2)
+    L.ground(147, 150, G + 4, bottom=G + 3)    # down from the mesa by a ledge
+    L.frog("SpawnLavaFrog2", 151, G)           # where the two ways meet
+    L.put("Checkpoint", 153, G + STAND, name="Checkpoint2")
+    L.put("HeartPick", 153.5, G + 1.6)
+    # Pillars of basalt over lava, fire spitting up from the lava between them.
+    L.lava_pit(154, 181)
+    for x0, top in ((157, G + 1), (163, G + 2), (169, G + 2), (175, G + 1)):
+        L.ground(x0, x0 + 3, top, bottom=0)
+        L.put("coin", x0 + 1.5, top + 0.6)
+    for x in (161, 173):
+        L.ground(x, x + 1, SURFACE + 1, bottom=0)
+        L.spitter(x + 0.5, SURFACE + 1, pause=(3.2, 4.0), fan=(-12.0, 12.0, 2))  # a jet
+    L.ground(181, 186, G)
+    L.put("Checkpoint", 183, G + STAND, name="Checkpoint3")
+    # Blocks rising over a last pool, a bird over them; then down to the door.
+    L.lava_pit(186, 210)
+    for i, (x, top) in enumerate(((188, G + 1), (192.5, G + 2), (197, G + 3), (201.5, G + 3))):
+        L.falling_block(x, top, fall=1.5)
+        L.put("coin", x + 1, top + 0.6)
+    L.bird("LavaBird5", G + 8.6)
+    L.ground(206, 212, G + 3)
+    L.ground(212, 236, G)
+    L.coins(214, G + 0.6, 4, step=1.5)
+    L.put("ExitDoor_door43", 224, G + STAND, **door_props("door43"))
+    L.spire(230, G, 4)
+    L.boulder(219, G)
+    L.ground(235, 236, 32)                   # the right wall
+    L.write()
+
+
+LEVELS = {"level_4-1": level_4_1, "level_4-2": level_4_2}
 
 if __name__ == "__main__":
     for name in sys.argv[1:] or LEVELS:
