@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/class_list.h"
 #include "engine/app/command_line.h"
 #include "engine/app/data_dir.h"
 #include "engine/app/headless_run.h"
@@ -16,6 +17,7 @@
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/base/process.h"
+#include "engine/map/tiled_project.h"
 #include "engine/object/registry.h"
 #include "engine/scene/world.h"
 #include "engine/store/store.h"
@@ -44,9 +46,28 @@ void register_classes(const GameHooks& hooks) {
   hooks.register_classes(registry());
 }
 
-int run(RunOptions o, const GameHooks& hooks, const char* argv0) {
+std::filesystem::path data_dir_of(const RunOptions& o, const char* argv0) {
   const char* env = std::getenv("ORBIT_HOP_DATA_DIR");
-  o.data_dir = find_data_dir(o.data_dir, env ? env : "", executable_path(argv0));
+  return find_data_dir(o.data_dir, env ? env : "", executable_path(argv0));
+}
+
+int list_classes(const GameHooks& hooks) {
+  register_classes(hooks);
+  std::fputs((class_list(registry()).dump(2) + "\n").c_str(), stdout);
+  return 0;
+}
+
+int tiled_project(const CommandLine& cl, const GameHooks& hooks, const char* argv0) {
+  process().reset();
+  register_classes(hooks);
+  World world(data_dir_of(cl.options, argv0));
+  install_systems(world, {true, false, false});
+  write_tiled_project(world, cl.tiled_dir);
+  return 0;
+}
+
+int run(RunOptions o, const GameHooks& hooks, const char* argv0) {
+  o.data_dir = data_dir_of(o, argv0);
   if (!o.log_file.empty() && !set_log_file(o.log_file.string()))
     throw DataError(o.log_file.string(), "--log", "cannot open the log file");
   clear_log_lines();
@@ -56,7 +77,9 @@ int run(RunOptions o, const GameHooks& hooks, const char* argv0) {
   shared_random().reseed(o.seed);
 
   World world(o.data_dir);
-  install_systems(world, {o.headless, o.sound, o.music});
+  // Checked before the audio room creates it, so that it fails with the dump's wording.
+  if (o.headless && !o.audio_out.empty()) check_output_file(o.audio_out, "the audio");
+  install_systems(world, {o.headless, o.sound, o.music, o.audio_out});
   if (o.headless) {
     run_headless(world, o, hooks.dump_counters);
     return 0;
@@ -94,9 +117,13 @@ int run_app(int argc, char** argv, const GameHooks& hooks) {
     return 0;
   }
 
+  if (cl.action == CommandLine::Action::ListClasses) return list_classes(hooks);
+
   int code = kDataError;
+  const char* argv0 = argc > 0 ? argv[0] : nullptr;
   try {
-    code = run(cl.options, hooks, argc > 0 ? argv[0] : nullptr);
+    code = cl.action == CommandLine::Action::WriteTiledProject ? tiled_project(cl, hooks, argv0)
+                                                               : run(cl.options, hooks, argv0);
   } catch (const DataError& e) {
     report(e.what());
   } catch (const StoreError& e) {

@@ -14,6 +14,9 @@ A 2D platformer: play in a window, or run a scene headless for tests and replays
 
   --help                    show this text and exit
   --version                 show the version and exit
+  --list-classes            print every script class with its fields as JSON and exit
+  --write-tiled-project DIR write the Tiled project (orbit-hop.tiled-project and its object
+                            types) for the data folder's templates into DIR and exit
   --datadir DIR             the game's assets folder (default: $ORBIT_HOP_DATA_DIR, then
                             ../share/orbit-hop beside the program, then the source tree's
                             assets/)
@@ -47,6 +50,8 @@ Headless (no window, silent audio, fixed frame rate; same arguments, same result
                             comes a frame later)
   --dump FILE               write the final state as JSON: frame, scene, counters, store,
                             log, sounds, objects
+  --audio-out FILE          write what the mixer plays (music and effects at their volumes)
+                            as a 16-bit stereo WAV file at 44100 Hz
   --screenshot FILE --at FRAME
                             draw frame FRAME into a PNG file
   --whole-level             the screenshot shows the whole level, 8 pixels a unit,
@@ -118,7 +123,7 @@ void parse_geometry(std::string_view s, RunOptions& o) {
 // Flags that only a headless run uses, with whether each was given.
 struct HeadlessOnly {
   bool frames = false, fps = false, input = false, dump = false, screenshot = false, at = false,
-       whole_level = false;
+       whole_level = false, audio_out = false;
 };
 
 void check_combination(const RunOptions& o, const HeadlessOnly& given) {
@@ -140,6 +145,7 @@ void check_combination(const RunOptions& o, const HeadlessOnly& given) {
                                                         {given.fps, "--fps"},
                                                         {given.input, "--input"},
                                                         {given.dump, "--dump"},
+                                                        {given.audio_out, "--audio-out"},
                                                         {given.screenshot, "--screenshot"},
                                                         {given.at, "--at"},
                                                         {given.whole_level, "--whole-level"}};
@@ -193,7 +199,12 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
       return v;
     };
 
-    if (flag == "--headless") {
+    if (flag == "--list-classes") {
+      cl.action = CommandLine::Action::ListClasses;
+    } else if (flag == "--write-tiled-project") {
+      cl.action = CommandLine::Action::WriteTiledProject;
+      cl.tiled_dir = path();
+    } else if (flag == "--headless") {
       o.headless = true;
     } else if (flag == "--scene") {
       o.scene = value();
@@ -210,6 +221,9 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
     } else if (flag == "--dump") {
       o.dump = path();
       given.dump = true;
+    } else if (flag == "--audio-out") {
+      o.audio_out = path();
+      given.audio_out = true;
     } else if (flag == "--screenshot") {
       o.screenshot = path();
       given.screenshot = true;
@@ -253,7 +267,7 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
     }
     if (has_inline) throw UsageError(flag + " takes no value");
   }
-  check_combination(o, given);
+  if (cl.action == CommandLine::Action::Run) check_combination(o, given);
   return cl;
 }
 

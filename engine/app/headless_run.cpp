@@ -4,6 +4,7 @@
 
 #include "engine/app/dump.h"
 #include "engine/app/output_file.h"
+#include "engine/audio/audio_system.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/input/timeline.h"
@@ -62,6 +63,7 @@ void run_headless(World& world, const RunOptions& o,
     }
     if (world.quit_requested()) break;
   }
+  if (auto* audio = world.system<AudioSystem>()) audio->finish();
   if (!o.dump.empty()) write_dump(o.dump, make_dump(world, dump_counters));
 }
 

@@ -83,6 +83,7 @@ class WindowLoop {
       SDL_Event e;
       while (SDL_PollEvent(&e)) handle(e);
       if (quit_) break;
+      follow_fullscreen_request();
       update_screen_size();
       feed_input();
       uint64_t now = SDL_GetPerformanceCounter();
@@ -224,7 +225,19 @@ class WindowLoop {
 
   void toggle_fullscreen() {
     bool full = (SDL_GetWindowFlags(sdl_.window) & SDL_WINDOW_FULLSCREEN) != 0;
-    SDL_SetWindowFullscreen(sdl_.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    set_fullscreen(!full);
+  }
+
+  // What the game asked for (a settings page), and what the window shows, for it to read.
+  void follow_fullscreen_request() {
+    bool on = false;
+    if (presentation_.take_full_screen_request(on)) set_fullscreen(on);
+    presentation_.set_full_screen_shown((SDL_GetWindowFlags(sdl_.window) & SDL_WINDOW_FULLSCREEN) !=
+                                        0);
+  }
+
+  void set_fullscreen(bool on) {
+    SDL_SetWindowFullscreen(sdl_.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   }
 
   World& world_;

@@ -45,7 +45,7 @@ WavInfo read_wav_info(const std::filesystem::path& file) {
     throw DataError(name, "", "not a WAV file (no RIFF/WAVE header)");
 
   WavInfo info;
-  int block_align = 0;
+  int& block_align = info.block_align;
   bool have_fmt = false, have_data = false;
   uint32_t data_bytes = 0;
   uintmax_t pos = 12;
@@ -72,11 +72,18 @@ WavInfo read_wav_info(const std::filesystem::path& file) {
       info.sample_rate = int(u32(fmt.data() + 4));
       block_align = u16(fmt.data() + 12);
       info.bits_per_sample = u16(fmt.data() + 14);
+      info.float_samples = tag == kFloat;
+      if (tag == kExtensible && len >= 26) {  // the sub-format's first two bytes are its tag
+        std::array<unsigned char, 2> sub{};
+        read_at(body + 24, sub.data(), sub.size());
+        info.float_samples = u16(sub.data()) == kFloat;
+      }
       if (info.channels <= 0 || info.sample_rate <= 0 || block_align <= 0)
         throw DataError(name, "", "format chunk has no channels, rate or frame size");
       have_fmt = true;
     } else if (id == "data") {
       data_bytes = len;
+      info.data_offset = body;
       have_data = true;
     }
     pos = body + len + (len & 1u);  // chunks are padded to an even size

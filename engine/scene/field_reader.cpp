@@ -107,8 +107,9 @@ Value FieldReader::value(const json& j, const FieldInfo& f, bool element, const 
       if (clip.find_first_of("/\\") != std::string::npos || (!clip.empty() && clip[0] == '.'))
         fail(where, "bad sound clip name \"" + clip + "\"");
       if (!clip.empty() && !data_dir_.empty() &&
-          !std::filesystem::is_regular_file(data_dir_ / "sounds" / (clip + ".wav")))
-        fail(where, "no sound clip \"" + clip + "\" (sounds/" + clip + ".wav)");
+          !std::filesystem::is_regular_file(data_dir_ / "sounds" / (clip + ".wav")) &&
+          !std::filesystem::is_regular_file(data_dir_ / "sounds" / (clip + ".ogg")))
+        fail(where, "no sound clip \"" + clip + "\" (sounds/" + clip + ".wav or .ogg)");
       return {clip};
     }
     case FieldKind::Vec2: {

@@ -59,10 +59,12 @@ engine::Sequence ExitDoor::Fading() {
 }
 
 void ExitDoor::describe(engine::ClassBuilder<ExitDoor>& c) {
-  c.field("black", &ExitDoor::black)
+  c.state("gm", &ExitDoor::gm)
+      .field("black", &ExitDoor::black)
       .field("hide", &ExitDoor::hide)
       .field("animator", &ExitDoor::animator)
       .field("customimage", &ExitDoor::customimage)
+      .state("player", &ExitDoor::player)
       .field("levelTag", &ExitDoor::levelTag)
       .method("Fading", &ExitDoor::Fading);
 }

@@ -1,6 +1,7 @@
 #include "game/level/level_select.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/object/object.h"
 #include "engine/scene/world.h"
@@ -62,9 +63,21 @@ void LevelSelectManagers::on_frame() {
 void LevelSelectManagers::describe(engine::ClassBuilder<LevelSelectManagers>& c) {
   c.field("levelTags", &LevelSelectManagers::levelTags)
       .field("locks", &LevelSelectManagers::locks)
+      .field("levelUnlocked", &LevelSelectManagers::levelUnlocked)
+      .state("positionSelector", &LevelSelectManagers::positionSelector)
       .field("levelName", &LevelSelectManagers::levelName)
       .field("moveSpeed", &LevelSelectManagers::moveSpeed)
+      .state("isPressed", &LevelSelectManagers::isPressed)
       .field("distanceBelowLock", &LevelSelectManagers::distanceBelowLock);
+}
+
+void LevelSelectManagers::check_fields(engine::FieldCheck& check) const {
+  // The scene data sizes levelUnlocked with the points; a scene that leaves it out gets it
+  // sized at initialisation.
+  if (!levelUnlocked.empty() && levelUnlocked.size() != levelTags.size())
+    check.error("levelUnlocked", "expected one entry per point (" +
+                                     std::to_string(levelTags.size()) + ", as levelTags), got " +
+                                     std::to_string(levelUnlocked.size()));
 }
 
 void EnterBoss::Bosslevel1() {

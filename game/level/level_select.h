@@ -25,6 +25,7 @@ class LevelSelectManagers : public engine::Script {
   void on_init() override;
   void on_frame() override;
   static void describe(engine::ClassBuilder<LevelSelectManagers>& c);
+  void check_fields(engine::FieldCheck& check) const;
 
   std::vector<std::string> levelTags;
   std::vector<engine::ObjectRef> locks;

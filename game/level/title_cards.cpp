@@ -1,11 +1,14 @@
 #include "game/level/title_cards.h"
 
+#include <string>
+
 #include "engine/object/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/label.h"
 #include "game/level/typing.h"
 
 void TitleCard::on_init() {
+  myString = std::string(row_.text);  // the class's own text, whatever the data said
   label_ = object().get<engine::Label>();
   call("AutoType");
   call("Auto");
@@ -22,6 +25,7 @@ engine::Sequence TitleCard::Auto() {
 
 void TitleCard::describe(engine::ClassBuilder<TitleCard>& c) {
   c.field("respawnDelay", &TitleCard::respawnDelay)
+      .state("myString", &TitleCard::myString)
       .method("AutoType", &TitleCard::AutoType)
       .method("Auto", &TitleCard::Auto);
 }

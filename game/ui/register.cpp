@@ -3,6 +3,7 @@
 #include "engine/object/registry.h"
 #include "game/ui/adverts.h"
 #include "game/ui/pause_menu.h"
+#include "game/ui/setting_menu.h"
 #include "game/ui/shop.h"
 #include "game/ui/signs.h"
 #include "game/ui/title_menu.h"

@@ -88,7 +88,7 @@ void Sign::check_fields(engine::FieldCheck& check) const {
 }
 
 void Sign::describe(engine::ClassBuilder<Sign>& c) {
-  c.field("message", &Sign::message).field("bubble", &Sign::bubble);
+  c.state("gm", &Sign::gm).field("message", &Sign::message).field("bubble", &Sign::bubble);
 }
 
 void SecterArea::on_trigger_enter(const engine::Contact& contact) {
@@ -117,8 +117,8 @@ void SecterArea::on_frame() {
 
 void SecterArea::describe(engine::ClassBuilder<SecterArea>& c) {
   c.field("wallElements", &SecterArea::wallElements)
-      .field("alphaValue", &SecterArea::alphaValue)
+      .state("alphaValue", &SecterArea::alphaValue)
       .field("disappearRate", &SecterArea::disappearRate)
-      .field("playerEntered", &SecterArea::playerEntered)
+      .state("playerEntered", &SecterArea::playerEntered)
       .field("toggleWall", &SecterArea::toggleWall);
 }

@@ -175,18 +175,19 @@ FADE = {"length": 1.2, "tracks": [{"property": "SpriteRenderer.opacity", "keys":
 # --- arena gates -----------------------------------------------------------------------------
 
 # name, wall class, half the arena's width (units), gate height (units), how high above the
-# floor the spawn point stands (units). A gate stands higher than the character's jump and air
-# jump together (5.9 units), so the fight cannot be left over it.
+# floor the spawn point stands (units), the fight's music (a planet's: the arena's gate is how
+# a boss level names it). A gate stands higher than the character's jump and air jump together
+# (5.9 units), so the fight cannot be left over it.
 GATES = [
-    ("BossGate", "bosswall", 6.5, 7, 2),
-    ("BossGateWide", "bosswal3", 10.5, 7, 4),
-    ("LastBossGate", "LastBossSpawn", 9, 8, 3.5),
+    ("BossGate", "bosswall", 6.5, 7, 2, "music_boss_desert"),
+    ("BossGateWide", "bosswal3", 10.5, 7, 4, "music_boss_forest"),
+    ("LastBossGate", "LastBossSpawn", 9, 8, 3.5, "music_boss_lava"),
 ]
 
 
-def gate(name, cls, half, height, spawn_height):
+def gate(name, cls, half, height, spawn_height, music):
     """The arena's wall: two gates either side of the spawn point, standing on the floor, and
-    the fight's music from its own sound source."""
+    the fight's music from its own sound source (over the level's, which waits for it)."""
     y = r(height / 2 - spawn_height)
     posts = [{"name": side, "tag": "Ground", "layer": 9, "position": [sign * half, y],
               "components": [{"class": "BoxCollider", "size": [1, height]},
@@ -194,8 +195,7 @@ def gate(name, cls, half, height, spawn_height):
                               "size": [1, height], "sortingOrder": 1}]}
              for side, sign in (("gateLeft", -1), ("gateRight", 1))]
     return {"name": name, "components": [
-        {"class": "SoundSource", "clip": "bossfight", "loop": True, "music": True,
-         "volume": 0.7},
+        {"class": "SoundSource", "clip": music, "loop": True, "music": True},
         {"class": cls}], "children": posts}
 
 

@@ -74,9 +74,10 @@ struct Arena : test::GameWorld {
     return all_named("BossSlime").size() + all_named("BossSlime(Clone)").size();
   }
   size_t drops() const { return all_named("AppleDrop(Clone)").size(); }
+  // The gate's music plays (once stopped, it fades out on its own, no longer the gate's).
   bool music_playing() {
     for (const auto& v : world().system<engine::AudioSystem>()->voices())
-      if (v.clip == "bossfight" && !v.paused) return true;
+      if (v.clip == "music_boss_desert" && !v.paused && v.source != engine::Handle{}) return true;
     return false;
   }
 };

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/anim/clip_animation.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/bosses/boss_health.h"
+#include "game/core/store_keys.h"
 #include "support/game_world.h"
 
 namespace {
@@ -105,6 +107,33 @@ TEST_P(BossFlash, FlashesEveryFrameOnlyAtOrBelowItsLevel) {
     was_on = on;
   }
   EXPECT_EQ(t.plays_of("Dead"), 0);
+}
+
+// With flashing reduced, the low health is a steady tint on the boss's sprite instead: no flash
+// plays, and the colour stays as it is, hit or not.
+TEST_P(BossFlash, WithFlashingReducedTheLowHealthIsASteadyTint) {
+  const FlashCase& c = GetParam();
+  test::GameWorld t;
+  t.store().set(store_keys::kSettingsReduceFlashing, 1);
+  t.load(arena(c.boss, R"(, "override": [{"class": "Body", "type": "static"}, {"class": ")" +
+                           std::string(c.cls) + R"(", "enemyHealth": )" +
+                           std::to_string(c.level + 2) + "}]"));
+  t.step();
+  auto& flash = t.component<engine::ClipAnimation>(c.boss);
+  auto& sprite = t.component<engine::SpriteRenderer>(c.boss);
+  t.component<BossHealth>(c.boss).giveDamage(1);  // above the level: a tint that eases back
+  t.step();
+  EXPECT_TRUE(flash.is_playing("tintenemy"));
+  t.component<BossHealth>(c.boss).giveDamage(1);  // down to the level, within the first tint
+  t.step();
+  const engine::Color tint = sprite.color();
+  EXPECT_LT(tint.g, 0.7f);
+  for (int i = 0; i < 90; ++i) {
+    if (i == 40) t.component<BossHealth>(c.boss).giveDamage(0);  // a hit that takes nothing
+    t.step();
+    EXPECT_FALSE(flash.is_playing()) << "frame " << i;
+    EXPECT_EQ(sprite.color(), tint) << "frame " << i;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BossHealth, BossFlash,

@@ -1,10 +1,14 @@
 // The level-select map: unlocks read at initialisation, one step per push with the latch, the
 // ends, the glide, and "Start" only on open points.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
 
 #include <string>
 
+#include "engine/base/error.h"
 #include "engine/object/object.h"
 #include "game/core/store_keys.h"
 #include "game/level/level_select.h"
@@ -21,6 +25,23 @@ constexpr const char* kMap = R"({"objects": [
     "levelTags": ["KeyA", "KeyB", "KeyC"], "locks": ["lockA", "lockB", "lockC"],
     "levelName": ["Level_Screen_1-1", "Level_Screen_2-1", "Level_Screen_3-1"],
     "moveSpeed": 4, "distanceBelowLock": -1}]}]})";
+
+// The map with levelUnlocked given by the scene data, as a scene written for the game sizes it.
+std::string map_with_unlocked(const std::string& unlocked) {
+  std::string scene = kMap;
+  const std::string at = R"("levelName")";
+  return scene.insert(scene.find(at), R"("levelUnlocked": )" + unlocked + ", ");
+}
+
+// The dumped fields of the cursor's LevelSelectManagers.
+nlohmann::json dumped(test::GameWorld& t) {
+  const nlohmann::json dump = t.dump();
+  for (const nlohmann::json& o : dump["objects"])
+    if (o["name"] == "cursor")
+      for (const nlohmann::json& c : o["scripts"])
+        if (c["class"] == "LevelSelectManagers") return c["fields"];
+  return nullptr;
+}
 
 LevelSelectManagers& map(test::GameWorld& t) {
   return t.component<LevelSelectManagers>("cursor");
@@ -119,6 +140,42 @@ TEST(LevelSelectManagers, AStoredPositionBeyondTheListIsBroughtIntoRangeInTheFir
   EXPECT_EQ(map(t).positionSelector, 2);
   t.step(400);
   EXPECT_FLOAT_EQ(t.object("cursor").position().x, 20);
+}
+
+TEST(LevelSelectManagers, ALevelUnlockedTheSceneDataSizesIsFilledFromTheStore) {
+  // Whatever the data held, the store decides; the dump shows the map's state as it goes.
+  test::GameWorld t;
+  t.store().set("KeyB", 2);
+  t.load(map_with_unlocked("[true, false, true]"));
+  t.step();
+  EXPECT_EQ(dumped(t)["levelUnlocked"], nlohmann::json({false, true, false}));
+  EXPECT_TRUE(t.find("lockA"));
+  EXPECT_EQ(t.find("lockB"), nullptr);
+
+  t.press("Start");  // point 0 is locked: nothing happens
+  t.step(2);
+  EXPECT_EQ(t.store().get(store_keys::kPlayerLevelSelectPosition), 0);
+  t.set_axis("Horizontal", 1);
+  t.step();
+  EXPECT_EQ(dumped(t)["positionSelector"], 1);
+  EXPECT_EQ(dumped(t)["isPressed"], true);
+  push(t, 0);
+  EXPECT_EQ(dumped(t)["isPressed"], false);
+  t.press("Start");
+  t.step(2);
+  EXPECT_EQ(t.store().get(store_keys::kPlayerLevelSelectPosition), 1);
+}
+
+TEST(LevelSelectManagers, ALevelUnlockedOfAnotherLengthThanThePointsIsRefused) {
+  test::GameWorld t;
+  try {
+    t.load(map_with_unlocked("[false, false]"));
+    FAIL() << "loaded";
+  } catch (const engine::DataError& e) {
+    EXPECT_THAT(e.what(), ::testing::HasSubstr("cursor"));
+    EXPECT_THAT(e.what(), ::testing::HasSubstr("LevelSelectManagers.levelUnlocked"));
+    EXPECT_THAT(e.what(), ::testing::HasSubstr("one entry per point (3, as levelTags), got 2"));
+  }
 }
 
 }  // namespace

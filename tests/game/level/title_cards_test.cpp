@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -72,6 +73,19 @@ TEST(TitleCard, WithNoDelayTheLoadIsAskedForOneFrameAfterInitialisation) {
   EXPECT_EQ(typed(t), "studio");
   t.step();
   EXPECT_EQ(t->scene().name, "Menu");
+}
+
+TEST(TitleCard, TheTextIsTheClassesOwnWhateverTheSceneDataSays) {
+  // myString is fixed per class; a scene written for the game may still carry one.
+  for (auto [cls, first] : {std::pair{"Screen2", "P"}, std::pair{"ENDGAME", "C"}}) {
+    SCOPED_TRACE(cls);
+    test::GameWorld t;
+    t.load(R"({"objects": [{"name": "card", "components": [{"class": "Label"},
+      {"class": ")" +
+           std::string(cls) + R"(", "respawnDelay": 100, "myString": "Hi"}]}]})");
+    t->step(0.02f);
+    EXPECT_EQ(typed(t), first) << "the first character of the class's own text";
+  }
 }
 
 TEST(TitleCard, ACardWithoutALabelStillLoadsItsScene) {
