@@ -24,7 +24,7 @@
 //                         presses a button every 20 frames until the condition holds (at
 //                         most 3600 frames, a failure; or at most 120, then goes on)
 //   face NAME             turns towards the first object called NAME (one frame of Horizontal)
-//   toward NAME           holds Horizontal towards it
+//   toward NAME           holds Horizontal towards it (away NAME: away from it)
 //   repeat until ...      the commands up to the matching "end", again until the condition
 //   ...                   holds (tested before each round)
 //   end
@@ -281,10 +281,11 @@ int main(int argc, char** argv) {
         }
         r.step();
       }
-    } else if (cmd == "face" || cmd == "toward") {
+    } else if (cmd == "face" || cmd == "toward" || cmd == "away") {
       engine::Object* o = r.find(w[1]);
       engine::Object* p = r.player();
       float dir = o && p && o->position().x < p->position().x ? -1.0f : 1.0f;
+      if (cmd == "away") dir = -dir;
       r.send("Horizontal", engine::TimelineEvent::Kind::Axis, dir);
       if (cmd == "face") {
         r.step();
