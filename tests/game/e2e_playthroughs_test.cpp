@@ -66,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(Forest, Playthroughs,
 
 INSTANTIATE_TEST_SUITE_P(Lava, Playthroughs,
                          ::testing::Values(Playthrough{"level_4-1", "Level_Screen_4-2"},
-                                           Playthrough{"level_4-2", "Level_Screen_4-3"}),
+                                           Playthrough{"level_4-2", "Level_Screen_4-3"},
+                                           Playthrough{"Boss_level_4", "gamedone"}),
                          [](const auto& info) {
                            std::string n = info.param.scene;
                            for (char& c : n)

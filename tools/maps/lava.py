@@ -320,7 +320,53 @@ def level_4_2():
     L.write()
 
 
-LEVELS = {"level_4-1": level_4_1, "level_4-2": level_4_2}
+def boss_level_4():
+    """4-Boss: a short approach (apples, a pool to jump, a fire spitter, a ledge for the bold
+    with the life token), then the last boss's hall inside the mountain: a ceiling over it, the
+    gates that close behind the character, meteors falling and apples dropping while the fight
+    lasts; past it the last portal, and a room behind a false wall."""
+    G = 4
+    L = Lava("Boss_level_4", width=88, height=24)
+    L.ground(0, 1, 24)
+    L.ground(1, 14, G)
+    L.put("Start", 3, G + STAND, name="Start")
+    L.put("player", 3, G + STAND)
+    sign(L, 5, G + 0.62, "The last one flies from floor to ceiling: {Jump}, then {Fire3} at it")
+    for x in (7.5, 8.5, 9.5, 10.5):
+        L.put("Apple", x, G + 0.4)
+    L.spire(12, G, 3)
+    L.lava_pit(14, 17)
+    L.arc(13.5, 17.5, G + 2.2, 2.0, 4)
+    L.ground(17, 30, G)
+    L.spitter(21, G, pause=(2.4, 3.2))
+    L.ground(10, 13, G + 5, bottom=G + 4)     # a ledge for an air jump, the token on it
+    L.put("LifeToken", 11.5, G + 5.9)
+    L.put("HeartPick", 25, G + 0.6)
+    for x in (26.5, 27.2, 27.9, 28.6, 29.3, 30, 30.7):
+        L.put("Apple", x, G + 0.4)
+    L.coins(22.5, G + 2.6, 3)
+    # The hall: inside the mountain, a ceiling ten units over the floor; the gates rise at
+    # 32 and 56 once the character is in.
+    L.ground(30, 88, G)
+    L.ground(31, 57, 24, bottom=G + 10)
+    L.cave_back(31, 57, G, G + 10)
+    L.put("BossArena_final", 44, G + 3.5, name="arena")
+    # Its flag just inside the left gate: after a death the character comes back into the
+    # fight, not behind the gate that shut it out.
+    L.put("Checkpoint", 33.4, G + STAND, name="Checkpoint1")
+    L.coins(36, G + 0.6, 5, step=4)
+    # Past it: the last portal, nothing near it; a room in the last cliff.
+    L.put("ExitDoor_lastportal", 66, G + STAND, **door_props("lastportal"))
+    L.coins(59, G + 0.6, 3)
+    L.ground(74, 88, G + 6)
+    L.alcove(74, 80, G, G + 2)
+    L.coins(75.5, G + 0.6, 4)
+    L.spire(71, G, 4)
+    L.ground(87, 88, 24)
+    L.write()
+
+
+LEVELS = {"level_4-1": level_4_1, "level_4-2": level_4_2, "Boss_level_4": boss_level_4}
 
 if __name__ == "__main__":
     for name in sys.argv[1:] or LEVELS:
