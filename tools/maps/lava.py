@@ -320,6 +320,130 @@ def level_4_2():
     L.write()
 
 
+def level_4_3():
+    """4-3, the longest and hardest: everything at once. A minotaur and a fire spitter in one pen
+    between pools, a climb under a bird to a plateau where a rock thrower paces an island,
+    basalt pillars down across a lake under two birds, a hall of three crushers, a bridge of
+    sinking blocks under a bird, a mesa to climb (the second thrower, coins above guarded by a
+    frog) or to pass through by the tunnel in its foot (a minotaur), a room in its face with the
+    life token, a shuttle over a pool under the last bird, pillars over lava with jets of fire
+    between them, a last minotaur, and down to the door."""
+    G = 4
+    L = Lava("level_4-3", width=280, height=36)
+    L.ground(0, 1, 36)                        # the left wall
+    L.ground(1, 42, G)
+    L.put("Start", 3, G + STAND, name="Start")
+    L.put("player", 3, G + STAND)
+    sign(L, 6, G + 0.62, "The heart of the lava world: all of it at once. Look before you go")
+    for x in (9.5, 10.5, 11.5):
+        L.put("Apple", x, G + 0.4)
+    L.coins(13, G + 0.6, 4, step=1.5)
+    L.spire(4, G, 4)
+    # A minotaur and a fire spitter in one pen between two pools.
+    L.lava_pit(22, 24)
+    L.minotaur("SpawnMinotaur3", 30, G)
+    L.spitter(34.5, G, pause=(2.2, 3.0))
+    L.lava_pit(40, 42)
+    L.arc(25, 36, G + 4.2, 1.2, 5)
+    # A climb under a bird to the plateau.
+    L.ground(42, 58, G)
+    for x0, top in ((44, G + 2), (48.5, G + 4), (53, G + 6)):
+        L.ground(x0, x0 + 3, top, bottom=top - 1)
+        L.coins(x0 + 1, top + 0.6, 2)
+    L.bird("LavalBird", G + 2.2)
+    L.ground(57, 63, G + 8)
+    L.put("Checkpoint", 59, G + 8 + STAND, name="Checkpoint1")
+    for x in (60.5, 61.5):
+        L.put("Apple", x, G + 8.4)
+    # The plateau: a rock thrower pacing an island between two pools.
+    L.lava_pit(63, 65)
+    L.ground(65, 77, G + 8)
+    L.thrower(71, G + 8)
+    L.coins(67, G + 8.6, 4, step=2.5)
+    L.lava_pit(77, 104)
+    # Pillars of basalt down across a lake, two birds crossing it.
+    for x0, top in ((80, G + 7), (86, G + 6), (92, G + 5), (98, G + 4)):
+        L.ground(x0, x0 + 3, top, bottom=0)
+        L.coins(x0 + 1, top + 0.6, 2)
+    L.bird("LavalBird2", G + 10.4)
+    L.bird("LavaBird3", G + 8.6)
+    # A hall of three crushers.
+    L.ground(104, 124, G + 4)
+    L.put("Checkpoint", 106.5, G + 4 + STAND, name="Checkpoint2")
+    L.put("HeartPick", 105.5, G + 5.6)
+    L.stones(108, 123, G + 9, G + 10)          # the hall's ceiling
+    L.cave_back(108, 123, G + 4, G + 9)
+    for x, depth in ((111, 3.0), (115.5, 2.6), (120, 3.0)):
+        L.crusher(x, G + 9, depth=depth)
+    L.coins(113.2, G + 4.6, 2, step=0.8)
+    L.coins(117.7, G + 4.6, 2, step=0.8)
+    # A bridge of sinking blocks under a bird.
+    L.lava_pit(124, 140)
+    for x in range(124, 140, 2):
+        L.falling_block(x, G + 4)
+    L.coins(125, G + 4.6, 8, step=2)
+    L.bird("LavalBird4", G + 7.2)
+    # The mesa: over it (a block, a ledge, an air jump up its face) the second thrower, a frog
+    # and coins above; through its foot a tunnel with a minotaur. In its face, behind a false
+    # wall at the ledge's height, a room holds the life token.
+    L.ground(140, 196, G + 4)
+    L.put("Checkpoint", 142, G + 4 + STAND, name="Checkpoint3")
+    for x in (143.5, 144.3, 145.1):
+        L.put("Apple", x, G + 4.4)
+    L.ground(147, 149, G + 6)
+    L.ground(150, 154, G + 8, bottom=G + 7)
+    L.ground(155, 186, G + 11, bottom=G + 7)
+    L.hole(155, 186, G + 3, G + 4)             # the tunnel's floor a step down
+    L.cave_back(155, 186, G + 3, G + 7)
+    L.alcove(155, 160, G + 8, G + 10)
+    L.put("LifeToken", 159, G + 8.9)
+    L.coins(156.5, G + 8.6, 2)
+    L.thrower(170, G + 11, second=True)         # it paces the whole top
+    L.ground(163, 169, G + 14, bottom=G + 13)   # high over the top, for an air jump: coins,
+    L.coins(163.5, G + 14.6, 2)                 # and a frog on them (out of the thrower's way:
+    L.coins(167.5, G + 14.6, 2)                 # walkers push what they walk into)
+    L.frog("SpawnLavaFrog", 166, G + 14)
+    L.coins(158, G + 11.6, 4, step=2)
+    L.minotaur("SpawnMinotaur4", 170, G + 3)
+    L.coins(159, G + 3.6, 4, step=2)
+    L.coins(176, G + 3.6, 4, step=2)
+    L.ground(187, 190, G + 8, bottom=G + 7)    # down from the mesa by a ledge
+    L.frog("SpawnLavaFrog2", 192, G + 4)       # where the two ways meet
+    # A shuttle over a pool under the last bird.
+    L.lava_pit(196, 209)
+    L.shuttle(197, 207, G + 3.75)
+    L.bird("LavaBird5", G + 7.6)
+    L.coins(199, G + 5.2, 4, step=2)
+    L.ground(209, 214, G + 4)
+    L.put("Checkpoint", 211, G + 4 + STAND, name="Checkpoint4")
+    L.put("HeartPick", 212.5, G + 5.6)
+    # Pillars over lava, jets of fire between them.
+    L.lava_pit(214, 238)
+    for x0, top in ((217, G + 5), (223, G + 6), (229, G + 5)):
+        L.ground(x0, x0 + 3, top, bottom=0)
+        L.put("coin", x0 + 1.5, top + 0.6)
+    for x in (221, 227, 233):                  # on stubs high enough that a jet soon clears
+        L.ground(x, x + 1, G + 2, bottom=0)
+        L.spitter(x + 0.5, G + 2, pause=(3.6, 4.4), fan=(-12.0, 12.0, 2))
+    L.ground(235, 238, G + 4, bottom=0)
+    # A last minotaur between two pools, then down to the door.
+    L.ground(238, 252, G + 4)
+    for x in (238.5, 239.3):
+        L.put("Apple", x, G + 4.4)
+    L.lava_pit(241, 243)
+    L.minotaur("SpawnMinotaur5", 247, G + 4)
+    L.lava_pit(251, 253)
+    L.ground(253, 280, G)
+    L.ground(253, 257, G + 3)
+    L.coins(254, G + 3.6, 3)
+    L.put("ExitDoor_bossepic", 268, G + STAND, **door_props("bossepic"))
+    L.coins(259, G + 0.6, 4, step=1.5)
+    L.spire(274, G, 4)
+    L.boulder(262, G)
+    L.ground(279, 280, 36)                   # the right wall
+    L.write()
+
+
 def boss_level_4():
     """4-Boss: a short approach (apples, a pool to jump, a fire spitter, a ledge for the bold
     with the life token), then the last boss's hall inside the mountain: a ceiling over it, the
@@ -366,7 +490,8 @@ def boss_level_4():
     L.write()
 
 
-LEVELS = {"level_4-1": level_4_1, "level_4-2": level_4_2, "Boss_level_4": boss_level_4}
+LEVELS = {"level_4-1": level_4_1, "level_4-2": level_4_2, "level_4-3": level_4_3,
+          "Boss_level_4": boss_level_4}
 
 if __name__ == "__main__":
     for name in sys.argv[1:] or LEVELS:
