@@ -16,6 +16,7 @@
 #include "engine/app/window_loop.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
+#include "engine/base/one_line.h"
 #include "engine/base/process.h"
 #include "engine/map/tiled_project.h"
 #include "engine/object/registry.h"
@@ -34,7 +35,7 @@ constexpr int kDataError = 1;
 constexpr int kUsageError = 2;
 
 void report(const std::string& message) {
-  std::fprintf(stderr, "orbit-hop: %s\n", message.c_str());
+  std::fprintf(stderr, "orbit-hop: %s\n", one_line(message).c_str());
 }
 
 void register_classes(const GameHooks& hooks) {
@@ -68,8 +69,9 @@ int tiled_project(const CommandLine& cl, const GameHooks& hooks, const char* arg
 
 int run(RunOptions o, const GameHooks& hooks, const char* argv0) {
   o.data_dir = data_dir_of(o, argv0);
-  if (!o.log_file.empty() && !set_log_file(o.log_file.string()))
-    throw DataError(o.log_file.string(), "--log", "cannot open the log file");
+  if (!o.log_file.empty())
+    if (std::string why = set_log_file(o.log_file.string()); !why.empty())
+      throw DataError(o.log_file.string(), "--log", "cannot open the log file: " + why);
   clear_log_lines();
   process().reset();
   register_classes(hooks);
@@ -130,6 +132,11 @@ int run_app(int argc, char** argv, const GameHooks& hooks) {
     report(e.what());
   } catch (const std::exception& e) {
     report(std::string("error: ") + e.what());
+  }
+  // Lines that never reached the log file make the run a failure too.
+  if (!cl.options.log_file.empty() && !log_file_error().empty()) {
+    report(cl.options.log_file.string() + ": cannot write the log: " + log_file_error());
+    code = kDataError;
   }
   set_log_file("");
   return code;

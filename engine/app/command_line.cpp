@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/input/timeline.h"
+
 namespace engine {
 namespace {
 
@@ -210,7 +212,7 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
       o.scene = value();
       if (o.scene.empty()) throw UsageError("--scene needs a scene name");
     } else if (flag == "--frames") {
-      o.frames = to_int(flag, value(), 0, 100000000);
+      o.frames = to_int(flag, value(), 0, kMaxTimelineFrame);
       given.frames = true;
     } else if (flag == "--fps") {
       o.fps = parse_fps(value());
@@ -231,7 +233,7 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
       o.whole_level = true;
       given.whole_level = true;
     } else if (flag == "--at") {
-      o.screenshot_frame = to_int(flag, value(), 1, 100000000);
+      o.screenshot_frame = to_int(flag, value(), 1, kMaxTimelineFrame);
       given.at = true;
     } else if (flag == "--record") {
       o.record = path();

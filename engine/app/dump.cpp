@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
+#include "engine/base/data_file.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/object/registry.h"
@@ -65,10 +65,8 @@ nlohmann::json make_dump(World& world, const std::function<void(nlohmann::json&)
 void write_dump(const std::filesystem::path& file, const nlohmann::json& dump) {
   // Names and log lines come from data: replace bad UTF-8 rather than fail at the end of a run.
   std::string text = dump.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << text;
-  out.close();
-  if (!out) throw DataError(file.string(), "", "cannot write the dump");
+  if (std::string why = write_whole_file(file, text); !why.empty())
+    throw DataError(file.string(), "", "cannot write the dump: " + why);
 }
 
 }  // namespace engine

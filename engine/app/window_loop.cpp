@@ -17,6 +17,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
+#include "engine/base/one_line.h"
 #include "engine/input/gamepad_source.h"
 #include "engine/input/input_recorder.h"
 #include "engine/input/key_bindings.h"
@@ -104,9 +105,16 @@ class WindowLoop {
         pacer_.wait();
       }
     }
-    if (recorder_ && recorder_->save(options_.record))
+    if (recorder_) {
+      // The session is over: a recording that cannot be kept fails the run.
+      if (std::string why = recorder_->save(options_.record); !why.empty()) {
+        std::fprintf(stderr, "orbit-hop: %s: cannot write the recorded input: %s\n",
+                     one_line(options_.record.string()).c_str(), why.c_str());
+        return 1;
+      }
       log_line("recorded the input of " + std::to_string(frame) + " frames to " +
                options_.record.string());
+    }
     return 0;
   }
 

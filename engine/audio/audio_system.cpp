@@ -54,6 +54,7 @@ const AudioSystem::Voice* AudioSystem::heard_piece() const {
 }
 
 VoiceId AudioSystem::play(const SoundSource& source, const ClipInfo& clip, float scale, bool main) {
+  if (plays_.size() >= kMaxPlays) plays_.erase(plays_.begin());
   plays_.push_back({clip.name, world_.clock().frame(), source.mute});
   const bool piece = main && source.music;
   if (piece)

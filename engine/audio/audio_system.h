@@ -80,7 +80,9 @@ class AudioSystem : public System {
   // Completes what the back end records (the end of a headless run). Throws DataError.
   void finish() { backend_->finish(); }
 
-  // Every play since the world started, in order.
+  // The plays since the world started, in order: the latest kMaxPlays of them, so that a
+  // session of hours keeps a record of bounded size.
+  static constexpr size_t kMaxPlays = 10000;
   const std::vector<Play>& plays() const { return plays_; }
   std::vector<VoiceView> voices() const;
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "engine/base/data_file.h"
 #include "engine/base/error.h"
 
 namespace engine {
@@ -26,6 +27,12 @@ constexpr uint16_t kExtensible = 0xFFFE;
 
 WavInfo read_wav_info(const std::filesystem::path& file) {
   const std::string name = file.string();
+  // Only a regular file is opened: a named pipe would hold the game.
+  if (FileRead probe = probe_regular_file(file); probe.status != FileRead::Status::kOk)
+    throw DataError(name, "",
+                    "cannot open the file: " + (probe.status == FileRead::Status::kMissing
+                                                    ? std::string("no such file")
+                                                    : probe.error));
   std::error_code ec;
   const uintmax_t size = std::filesystem::file_size(file, ec);
   std::ifstream in(file, std::ios::binary);

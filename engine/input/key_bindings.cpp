@@ -2,12 +2,11 @@
 
 #include <SDL_keyboard.h>
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
 #include "engine/base/json_text.h"
 
+#include "engine/base/data_file.h"
 #include "engine/base/error.h"
 #include "engine/input/input.h"
 
@@ -139,18 +138,13 @@ InputSettings parse_input_settings(std::string_view json_text, const std::string
 }
 
 InputSettings load_input_settings(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    std::error_code ec;
-    if (std::filesystem::exists(file, ec))
-      throw DataError(file.string(), "", "cannot read the file");
+  std::optional<std::string> text = read_data_file_if_present(file, "the input settings");
+  if (!text) {
     InputSettings s = default_input_settings();
     s.file = file.string();
     return s;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return parse_input_settings(ss.str(), file.string());
+  return parse_input_settings(*text, file.string());
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/base/data_file.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 
@@ -24,10 +25,14 @@ void check_font_file(const std::filesystem::path& file) {
   // TTF_Init counts its users, so this leaves any TextCache's fonts alone.
   if (TTF_Init() != 0)
     throw DataError(file.string(), "", std::string("cannot start SDL_ttf: ") + TTF_GetError());
-  std::error_code ec;
-  TTF_Font* f = std::filesystem::is_regular_file(file, ec) ? TTF_OpenFont(file.string().c_str(), 12)
-                                                           : nullptr;
-  std::string why = f ? "" : std::filesystem::exists(file, ec) ? TTF_GetError() : "no such file";
+  // Only a regular file is handed to SDL_ttf: a named pipe would hold the game.
+  FileRead probe = probe_regular_file(file);
+  TTF_Font* f =
+      probe.status == FileRead::Status::kOk ? TTF_OpenFont(file.string().c_str(), 12) : nullptr;
+  std::string why = f                                            ? ""
+                    : probe.status == FileRead::Status::kMissing ? "no such file"
+                    : probe.status == FileRead::Status::kFailed  ? probe.error
+                                                                 : TTF_GetError();
   if (f) TTF_CloseFont(f);
   TTF_Quit();
   if (!why.empty()) throw DataError(file.string(), "", "cannot read the font: " + why);
@@ -43,16 +48,23 @@ TextCache::~TextCache() {
   for (auto& [k, e] : entries_)
     if (e.text_out.texture) SDL_DestroyTexture(e.text_out.texture);
   for (auto& [k, f] : fonts_)
-    if (f) TTF_CloseFont(f);
+    if (f.owned && f.font) TTF_CloseFont(f.font);
   if (ttf_ready_) TTF_Quit();
 }
 
 TTF_Font* TextCache::font(const std::string& name, int size) {
   auto key = std::make_pair(name, size);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  if (auto it = fonts_.find(key); it != fonts_.end()) {
+    it->second.used = frame_;
+    return it->second.font;
+  }
   std::filesystem::path file =
       name.empty() ? std::filesystem::path(kSystemFont) : fonts_dir_ / (name + ".ttf");
-  TTF_Font* f = TTF_OpenFont(file.string().c_str(), size);
+  // Only a regular file is opened: a named pipe would hold the drawing.
+  TTF_Font* f = probe_regular_file(file).status == FileRead::Status::kOk
+                    ? TTF_OpenFont(file.string().c_str(), size)
+                    : nullptr;
+  bool owned = f != nullptr;
   if (!f && !name.empty()) {
     if (missing_fonts_.insert(name).second)
       log_line("font \"" + name + "\": cannot read " + file.string() + "; using DejaVu Sans");
@@ -60,7 +72,7 @@ TTF_Font* TextCache::font(const std::string& name, int size) {
   } else if (!f && missing_fonts_.insert("").second) {
     log_line(std::string("cannot read the font ") + kSystemFont + "; labels show no text");
   }
-  fonts_[key] = f;
+  fonts_[key] = {f, owned, frame_};
   return f;
 }
 
@@ -106,6 +118,23 @@ void TextCache::end_frame() {
       ++it;
     }
   }
+  if (fonts_.size() > kMaxOpenFonts) {
+    // A system font that stands in for a missing one stays while its stand-ins stay.
+    for (auto it = fonts_.begin(); it != fonts_.end();) {
+      const bool stands_in = it->first.first.empty() &&
+                             std::any_of(fonts_.begin(), fonts_.end(), [&](const auto& other) {
+                               return !other.second.owned && other.second.font == it->second.font &&
+                                      other.second.used == frame_;
+                             });
+      if (it->second.used != frame_ && !stands_in) {
+        if (it->second.owned && it->second.font) TTF_CloseFont(it->second.font);
+        it = fonts_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  ++frame_;
 }
 
 }  // namespace engine

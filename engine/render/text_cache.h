@@ -42,8 +42,14 @@ class TextCache {
   // (empty text, no font). Valid until end_frame().
   const Text* get(Handle owner, std::string_view text, std::string_view font, TextAlign align,
                   int pixel_size, int wrap_width);
-  // Frees the text of owners that were not drawn since the last call.
+  // Frees the text of owners that were not drawn since the last call, and, past kMaxOpenFonts,
+  // the fonts no text of this frame used (the sizes follow the screen's, so a window being
+  // resized would otherwise open one more font at every size it passes through).
   void end_frame();
+
+  static constexpr size_t kMaxOpenFonts = 16;
+  // Fonts open now, for tests.
+  size_t open_fonts() const { return fonts_.size(); }
 
  private:
   struct Entry {
@@ -55,10 +61,17 @@ class TextCache {
   };
   TTF_Font* font(const std::string& name, int pixel_size);
 
+  struct OpenFont {
+    TTF_Font* font = nullptr;
+    bool owned = false;  // false: the system font standing in for a missing one (not closed)
+    uint64_t used = 0;   // the frame that last used it
+  };
+
   SDL_Renderer* renderer_;
   std::filesystem::path fonts_dir_;
   bool ttf_ready_ = false;
-  std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+  uint64_t frame_ = 0;
+  std::map<std::pair<std::string, int>, OpenFont> fonts_;
   std::unordered_set<std::string> missing_fonts_;  // logged once each
   std::unordered_map<uint64_t, Entry> entries_;    // by label handle
 };
