@@ -271,6 +271,7 @@ def level_4_2():
     # false wall at the ledge's height, a room holds the life token.
     L.ground(102, 154, G)
     L.ground(102, 105, G + 2)                  # where the shuttle stops
+    L.put("Checkpoint", 103.5, G + 2 + STAND, name="Checkpoint2")
     for x in (106, 106.8):
         L.put("Apple", x, G + 0.4)
     L.ground(108, 110, G + 2)
@@ -292,7 +293,7 @@ def level_4_2():
     L.coins(137, G - 0.4, 4, step=2)
     L.ground(147, 150, G + 4, bottom=G + 3)    # down from the mesa by a ledge
     L.frog("SpawnLavaFrog2", 151, G)           # where the two ways meet
-    L.put("Checkpoint", 153, G + STAND, name="Checkpoint2")
+    L.put("Checkpoint", 153, G + STAND, name="Checkpoint3")
     L.put("HeartPick", 153.5, G + 1.6)
     # Pillars of basalt over lava, fire spitting up from the lava between them.
     L.lava_pit(154, 181)
@@ -303,7 +304,7 @@ def level_4_2():
         L.ground(x, x + 1, SURFACE + 1, bottom=0)
         L.spitter(x + 0.5, SURFACE + 1, pause=(3.2, 4.0), fan=(-12.0, 12.0, 2))  # a jet
     L.ground(181, 186, G)
-    L.put("Checkpoint", 183, G + STAND, name="Checkpoint3")
+    L.put("Checkpoint", 183, G + STAND, name="Checkpoint4")
     # Blocks rising over a last pool, a bird over them; then down to the door.
     L.lava_pit(186, 210)
     for i, (x, top) in enumerate(((188, G + 1), (192.5, G + 2), (197, G + 3), (201.5, G + 3))):
