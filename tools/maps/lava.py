@@ -148,7 +148,7 @@ def level_4_1():
     # A lava bird alone over the flat: it sweeps low, from 42 to 56.
     L.ground(42, 62, G + 1)
     sign(L, 43.5, G + 1.62, "A lava bird: land on it, or hold {Vertical-} to duck under it")
-    L.bird("LavalBird", G + 1 + 1.45)
+    L.bird("LavalBird", G + 1 + 1.75)          # low enough to hurt, high enough to duck under
     L.coins(46, G + 1.6, 4, step=1.6)
     L.ground(51, 58, G + 5, bottom=G + 4)     # an arch of basalt over the bird's way
     L.coins(52, G + 5.6, 5, step=1.2)
