@@ -74,4 +74,16 @@ INSTANTIATE_TEST_SUITE_P(Desert, Playthroughs,
                                            Playthrough{"Boss_level_2", "Level-Select", "Level3"}),
                          scene_name);
 
+INSTANTIATE_TEST_SUITE_P(Lava, Playthroughs,
+                         ::testing::Values(Playthrough{"level_4-1", "Level_Screen_4-2"},
+                                           Playthrough{"level_4-2", "Level_Screen_4-3"},
+                                           Playthrough{"level_4-3", "Level_Screen_Boss4"},
+                                           Playthrough{"Boss_level_4", "gamedone"}),
+                         [](const auto& info) {
+                           std::string n = info.param.scene;
+                           for (char& c : n)
+                             if (c == '-') c = '_';
+                           return n;
+                         });
+
 }  // namespace

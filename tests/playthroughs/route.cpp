@@ -16,13 +16,15 @@
 //                         empty (no apples left), apples N (N or more), far NAME D (more
 //                         than D away), grounded,
 //                         airborne, falling, scene NAME, near NAME D (the first active object
-//                         called NAME is D or less away sideways) or gone NAME (none is left); at
-//                         most 1200 frames, else the route fails
+//                         called NAME is D or less away sideways), gone NAME (none is left),
+//                         close NAME D (some active object called NAME is D or less away, in a
+//                         straight line: a shot coming) or clear NAME D (none is); at most 1200
+//                         frames, else the route fails
 //   every 20 Fire3 [for 120] until gone boss
 //                         presses a button every 20 frames until the condition holds (at
 //                         most 3600 frames, a failure; or at most 120, then goes on)
 //   face NAME             turns towards the first object called NAME (one frame of Horizontal)
-//   toward NAME           holds Horizontal towards it
+//   toward NAME           holds Horizontal towards it (away NAME: away from it)
 //   repeat until ...      the commands up to the matching "end", again until the condition
 //   ...                   holds (tested before each round)
 //   end
@@ -142,6 +144,16 @@ struct Runner {
     if (w[1] == "gone") return find(w[2]) == nullptr;
     if (w[1] == "empty") return shared_counters().ammo <= 0;
     if (w[1] == "apples") return shared_counters().ammo >= std::stoi(w[2]);
+    if (w[1] == "close" || w[1] == "clear") {
+      bool close = false;
+      const float d = std::stof(w[3]);
+      for (engine::Object* o : world.objects())
+        if (p && o->active() && o->name() == w[2]) {
+          const engine::Vec3 at = o->position(), own = p->position();
+          close = close || std::hypot(at.x - own.x, at.y - own.y) <= d;
+        }
+      return w[1] == "close" ? close : !close;
+    }
     if (w[1] == "near" || w[1] == "far") {
       engine::Object* o = find(w[2]);
       if (!p || !o) return false;
@@ -279,10 +291,11 @@ int main(int argc, char** argv) {
         }
         r.step();
       }
-    } else if (cmd == "face" || cmd == "toward") {
+    } else if (cmd == "face" || cmd == "toward" || cmd == "away") {
       engine::Object* o = r.find(w[1]);
       engine::Object* p = r.player();
       float dir = o && p && o->position().x < p->position().x ? -1.0f : 1.0f;
+      if (cmd == "away") dir = -dir;
       r.send("Horizontal", engine::TimelineEvent::Kind::Axis, dir);
       if (cmd == "face") {
         r.step();

@@ -41,12 +41,12 @@ BOSSES = [
                           "magnitude": 0.6}],
      "still": ["ScullBossPatrol", ("eye", "PointFiz")]},
     {"name": "LastBoss", "health": "LastBoosLife", "tag": "LastBoss", "art": "demon",
-     "art_px": (40, 34), "body": (2.0, 1.9), "mass": 0, "hp": 30, "death": "LastBossDeath",
+     "art_px": (40, 34), "body": (2.0, 1.9), "mass": 0, "hp": 20, "death": "LastBossDeath",
      "extras": {}, "clip": None, "fps": 0,
      "moves": lambda b: [{
          "class": "BossEnd", "idelMovementSpeed": 2.5, "idelMovementDirection": [-1, 0.6],
          "attackMovementSpeed": 6, "attackMovementDirection": [-1, 0.8],
-         "attackPlayerSpeed": 10, "goundCheckUp": b + "/up", "goundCheckDown": b + "/down",
+         "attackPlayerSpeed": 8, "goundCheckUp": b + "/up", "goundCheckDown": b + "/down",
          "goundCheckWall": b + "/wall", "groundCheckRadius": 0.2, "groundLayer": ["Ground"],
          "impactEfect": "BossImpact"},
          {"class": "LastIdle"}, {"class": "Lastatack"}, {"class": "AttackPlayer"}],
@@ -186,6 +186,9 @@ GATES = [
     ("LastBossGate", "LastBossSpawn", 9, 8, 3.5, "music_boss_lava"),
     # the spider's den, with room to throw and to jump it
     ("BossGateDesert", "bosswall", 12.5, 7, 4, "music_boss_desert"),
+    # the last boss's hall in its level: wider, for room to get round the boss, and as tall as the
+    # hall, from its floor to its ceiling
+    ("LastBossGateWide", "LastBossSpawn", 12, 10, 3.5, "music_boss_lava"),
 ]
 
 

@@ -115,6 +115,12 @@ HOP_FPS, WALK_FPS = 1, 6
 # its centre at the spawn point; each corner turns it a quarter.
 CRAWL_BLOCK = 1.0  # half the block's side, units
 
+# The lava frogs' two spawners, made as the desert's are: one member of the family each.
+LAVA_SPAWNERS = [
+    ("SpawnLavaFrog", "LavaFrog", "lavalfog"),
+    ("SpawnLavaFrog2", "Lavafogone", "lavalfog2"),
+]
+
 
 def controller(creature, kind):
     frames = ["enemies/%s_0" % creature, "enemies/%s_1" % creature]
@@ -277,6 +283,8 @@ def main():
     for row in SPAWNERS:
         dump(os.path.join(TEMPLATES, row[0] + ".json"), spawner(*row))
     dump(os.path.join(SCENES, "enemy_gallery.json"), gallery())
+    for row in LAVA_SPAWNERS:
+        dump(os.path.join(TEMPLATES, row[0] + ".json"), spawner(*row))
 
 
 if __name__ == "__main__":

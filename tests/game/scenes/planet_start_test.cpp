@@ -40,4 +40,8 @@ INSTANTIATE_TEST_SUITE_P(Desert, PlanetStarts,
                          ::testing::Values(PlanetStart{1, "Level2", "Level_Screen_2-1",
                                                        "level_2-1"}));
 
+INSTANTIATE_TEST_SUITE_P(Lava, PlanetStarts,
+                         ::testing::Values(PlanetStart{3, "Level4", "Level_Screen_4-1",
+                                                       "level_4-1"}));
+
 }  // namespace
