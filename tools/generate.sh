@@ -41,6 +41,8 @@ gen python3 tools/scenes/make_card_scenes.py           # assets/scenes/Level_Scr
 gen python3 tools/sfx/sfx.py                           # assets/sounds/*.wav
 gen python3 tools/music/render.py                      # assets/sounds/music_*.ogg
 gen python3 tools/maps/forest.py                       # assets/maps/ (the first planet)
-gen python3 tools/maps/ice.py                          # assets/maps/ (the ice planet's drafts)
+gen python3 tools/maps/desert.py                       # assets/maps/ (the second planet)
+gen python3 tools/maps/ice.py                          # assets/maps/ (the ice planet)
+gen python3 tools/maps/lava.py                         # assets/maps/ (the lava planet)
 gen "$build/orbit-hop" --datadir assets --write-tiled-project assets/maps  # the Tiled project
 gen python3 tools/icons/make_icons.py                  # dist/icons/

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/base/number_text.h"
 #include "engine/input/timeline.h"
 
 namespace engine {
@@ -107,9 +108,7 @@ uint64_t parse_seed(std::string_view s) {
 
 double parse_fps(std::string_view s) {
   double v = 0;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (s.empty() || ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v) || v < 1 ||
-      v > 1000)
+  if (!parse_number(s, v) || !std::isfinite(v) || v < 1 || v > 1000)
     throw UsageError("--fps: expected a number from 1 to 1000, found \"" + std::string(s) + "\"");
   return v;
 }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/app/browser_page.h"
 #include "engine/app/display_settings.h"
 #include "engine/app/frame_pacer.h"
 #include "engine/app/render_driver.h"
@@ -105,6 +106,7 @@ class WindowLoop {
       if (recorder_) recorder_->record(frame, world_.input());
       painter_->draw_frame(world_, width_, height_);
       SDL_RenderPresent(sdl_.renderer);
+      tell_page_frame(dt, world_.scene().name);
       if (world_.quit_requested()) break;
       if (paused) {
         SDL_WaitEventTimeout(nullptr, 100);  // nothing moves: spare the battery
@@ -123,6 +125,7 @@ class WindowLoop {
       log_line("recorded the input of " + std::to_string(frame) + " frames to " +
                options_.record.string());
     }
+    tell_page_stopped();
     return 0;
   }
 

@@ -8,6 +8,7 @@
 
 #include "engine/base/data_file.h"
 #include "engine/base/error.h"
+#include "engine/base/number_text.h"
 #include "engine/input/input.h"
 
 namespace engine {
@@ -35,16 +36,12 @@ bool parse_frame(std::string_view word, int& frame) {
 bool parse_axis_value(std::string_view word, float& value) {
   if (!word.empty() && word.front() == '+') word.remove_prefix(1);
   if (word.empty()) return false;
-  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-  return ec == std::errc() && end == word.data() + word.size() && std::isfinite(value) &&
-         value >= -1.0f && value <= 1.0f;
+  return parse_number(word, value) && std::isfinite(value) && value >= -1.0f && value <= 1.0f;
 }
 
 bool parse_fraction(std::string_view word, float& value) {
   if (word.empty()) return false;
-  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-  return ec == std::errc() && end == word.data() + word.size() && std::isfinite(value) &&
-         value >= 0.0f && value <= 1.0f;
+  return parse_number(word, value) && std::isfinite(value) && value >= 0.0f && value <= 1.0f;
 }
 
 std::string known_names() {
@@ -65,9 +62,7 @@ std::string in_quotes(std::string_view s) {
 }
 
 void write_number(std::ostream& out, float value) {
-  char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);  // shortest exact form
-  out.write(buf, ec == std::errc() ? end - buf : 0);
+  out << shortest_text(value);
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ void ReducedLevelManager::describe(engine::ClassBuilder<ReducedLevelManager>& c)
     const auto named = [&](const RandomItemSpawnerKind& kind) {
       return kind.class_name == kReducedLevelManagerSpawners[i].class_name;
     };
-    if (std::ranges::any_of(kRandomItemSpawnerKinds, named))
+    if (std::any_of(kRandomItemSpawnerKinds.begin(), kRandomItemSpawnerKinds.end(), named))
       c.state_ref<RandomItemSpawner>(std::string(field), get);
     else
       c.state_ref<EnemySpawner>(std::string(field), get);

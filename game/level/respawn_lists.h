@@ -162,7 +162,8 @@ template <class Slots, class... Families>
 constexpr bool holds_known_spawners_once(const Slots& slots, const Families&... families) {
   for (size_t i = 0; i < slots.size(); ++i) {
     const auto named = [&](const auto& kind) { return kind.class_name == slots[i].class_name; };
-    if (!(std::ranges::any_of(families, named) || ...)) return false;
+    // Iterator pairs, not std::ranges: the browser build's standard library has no ranges.
+    if (!(std::any_of(families.begin(), families.end(), named) || ...)) return false;
     for (size_t j = 0; j < i; ++j)
       if (slots[j].class_name == slots[i].class_name || slots[j].field == slots[i].field)
         return false;

@@ -48,6 +48,14 @@ std::string map_lock_shown(const nlohmann::json& dump, const std::string& key) {
 
 class Playthroughs : public ::testing::TestWithParam<Playthrough> {};
 
+// The test's name: the scene's, with '_' for '-'.
+std::string scene_name(const ::testing::TestParamInfo<Playthrough>& info) {
+  std::string n = info.param.scene;
+  for (char& c : n)
+    if (c == '-') c = '_';
+  return n;
+}
+
 TEST_P(Playthroughs, TheWinningRunEndsWhereTheDoorLeads) {
   const Playthrough& p = GetParam();
   const std::string timeline =
@@ -71,14 +79,6 @@ TEST_P(Playthroughs, TheWinningRunEndsWhereTheDoorLeads) {
   }
 }
 
-// A case's name: its scene's, '-' written '_'.
-std::string scene_name(const ::testing::TestParamInfo<Playthrough>& info) {
-  std::string n = info.param.scene;
-  for (char& c : n)
-    if (c == '-') c = '_';
-  return n;
-}
-
 INSTANTIATE_TEST_SUITE_P(Forest, Playthroughs,
                          ::testing::Values(Playthrough{"main", "Level_Screen_1-2"},
                                            Playthrough{"level_1-2", "Level_Screen_1-3"},
@@ -86,11 +86,25 @@ INSTANTIATE_TEST_SUITE_P(Forest, Playthroughs,
                                            Playthrough{"boss_level_1", "Level-Select", "Level2"}),
                          scene_name);
 
+INSTANTIATE_TEST_SUITE_P(Desert, Playthroughs,
+                         ::testing::Values(Playthrough{"level_2-1", "Level_Screen_2-2"},
+                                           Playthrough{"level_2-2", "Level_Screen_2-3"},
+                                           Playthrough{"level_2-3", "Level_Screen_Boss2"},
+                                           Playthrough{"Boss_level_2", "Level-Select", "Level3"}),
+                         scene_name);
+
 INSTANTIATE_TEST_SUITE_P(Ice, Playthroughs,
                          ::testing::Values(Playthrough{"level_3-1", "Level_Screen_3-2"},
                                            Playthrough{"level_3-2", "Level_Screen_3-3"},
                                            Playthrough{"level_3-3", "Level_Screen_Boss3"},
                                            Playthrough{"Boss_level_3", "Level-Select", "Level4"}),
+                         scene_name);
+
+INSTANTIATE_TEST_SUITE_P(Lava, Playthroughs,
+                         ::testing::Values(Playthrough{"level_4-1", "Level_Screen_4-2"},
+                                           Playthrough{"level_4-2", "Level_Screen_4-3"},
+                                           Playthrough{"level_4-3", "Level_Screen_Boss4"},
+                                           Playthrough{"Boss_level_4", "gamedone"}),
                          scene_name);
 
 }  // namespace

@@ -411,6 +411,27 @@ DOOR = [
 DOOR_PALETTE = {"o": "1b1b2e", "s": "b8b2a8", "S": "847c72", "d": "7a4a2a", "D": "5c361f",
                 "y": "f2d36b", "Y": "fff2b0", "k": "e0b040"}
 
+# The last portal, after the final boss: the door's stone frame round a swirl of light instead of
+# a door, so that it reads as the way out of the game rather than to another level.
+PORTAL_PALETTE = {"o": "1b1b2e", "s": "b8b2a8", "S": "847c72", "v": "5a2a8a", "m": "a04ad0",
+                  "p": "e07af0", "w": "fff4ff", "c": "7ae0f0"}
+
+
+def portal():
+    """16 x 24: the frame of the door, and inside it rings of light narrowing to a white heart."""
+    pic = sprite(DOOR, DOOR_PALETTE)
+    for y in range(3, 24):
+        for x in range(3, 13):
+            if pic.px[y][x] in (DOOR_PALETTE[k] for k in "dDyYk"):
+                dx, dy = (x + 0.5 - 8) / 4.5, (y + 0.5 - 13.5) / 9
+                d = (dx * dx + dy * dy) ** 0.5
+                key = "w" if d < 0.25 else "p" if d < 0.5 else "m" if d < 0.8 else "v"
+                if (x * 3 + y * 5) % 11 == 0 and key in "mv":
+                    key = "c"  # a spark in the swirl
+                pic.px[y][x] = PORTAL_PALETTE[key]
+    return pic
+
+
 # The action button as the on-screen controls draw it: a round button with an arrow into a door.
 PROMPT = [
     "....oooooo....",
@@ -582,6 +603,7 @@ def main():
         save(sprite(lit_frame(i), FLAG_PALETTE), "level/checkpoint_%d" % i,
              "checkpoint flag, lit, frame %d of 3" % i)
     save(sprite(DOOR, DOOR_PALETTE), "level/door_exit", "exit door: 16 x 24 pixels")
+    save(portal(), "level/portal_last", "the last portal: 16 x 24 pixels")
     save(sprite(PROMPT, PROMPT_PALETTE), "level/prompt_action",
          "prompt icon, the action button: 14 x 14 pixels")
     save(pit_depth(), "level/pit_depth", "the darkness of a pit: 4 x 32 pixels, stretched")

@@ -41,12 +41,12 @@ BOSSES = [
                           "magnitude": 0.6}],
      "still": ["ScullBossPatrol", ("eye", "PointFiz")]},
     {"name": "LastBoss", "health": "LastBoosLife", "tag": "LastBoss", "art": "demon",
-     "art_px": (40, 34), "body": (2.0, 1.9), "mass": 0, "hp": 30, "death": "LastBossDeath",
+     "art_px": (40, 34), "body": (2.0, 1.9), "mass": 0, "hp": 20, "death": "LastBossDeath",
      "extras": {}, "clip": None, "fps": 0,
      "moves": lambda b: [{
          "class": "BossEnd", "idelMovementSpeed": 2.5, "idelMovementDirection": [-1, 0.6],
          "attackMovementSpeed": 6, "attackMovementDirection": [-1, 0.8],
-         "attackPlayerSpeed": 10, "goundCheckUp": b + "/up", "goundCheckDown": b + "/down",
+         "attackPlayerSpeed": 8, "goundCheckUp": b + "/up", "goundCheckDown": b + "/down",
          "goundCheckWall": b + "/wall", "groundCheckRadius": 0.2, "groundLayer": ["Ground"],
          "impactEfect": "BossImpact"},
          {"class": "LastIdle"}, {"class": "Lastatack"}, {"class": "AttackPlayer"}],
@@ -110,8 +110,10 @@ def boss(row):
     if art == "spider":
         for i, key in enumerate(("one", "two")):
             children.append(sprite_child(key, "bosses/spider_mark_%d" % i, 3, [0.6, 0.25]))
-        children.append({"name": "fan", "position": [-0.6, 0], "components": [
-            {"class": "fireboolets", "bulletsAmount": 6, "startAngels": -90, "endAngle": 90,
+        # Venom to the left and to the right over the character's head, every few seconds: it
+        # hurts a character jumping, so jump the spider just after it spits.
+        children.append({"name": "fan", "position": [-0.6, 0.45], "components": [
+            {"class": "fireboolets", "bulletsAmount": 1, "startAngels": -90, "endAngle": 90,
              "min": 2.5, "max": 4}]})
         children.append({"name": "pool", "components": [
             {"class": "boolet", "pooledBullet": "VenomBall"}]})
@@ -182,6 +184,11 @@ GATES = [
     ("BossGate", "bosswall", 6.5, 7, 2, "music_boss_desert"),
     ("BossGateWide", "bosswal3", 10.5, 7, 4, "music_boss_forest"),
     ("LastBossGate", "LastBossSpawn", 9, 8, 3.5, "music_boss_lava"),
+    # the spider's den, with room to throw and to jump it
+    ("BossGateDesert", "bosswall", 12.5, 7, 4, "music_boss_desert"),
+    # the last boss's hall in its level: wider, for room to get round the boss, and as tall as the
+    # hall, from its floor to its ceiling
+    ("LastBossGateWide", "LastBossSpawn", 12, 10, 3.5, "music_boss_lava"),
     # the skull's: wider than its sweep, so each end of the arena has room it never flies over
     ("BossGateIce", "bosswal3", 13.5, 7, 4, "music_boss_ice"),
 ]

@@ -88,11 +88,38 @@ ENEMIES = [
     ("enemynine", "boar", "EnemyPatrol", 2.6, 3, [1, 1, 1]),
 ]
 
+# The spawners of the two desert families, one template a spawner class. Each holds its own
+# member of the family: after a death the level manager removes one copy of each name and has
+# every spawner it found make one again, so two spawners of one name would pile copies up. A
+# spawner's point is its own place on the map.
+SPAWNERS = [
+    ("SpawnScorpion", "ScorpionFist", "scorpion"),
+    ("SpawnScorpion2", "scorpiontwo", "scorpiontwo"),
+    ("SpawnScorpion3", "scorpionthree", "scorpionthree"),
+    ("SpawnScorpion4", "scorpionfour", "scorpionfour"),
+    ("SpawnScorpion5", "scorpionfive", "scorpionfive"),
+    ("SpawnScorpion6", "scorpionsix", "scorpionsix"),
+    ("SpawnScorpion7", "scorpionseven", "scorpionseven"),
+    ("SpawnMinotaur", "MinotavrFirst", "minotaurus"),
+    ("SpawnMinotaur2", "MinotavrsTwo", "minotaurus2"),
+    ("SpawnMinotaur3", "Minotvrsthree", "minotaurus3"),
+    ("SpawnMinotaur4", "Minotavrsfour", "minotaurus4"),
+    ("SpawnMinotaur5", "Minotavrsfive", "minotaurus5"),
+    ("SpawnMinotaur6", "Minotavrssix", "minotaurus6"),
+    ("SpawnMinotaur7", "Minotavrsseven", "minotaurus7"),
+]
+
 PROBE_RADIUS = 0.1  # units
 HOP_FPS, WALK_FPS = 1, 6
 # The crawler goes round a square around the block it sits on, which spans 2 x 2 units with
 # its centre at the spawn point; each corner turns it a quarter.
 CRAWL_BLOCK = 1.0  # half the block's side, units
+
+# The lava frogs' two spawners, made as the desert's are: one member of the family each.
+LAVA_SPAWNERS = [
+    ("SpawnLavaFrog", "LavaFrog", "lavalfog"),
+    ("SpawnLavaFrog2", "Lavafogone", "lavalfog2"),
+]
 
 
 def controller(creature, kind):
@@ -179,6 +206,10 @@ def crawler(name, creature, speed, hp, tint):
     return {"name": name, "children": [crawl, {"name": "path", "children": path}]}
 
 
+def spawner(name, cls, enemy):
+    return {"name": name, "components": [{"class": cls, "enemy": enemy, "spawnPoins": [name]}]}
+
+
 # --- the gallery ------------------------------------------------------------------------------
 
 GALLERY_ROWS = [
@@ -249,7 +280,11 @@ def main():
         dump(os.path.join(ANIM, "enemy_%s.json" % creature), controller(creature, kind))
     for row in ENEMIES:
         dump(os.path.join(TEMPLATES, row[0] + ".json"), enemy(*row))
+    for row in SPAWNERS:
+        dump(os.path.join(TEMPLATES, row[0] + ".json"), spawner(*row))
     dump(os.path.join(SCENES, "enemy_gallery.json"), gallery())
+    for row in LAVA_SPAWNERS:
+        dump(os.path.join(TEMPLATES, row[0] + ".json"), spawner(*row))
 
 
 if __name__ == "__main__":

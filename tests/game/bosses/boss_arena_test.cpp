@@ -144,8 +144,8 @@ TEST(ArenaWall, TheCharacterCannotJumpOutOverAGate) {
     float half;         // the gates' distance from the wall's centre
     float spawn_above;  // the wall's centre above the floor
   };
-  for (const Case c :
-       {Case{"BossGate", 6.5f, 2}, Case{"BossGateWide", 10.5f, 4}, Case{"LastBossGate", 9, 3.5f}}) {
+  for (const Case c : {Case{"BossGate", 6.5f, 2}, Case{"BossGateWide", 10.5f, 4},
+                       Case{"LastBossGate", 9, 3.5f}, Case{"LastBossGateWide", 12, 3.5f}}) {
     SCOPED_TRACE(c.wall);
     test::GameWorld t;
     t.load(R"({"objects": [)" + kSounds + R"(,

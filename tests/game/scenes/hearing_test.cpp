@@ -56,13 +56,18 @@ TEST(Hearing, EveryScreenPlaysItsMusicToTheEnd) {
       {"boss_level_1", 2010,
        kLevelStart + " --input " ORBIT_TEST_DATA_DIR "/../playthroughs/boss_level_1.timeline",
        "music_boss_forest"},
+      {"level_2-1", 600, kLevelStart, "music_desert"},
+      // Into the spider's den: its gate rises with the fight's music, heard for ten seconds.
+      {"Boss_level_2", 1700,
+       kLevelStart + " --input " ORBIT_TEST_DATA_DIR "/../playthroughs/Boss_level_2.timeline",
+       "music_boss_desert"},
       {"gamedone", 600, "", "music_gamedone"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);
     const test::TempDir dir;
-    const Heard h = hear(dir, std::string("--scene ") + c.scene + " --frames " +
-                                  std::to_string(c.frames) + c.extra);
+    const Heard h = hear(
+        dir, std::string("--scene ") + c.scene + " --frames " + std::to_string(c.frames) + c.extra);
     const int from = played_at(h.dump, c.clip);
     ASSERT_GE(from, 0) << c.clip << " never played";
     EXPECT_LT(from, c.frames - 9 * 60) << "it has faded in before the last eight seconds";
@@ -98,8 +103,8 @@ TEST(Hearing, EffectsSoundExactlyWhenTheDumpSaysTheyPlayed) {
     SCOPED_TRACE(s.dump());
     if (s["clip"].get<std::string>().rfind("music_", 0) == 0) continue;  // the music is off
     const int at = s["frame"].get<int>();
-    const engine::WavInfo clip = engine::read_wav_info(
-        std::string(ORBIT_ASSETS_DIR) + "/sounds/" + s["clip"].get<std::string>() + ".wav");
+    const engine::WavInfo clip = engine::read_wav_info(std::string(ORBIT_ASSETS_DIR) + "/sounds/" +
+                                                       s["clip"].get<std::string>() + ".wav");
     EXPECT_GT(test::rms_db(h.mix, size_t(at - 1) * kPerFrame, kPerFrame), -60) << "not heard";
     // Heard from its frame for as long as it lasts (and a frame for rounding).
     const int last = at + int(clip.seconds() * 60) + 1;
@@ -116,8 +121,8 @@ TEST(Hearing, PausingALevelHoldsItsMusicAndResumingGoesOn) {
   const test::TempDir dir;
   const auto pause = dir.write("pause.timeline",
                                "300 Cancel down\n301 Cancel up\n420 Cancel down\n421 Cancel up\n");
-  const Heard h = hear(dir, "--scene main --disable-sound --frames 540 --input " +
-                                pause.string() + kLevelStart);
+  const Heard h = hear(
+      dir, "--scene main --disable-sound --frames 540 --input " + pause.string() + kLevelStart);
   EXPECT_GT(test::rms_db(h.mix, 280 * kPerFrame, 20 * kPerFrame), -35) << "playing";
   EXPECT_EQ(test::rms_db(h.mix, 301 * kPerFrame, 118 * kPerFrame), -200) << "held while paused";
   EXPECT_GT(test::rms_db(h.mix, 421 * kPerFrame, 20 * kPerFrame), -35) << "playing again at once";

@@ -36,8 +36,16 @@ TEST_P(PlanetStarts, StartOnAnOpenPlanetReachesItsFirstLevelThroughItsCard) {
   EXPECT_EQ(in_level["scene"], p.first_level);
 }
 
+INSTANTIATE_TEST_SUITE_P(Desert, PlanetStarts,
+                         ::testing::Values(PlanetStart{1, "Level2", "Level_Screen_2-1",
+                                                       "level_2-1"}));
+
 INSTANTIATE_TEST_SUITE_P(Ice, PlanetStarts,
                          ::testing::Values(PlanetStart{2, "Level3", "Level_Screen_3-1",
                                                        "level_3-1"}));
+
+INSTANTIATE_TEST_SUITE_P(Lava, PlanetStarts,
+                         ::testing::Values(PlanetStart{3, "Level4", "Level_Screen_4-1",
+                                                       "level_4-1"}));
 
 }  // namespace
