@@ -99,6 +99,13 @@ class Level:
         self.put("SecretArea", (x0 + x1) / 2, (y0 + y1) / 2, size=(x1 - x0, y1 - y0),
                  **{"SecterArea.wallElements[0]": "secret"})
 
+    def hidden_room(self, x0, x1, y0, y1, token_x, coins=3):
+        """An alcove (see alcove) holding the level's life token at token_x and a few coins from
+        x0 + 1.5."""
+        self.alcove(x0, x1, y0, y1)
+        self.put("LifeToken", token_x, y0 + 0.9)
+        self.coins(x0 + 1.5, y0 + 0.6, coins)
+
     def pit(self, x0, x1, depth_top=None):
         """A gap down to the map's bottom, with a zone that brings the character back."""
         top = depth_top if depth_top is not None else self.h
