@@ -59,12 +59,10 @@ struct Piece {
   double shortest, longest;  // seconds
 };
 const Piece kPieces[] = {
-    {"music_title", 60, 120},       {"music_map", 60, 120},
-    {"music_forest", 60, 120},      {"music_desert", 60, 120},
-    {"music_ice", 60, 120},         {"music_lava", 60, 120},
-    {"music_boss_forest", 60, 120}, {"music_boss_desert", 60, 120},
-    {"music_boss_ice", 60, 120},    {"music_boss_lava", 60, 120},
-    {"music_gamedone", 15, 30},  // short: the completion screen is
+    {"music_title", 60, 120},       {"music_map", 60, 120},         {"music_forest", 60, 120},
+    {"music_desert", 60, 120},      {"music_ice", 60, 120},         {"music_lava", 60, 120},
+    {"music_boss_forest", 60, 120}, {"music_boss_desert", 60, 120}, {"music_boss_ice", 60, 120},
+    {"music_boss_lava", 60, 120},   {"music_gamedone", 15, 30},  // short: the completion screen is
 };
 
 TEST(MusicAssets, EveryPieceIsASeamlessLoopOfOneLoudnessThatNeverClips) {
@@ -84,8 +82,7 @@ TEST(MusicAssets, EveryPieceIsASeamlessLoopOfOneLoudnessThatNeverClips) {
     const size_t last = test::frames(mix) - 1;
     const float ordinary = ordinary_step(mix);
     for (int c = 0; c < 2; ++c)
-      EXPECT_LE(std::fabs(mix[size_t(c)] - mix[2 * last + size_t(c)]), ordinary)
-          << "channel " << c;
+      EXPECT_LE(std::fabs(mix[size_t(c)] - mix[2 * last + size_t(c)]), ordinary) << "channel " << c;
   }
 }
 
@@ -109,10 +106,10 @@ TEST(MusicAssets, NoEffectDrownsTheMusic) {
   // An effect's loudest tenth of a second lies between 10 dB under the music's RMS and 6 dB
   // over it: heard over the music, never louder than its loud moments.
   const double music = test::rms_db(piece("music_forest"));
-  const char* effects[] = {"HitEnemy", "shot",     "Jump",      "slamss", "slam",   "shop",
-                           "hIT",      "CoinPick", "lifePick",  "paused", "presstart",
-                           "select",   "Dead",     "Respawn",   "arrow",  "eagle",  "apple",
-                           "spider",   "scul",     "rock-fire", "run",    "checkpoint"};
+  const char* effects[] = {"HitEnemy", "shot",      "Jump",     "slamss",    "slam",      "shop",
+                           "hIT",      "CoinPick",  "lifePick", "paused",    "presstart", "select",
+                           "Dead",     "Respawn",   "arrow",    "eagle",     "apple",     "spider",
+                           "scul",     "rock-fire", "run",      "checkpoint"};
   for (const char* name : effects) {
     SCOPED_TRACE(name);
     const std::vector<float> clip = engine::decode_wav(kSounds + name + ".wav");

@@ -133,7 +133,8 @@ inline double band_distance(const Profile& a, const Profile& b) {
 // How alike two profiles' pitch classes are: 1 for the same, lower the further their keys.
 inline double pitch_likeness(const Profile& a, const Profile& b) {
   double dot = 0;
-  for (size_t i = 0; i < a.pitch_classes.size(); ++i) dot += a.pitch_classes[i] * b.pitch_classes[i];
+  for (size_t i = 0; i < a.pitch_classes.size(); ++i)
+    dot += a.pitch_classes[i] * b.pitch_classes[i];
   return dot;
 }
 
