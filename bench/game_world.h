@@ -9,6 +9,7 @@
 #include "engine/base/process.h"
 #include "engine/object/registry.h"
 #include "engine/scene/world.h"
+#include "engine/store/store.h"
 #include "game/game_classes.h"
 
 // Registers the engine's and the game's classes on the first call and keeps the log off stderr.
@@ -30,5 +31,15 @@ inline std::unique_ptr<engine::World> new_game_world() {
   engine::clear_log_lines();
   auto w = std::make_unique<engine::World>(ORBIT_ASSETS_DIR);
   engine::install_systems(*w, engine::WorldSetup{});
+  return w;
+}
+
+// A world as new_game_world() makes it, over a store holding what a new game writes: lives and
+// health to play a level with.
+inline std::unique_ptr<engine::World> new_level_world() {
+  auto w = new_game_world();
+  engine::set_progress_store(std::make_unique<engine::MemoryStore>());
+  for (const char* key : {"PlayerCurrentLives", "PlayerCurrentHealth", "PlayerMaxHealth"})
+    engine::progress_store().set(key, 3);
   return w;
 }

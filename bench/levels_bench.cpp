@@ -1,19 +1,25 @@
 // Levels drawn in Tiled, measured on 1-1 ("main"): reading its map (the JSON, the tileset and
 // its sheet), turning the map into checked object descriptions, loading the whole scene
 // (scene file, map, checks, building), a headless frame mid-level and a frame drawn at
-// 1280 x 720 on the software renderer.
+// 1280 x 720 on the software renderer. Then the worst legal ground: a checkerboard of solid
+// cells, side x side, each cell a box of its own (BM_LoadCheckerboardMap/side:N); the load
+// should grow with the number of boxes, not with its square.
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/input/input.h"
 #include "engine/map/map_objects.h"
 #include "engine/map/tiled_map.h"
 #include "engine/render/offscreen.h"
 #include "engine/render/tile_layer.h"
 #include "engine/store/store.h"
-#include "engine/ui/on_screen_controls.h"
 #include "game_world.h"
 
 namespace {
@@ -74,11 +80,11 @@ void BM_MainFrameHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_MainFrameHeadless)->Unit(benchmark::kMicrosecond);
 
-// Drawn with the on-screen controls (touch), or without them (a gamepad in hand), and
-// without the tile layers, to tell their share.
+// Drawn with the on-screen controls (a finger on the screen), or without them (keys or a
+// gamepad in hand), and without the tile layers, to tell their share.
 void BM_MainFrameDrawn1280x720(benchmark::State& state) {
   auto w = main_mid_level();
-  if (state.range(0) == 0) engine::on_screen_controls(*w)->touch().set_hidden_by_gamepad(true);
+  if (state.range(0) == 1) w->input().set_last_device(engine::InputSource::Touch);
   if (state.range(1) == 0)
     for (engine::Component* c : w->components())
       if (dynamic_cast<engine::TileLayer*>(c)) c->set_enabled(false);
@@ -93,6 +99,65 @@ BENCHMARK(BM_MainFrameDrawn1280x720)
     ->Args({1, 1})
     ->Args({0, 1})
     ->Args({1, 0})
+    ->Unit(benchmark::kMillisecond);
+
+// A data folder of its own holding the forest tileset and a side x side checkerboard map.
+class CheckerboardData {
+ public:
+  explicit CheckerboardData(int side)
+      : dir_(std::filesystem::temp_directory_path() /
+             ("orbit-bench-checker-" + std::to_string(::getpid()))) {
+    std::filesystem::remove_all(dir_);
+    for (const char* sub : {"maps", "tiles", "sprites/tiles", "scenes"})
+      std::filesystem::create_directories(dir_ / sub);
+    std::filesystem::copy_file(kData / "tiles/forest.tsj", dir_ / "tiles/forest.tsj");
+    std::filesystem::copy_file(kData / "sprites/tiles/forest.png",
+                               dir_ / "sprites/tiles/forest.png");
+    std::ofstream(dir_ / "scenes/scene_list.json") << R"({"scenes": []})";
+    nlohmann::json data = nlohmann::json::array();
+    for (int r = 0; r < side; ++r)
+      for (int c = 0; c < side; ++c) data.push_back((r + c) % 2 ? 0 : 2);
+    nlohmann::json ground = {{"type", "tilelayer"},
+                             {"name", "ground"},
+                             {"width", side},
+                             {"height", side},
+                             {"data", data}};
+    ground["properties"] = {{{"name", "solid"}, {"type", "bool"}, {"value", true}}};
+    nlohmann::json map = {
+        {"type", "map"},      {"orientation", "orthogonal"},
+        {"width", side},      {"height", side},
+        {"tilewidth", 16},    {"tileheight", 16},
+        {"layers", {ground}}, {"tilesets", {{{"firstgid", 1}, {"source", "../tiles/forest.tsj"}}}}};
+    std::ofstream(dir_ / "maps/checker.tmj") << map.dump();
+  }
+  ~CheckerboardData() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  const std::filesystem::path& path() const { return dir_; }
+
+ private:
+  std::filesystem::path dir_;
+};
+
+void BM_LoadCheckerboardMap(benchmark::State& state) {
+  const int side = static_cast<int>(state.range(0));
+  CheckerboardData data(side);
+  register_game_once();
+  engine::process().reset();
+  engine::World w(data.path());
+  engine::install_systems(w, engine::WorldSetup{});
+  for (auto _ : state) w.load_scene_text(R"({"map": "checker", "objects": []})", "checker");
+  state.counters["boxes"] = (side * side + 1) / 2;
+  state.counters["per_box"] = benchmark::Counter(
+      double((side * side + 1) / 2),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_LoadCheckerboardMap)
+    ->ArgName("side")
+    ->Arg(64)
+    ->Arg(128)
+    ->Arg(256)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

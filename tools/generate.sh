@@ -20,9 +20,10 @@ gen() {
 bash tools/setup.sh
 # The generators written in C++, built as tools/test.sh builds (warnings as errors).
 cmake -S . -B "$build" -G Ninja -DORBIT_WERROR=ON > /dev/null
-cmake --build "$build" -j6 --target make_touch_art > /dev/null
+cmake --build "$build" -j6 --target make_touch_art orbit-hop > /dev/null
 
-# In this order: the tiles, templates and icons read the sprites; the map drafts the tilesets.
+# In this order: the tiles, templates and icons read the sprites; the map drafts the tilesets;
+# the Tiled project reads the templates and the game's classes.
 #   generator                                          what it writes
 gen python3 tools/sprites/make_demo_sprites.py         # assets/sprites/demo/
 gen python3 tools/sprites/make_level_sprites.py        # assets/sprites/level/, map/, parallax/
@@ -37,6 +38,11 @@ gen python3 tools/templates/make_enemy_templates.py    # assets/templates/, anim
 gen python3 tools/templates/make_shooter_templates.py  # assets/templates/, anim/, shooter_gallery
 gen python3 tools/templates/make_boss_fights.py        # assets/templates/, anim/, boss_sandbox
 gen python3 tools/scenes/make_card_scenes.py           # assets/scenes/Level_Screen_*.json
-gen python3 tools/sfx/sfx.py                           # assets/sounds/
+gen python3 tools/sfx/sfx.py                           # assets/sounds/*.wav
+gen python3 tools/music/render.py                      # assets/sounds/music_*.ogg
 gen python3 tools/maps/forest.py                       # assets/maps/ (the first planet)
+gen python3 tools/maps/desert.py                       # assets/maps/ (the second planet)
+gen python3 tools/maps/ice.py                          # assets/maps/ (the ice planet)
+gen python3 tools/maps/lava.py                         # assets/maps/ (the lava planet)
+gen "$build/orbit-hop" --datadir assets --write-tiled-project assets/maps  # the Tiled project
 gen python3 tools/icons/make_icons.py                  # dist/icons/

@@ -1,10 +1,10 @@
 #include "engine/ads/ad_settings.h"
 
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
 
+#include "engine/base/data_file.h"
 #include "engine/base/error.h"
 #include "engine/base/json_text.h"
 
@@ -57,17 +57,13 @@ AdSettings parse_ad_settings(std::string_view text, const std::string& file) {
 }
 
 AdSettings load_ad_settings(const std::filesystem::path& file) {
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) {
+  std::optional<std::string> text = read_data_file_if_present(file, "the settings file");
+  if (!text) {
     AdSettings s;
     s.file = file.string();
     return s;
   }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw DataError(file.string(), "", "cannot read the settings file");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return parse_ad_settings(ss.str(), file.string());
+  return parse_ad_settings(*text, file.string());
 }
 
 }  // namespace engine

@@ -1,10 +1,9 @@
 #include "engine/anim/anim_files.h"
 
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 
+#include "engine/base/data_file.h"
 #include "engine/base/error.h"
 #include "engine/render/art_library.h"
 
@@ -19,12 +18,12 @@ bool plain_name(std::string_view name) {
 }
 
 std::string read_file(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw DataError(file.string(), "", "cannot open the file");
-  std::ostringstream s;
-  s << in.rdbuf();
-  if (in.bad()) throw DataError(file.string(), "", "cannot read the file");
-  return s.str();
+  FileRead read = read_regular_file(file);
+  if (read.status == FileRead::Status::kMissing)
+    throw DataError(file.string(), "", "cannot open the file: no such file");
+  if (read.status == FileRead::Status::kFailed)
+    throw DataError(file.string(), "", "cannot open the file: " + read.error);
+  return std::move(read.bytes);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/class_list.h"
 #include "engine/app/command_line.h"
 #include "engine/app/data_dir.h"
 #include "engine/app/headless_run.h"
@@ -15,7 +16,10 @@
 #include "engine/app/window_loop.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
+#include "engine/base/one_line.h"
 #include "engine/base/process.h"
+#include "engine/input/input.h"
+#include "engine/map/tiled_project.h"
 #include "engine/object/registry.h"
 #include "engine/scene/world.h"
 #include "engine/store/store.h"
@@ -32,7 +36,7 @@ constexpr int kDataError = 1;
 constexpr int kUsageError = 2;
 
 void report(const std::string& message) {
-  std::fprintf(stderr, "orbit-hop: %s\n", message.c_str());
+  std::fprintf(stderr, "orbit-hop: %s\n", one_line(message).c_str());
 }
 
 void register_classes(const GameHooks& hooks) {
@@ -44,11 +48,31 @@ void register_classes(const GameHooks& hooks) {
   hooks.register_classes(registry());
 }
 
-int run(RunOptions o, const GameHooks& hooks, const char* argv0) {
+std::filesystem::path data_dir_of(const RunOptions& o, const char* argv0) {
   const char* env = std::getenv("ORBIT_HOP_DATA_DIR");
-  o.data_dir = find_data_dir(o.data_dir, env ? env : "", executable_path(argv0));
-  if (!o.log_file.empty() && !set_log_file(o.log_file.string()))
-    throw DataError(o.log_file.string(), "--log", "cannot open the log file");
+  return find_data_dir(o.data_dir, env ? env : "", executable_path(argv0));
+}
+
+int list_classes(const GameHooks& hooks) {
+  register_classes(hooks);
+  std::fputs((class_list(registry()).dump(2) + "\n").c_str(), stdout);
+  return 0;
+}
+
+int tiled_project(const CommandLine& cl, const GameHooks& hooks, const char* argv0) {
+  process().reset();
+  register_classes(hooks);
+  World world(data_dir_of(cl.options, argv0));
+  install_systems(world, {true, false, false});
+  write_tiled_project(world, cl.tiled_dir);
+  return 0;
+}
+
+int run(RunOptions o, const GameHooks& hooks, const char* argv0) {
+  o.data_dir = data_dir_of(o, argv0);
+  if (!o.log_file.empty())
+    if (std::string why = set_log_file(o.log_file.string()); !why.empty())
+      throw DataError(o.log_file.string(), "--log", "cannot open the log file: " + why);
   clear_log_lines();
   process().reset();
   register_classes(hooks);
@@ -56,7 +80,10 @@ int run(RunOptions o, const GameHooks& hooks, const char* argv0) {
   shared_random().reseed(o.seed);
 
   World world(o.data_dir);
-  install_systems(world, {o.headless, o.sound, o.music});
+  // Checked before the audio room creates it, so that it fails with the dump's wording.
+  if (o.headless && !o.audio_out.empty()) check_output_file(o.audio_out, "the audio");
+  install_systems(world, {o.headless, o.sound, o.music, o.audio_out});
+  if (o.touchscreen) world.input().set_last_device(InputSource::Touch);
   if (o.headless) {
     run_headless(world, o, hooks.dump_counters);
     return 0;
@@ -94,15 +121,24 @@ int run_app(int argc, char** argv, const GameHooks& hooks) {
     return 0;
   }
 
+  if (cl.action == CommandLine::Action::ListClasses) return list_classes(hooks);
+
   int code = kDataError;
+  const char* argv0 = argc > 0 ? argv[0] : nullptr;
   try {
-    code = run(cl.options, hooks, argc > 0 ? argv[0] : nullptr);
+    code = cl.action == CommandLine::Action::WriteTiledProject ? tiled_project(cl, hooks, argv0)
+                                                               : run(cl.options, hooks, argv0);
   } catch (const DataError& e) {
     report(e.what());
   } catch (const StoreError& e) {
     report(e.what());
   } catch (const std::exception& e) {
     report(std::string("error: ") + e.what());
+  }
+  // Lines that never reached the log file make the run a failure too.
+  if (!cl.options.log_file.empty() && !log_file_error().empty()) {
+    report(cl.options.log_file.string() + ": cannot write the log: " + log_file_error());
+    code = kDataError;
   }
   set_log_file("");
   return code;

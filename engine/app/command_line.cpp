@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/base/number_text.h"
+#include "engine/input/timeline.h"
+
 namespace engine {
 namespace {
 
@@ -14,6 +17,9 @@ A 2D platformer: play in a window, or run a scene headless for tests and replays
 
   --help                    show this text and exit
   --version                 show the version and exit
+  --list-classes            print every script class with its fields as JSON and exit
+  --write-tiled-project DIR write the Tiled project (orbit-hop.tiled-project and its object
+                            types) for the data folder's templates into DIR and exit
   --datadir DIR             the game's assets folder (default: $ORBIT_HOP_DATA_DIR, then
                             ../share/orbit-hop beside the program, then the source tree's
                             assets/)
@@ -26,6 +32,9 @@ A 2D platformer: play in a window, or run a scene headless for tests and replays
   --set KEY=VALUE           write a 32-bit integer into the store before the scene loads
                             (repeatable)
   --scene NAME              start in this scene of the scene list (default: the first)
+  --touchscreen             the screen takes touches: the on-screen controls show from the
+                            start unless the player chose otherwise (a window also asks the
+                            system; a browser page can pass this when it sees a touch screen)
 
 Window:
   --fullscreen, --window    start full screen, or in a window (default)
@@ -47,6 +56,8 @@ Headless (no window, silent audio, fixed frame rate; same arguments, same result
                             comes a frame later)
   --dump FILE               write the final state as JSON: frame, scene, counters, store,
                             log, sounds, objects
+  --audio-out FILE          write what the mixer plays (music and effects at their volumes)
+                            as a 16-bit stereo WAV file at 44100 Hz
   --screenshot FILE --at FRAME
                             draw frame FRAME into a PNG file
   --whole-level             the screenshot shows the whole level, 8 pixels a unit,
@@ -97,9 +108,7 @@ uint64_t parse_seed(std::string_view s) {
 
 double parse_fps(std::string_view s) {
   double v = 0;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (s.empty() || ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v) || v < 1 ||
-      v > 1000)
+  if (!parse_number(s, v) || !std::isfinite(v) || v < 1 || v > 1000)
     throw UsageError("--fps: expected a number from 1 to 1000, found \"" + std::string(s) + "\"");
   return v;
 }
@@ -118,7 +127,7 @@ void parse_geometry(std::string_view s, RunOptions& o) {
 // Flags that only a headless run uses, with whether each was given.
 struct HeadlessOnly {
   bool frames = false, fps = false, input = false, dump = false, screenshot = false, at = false,
-       whole_level = false;
+       whole_level = false, audio_out = false;
 };
 
 void check_combination(const RunOptions& o, const HeadlessOnly& given) {
@@ -140,6 +149,7 @@ void check_combination(const RunOptions& o, const HeadlessOnly& given) {
                                                         {given.fps, "--fps"},
                                                         {given.input, "--input"},
                                                         {given.dump, "--dump"},
+                                                        {given.audio_out, "--audio-out"},
                                                         {given.screenshot, "--screenshot"},
                                                         {given.at, "--at"},
                                                         {given.whole_level, "--whole-level"}};
@@ -193,13 +203,18 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
       return v;
     };
 
-    if (flag == "--headless") {
+    if (flag == "--list-classes") {
+      cl.action = CommandLine::Action::ListClasses;
+    } else if (flag == "--write-tiled-project") {
+      cl.action = CommandLine::Action::WriteTiledProject;
+      cl.tiled_dir = path();
+    } else if (flag == "--headless") {
       o.headless = true;
     } else if (flag == "--scene") {
       o.scene = value();
       if (o.scene.empty()) throw UsageError("--scene needs a scene name");
     } else if (flag == "--frames") {
-      o.frames = to_int(flag, value(), 0, 100000000);
+      o.frames = to_int(flag, value(), 0, kMaxTimelineFrame);
       given.frames = true;
     } else if (flag == "--fps") {
       o.fps = parse_fps(value());
@@ -210,6 +225,9 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
     } else if (flag == "--dump") {
       o.dump = path();
       given.dump = true;
+    } else if (flag == "--audio-out") {
+      o.audio_out = path();
+      given.audio_out = true;
     } else if (flag == "--screenshot") {
       o.screenshot = path();
       given.screenshot = true;
@@ -217,7 +235,7 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
       o.whole_level = true;
       given.whole_level = true;
     } else if (flag == "--at") {
-      o.screenshot_frame = to_int(flag, value(), 1, 100000000);
+      o.screenshot_frame = to_int(flag, value(), 1, kMaxTimelineFrame);
       given.at = true;
     } else if (flag == "--record") {
       o.record = path();
@@ -248,12 +266,14 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
       o.sound = false;
     } else if (flag == "--disable-music") {
       o.music = false;
+    } else if (flag == "--touchscreen") {
+      o.touchscreen = true;
     } else {
       throw UsageError("unknown option " + flag);
     }
     if (has_inline) throw UsageError(flag + " takes no value");
   }
-  check_combination(o, given);
+  if (cl.action == CommandLine::Action::Run) check_combination(o, given);
   return cl;
 }
 

@@ -16,8 +16,9 @@ class UsageError : public std::runtime_error {
 };
 
 struct CommandLine {
-  enum class Action { Run, Help, Version };
+  enum class Action { Run, Help, Version, ListClasses, WriteTiledProject };
   Action action = Action::Run;
+  std::filesystem::path tiled_dir;  // --write-tiled-project DIR
   // options.data_dir holds --datadir as given (empty: not given); find_data_dir resolves it.
   RunOptions options;
 };

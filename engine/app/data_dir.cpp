@@ -3,6 +3,7 @@
 #include <string>
 #include <system_error>
 
+#include "engine/base/data_file.h"
 #include "engine/base/error.h"
 
 namespace engine {
@@ -10,8 +11,17 @@ namespace fs = std::filesystem;
 namespace {
 
 bool holds_data(const fs::path& dir) {
-  std::error_code ec;
-  return fs::is_regular_file(dir / "scenes" / "scene_list.json", ec);
+  return probe_regular_file(dir / "scenes" / "scene_list.json").status == FileRead::Status::kOk;
+}
+
+// A folder chosen on purpose whose scene list is there but is no regular file: say what it is,
+// rather than that there is no data.
+void check_scene_list(const fs::path& dir) {
+  for (const fs::path& d : {dir, dir / "assets"}) {
+    const fs::path list = d / "scenes" / "scene_list.json";
+    if (FileRead probe = probe_regular_file(list); probe.status == FileRead::Status::kFailed)
+      throw DataError(list.string(), "", "cannot read the scene list: " + probe.error);
+  }
 }
 
 // The folder itself, or its assets/ subfolder, whichever holds the data.
@@ -27,6 +37,7 @@ fs::path find_data_dir(const fs::path& flag, const fs::path& env, const fs::path
   // An explicit choice that does not hold the data is an error, not a reason to look elsewhere.
   if (!flag.empty()) {
     fs::path d = data_in(flag);
+    if (d.empty()) check_scene_list(flag);
     if (d.empty())
       throw DataError("--datadir " + flag.string(), "",
                       "no game data here (no scenes/scene_list.json)");
@@ -34,6 +45,7 @@ fs::path find_data_dir(const fs::path& flag, const fs::path& env, const fs::path
   }
   if (!env.empty()) {
     fs::path d = data_in(env);
+    if (d.empty()) check_scene_list(env);
     if (d.empty())
       throw DataError("ORBIT_HOP_DATA_DIR=" + env.string(), "",
                       "no game data here (no scenes/scene_list.json)");

@@ -1,9 +1,9 @@
 #include "engine/app/display_settings.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
 
+#include "engine/base/data_file.h"
 #include "engine/base/error.h"
 #include "engine/base/json_text.h"
 
@@ -24,15 +24,13 @@ DisplaySettings parse_display_settings(std::string_view text, const std::string&
 }
 
 DisplaySettings load_display_settings(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  std::optional<std::string> text = read_data_file_if_present(file, "the display settings");
+  if (!text) {
     DisplaySettings s;
     s.file = file.string();
     return s;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return parse_display_settings(ss.str(), file.string());
+  return parse_display_settings(*text, file.string());
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/app/dump.h"
 #include "engine/app/output_file.h"
+#include "engine/audio/audio_system.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/input/timeline.h"
@@ -36,6 +37,8 @@ void run_headless(World& world, const RunOptions& o,
     const Vec2 px{e.x * screen->screen_width(), e.y * screen->screen_height()};
     touched = true;
     if (e.kind == TimelineEvent::Kind::TouchDown) {
+      // A finger on the screen, on the controls or on a button: touch is the device in use.
+      world.input().set_last_device(InputSource::Touch);
       if (finger_down)
         pointers.move(world, 1, px);
       else
@@ -50,7 +53,7 @@ void run_headless(World& world, const RunOptions& o,
   const float dt = static_cast<float>(1.0 / o.fps);
   for (int frame = 1; frame <= o.frames; ++frame) {
     if (timeline) timeline->apply(frame, world.input(), on_touch);
-    if (touched && controls) pointers.feed(world, controls->touch());
+    if (touched && controls) pointers.feed(world, *controls);
     world.step(dt);
     if (frame == o.screenshot_frame) {
       // The failure is the run's one error line; the drawing room's log line stays off screen.
@@ -62,6 +65,7 @@ void run_headless(World& world, const RunOptions& o,
     }
     if (world.quit_requested()) break;
   }
+  if (auto* audio = world.system<AudioSystem>()) audio->finish();
   if (!o.dump.empty()) write_dump(o.dump, make_dump(world, dump_counters));
 }
 

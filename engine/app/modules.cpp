@@ -33,7 +33,8 @@ void install_systems(World& world, const WorldSetup& setup) {
   install_animation(world);
   // A window run without a display ends at once with one line; opening the sound device first
   // would only add the device's own noise to it.
-  install_audio(world, setup.headless || !display_present(), setup.sound, setup.music);
+  install_audio(world, setup.headless || !display_present(), setup.sound, setup.music,
+                setup.headless ? setup.audio_out : std::filesystem::path());
   install_presentation(world);
   install_ui(world, world.input().settings().touch);
   install_ads(world);

@@ -12,12 +12,13 @@ namespace engine {
 
 struct RunOptions {
   bool headless = false;
-  std::string scene;             // empty: the first scene of the list
-  int frames = 600;              // headless runs
-  double fps = 60;               // headless runs
-  std::filesystem::path input;   // timeline file (headless), empty: none
-  std::filesystem::path record;  // --record FILE (windowed): save the input as a timeline
-  std::filesystem::path dump;    // headless dump file
+  std::string scene;                // empty: the first scene of the list
+  int frames = 600;                 // headless runs
+  double fps = 60;                  // headless runs
+  std::filesystem::path input;      // timeline file (headless), empty: none
+  std::filesystem::path record;     // --record FILE (windowed): save the input as a timeline
+  std::filesystem::path dump;       // headless dump file
+  std::filesystem::path audio_out;  // headless: the mix as a WAV file
   std::filesystem::path log_file;
   std::filesystem::path data_dir;    // resolved assets folder
   std::filesystem::path user_dir;    // --userdir
@@ -33,6 +34,7 @@ struct RunOptions {
   std::string renderer;              // --renderer NAME; empty: the display settings' choice
   bool sound = true;                 // --disable-sound
   bool music = true;                 // --disable-music
+  bool touchscreen = false;          // --touchscreen: touch is the device in use from the start
 };
 
 }  // namespace engine

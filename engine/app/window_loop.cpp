@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/app/browser_page.h"
 #include "engine/app/display_settings.h"
 #include "engine/app/frame_pacer.h"
 #include "engine/app/render_driver.h"
@@ -17,6 +18,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
+#include "engine/base/one_line.h"
 #include "engine/input/gamepad_source.h"
 #include "engine/input/input_recorder.h"
 #include "engine/input/key_bindings.h"
@@ -30,6 +32,13 @@
 namespace engine {
 
 namespace {
+
+// A touch screen (not a touchpad) is among the system's touch devices.
+bool has_touchscreen() {
+  for (int i = 0; i < SDL_GetNumTouchDevices(); ++i)
+    if (SDL_GetTouchDeviceType(SDL_GetTouchDevice(i)) == SDL_TOUCH_DEVICE_DIRECT) return true;
+  return false;
+}
 
 constexpr int64_t kMousePointer = INT64_MIN;  // finger ids are the device's; this one is ours
 constexpr double kFramesPerSecond = 60;       // the rate the window shows
@@ -72,6 +81,7 @@ class WindowLoop {
       pads_.add_mappings(world.data_dir() / "settings" / "gamecontrollerdb.txt");
     }
     painter_ = std::make_unique<Painter>(sdl.renderer, presentation_, world.data_dir());
+    if (has_touchscreen()) world.input().set_last_device(InputSource::Touch);
   }
 
   int run() {
@@ -83,6 +93,7 @@ class WindowLoop {
       SDL_Event e;
       while (SDL_PollEvent(&e)) handle(e);
       if (quit_) break;
+      follow_fullscreen_request();
       update_screen_size();
       feed_input();
       uint64_t now = SDL_GetPerformanceCounter();
@@ -95,6 +106,7 @@ class WindowLoop {
       if (recorder_) recorder_->record(frame, world_.input());
       painter_->draw_frame(world_, width_, height_);
       SDL_RenderPresent(sdl_.renderer);
+      tell_page_frame(dt, world_.scene().name);
       if (world_.quit_requested()) break;
       if (paused) {
         SDL_WaitEventTimeout(nullptr, 100);  // nothing moves: spare the battery
@@ -103,9 +115,17 @@ class WindowLoop {
         pacer_.wait();
       }
     }
-    if (recorder_ && recorder_->save(options_.record))
+    if (recorder_) {
+      // The session is over: a recording that cannot be kept fails the run.
+      if (std::string why = recorder_->save(options_.record); !why.empty()) {
+        std::fprintf(stderr, "orbit-hop: %s: cannot write the recorded input: %s\n",
+                     one_line(options_.record.string()).c_str(), why.c_str());
+        return 1;
+      }
       log_line("recorded the input of " + std::to_string(frame) + " frames to " +
                options_.record.string());
+    }
+    tell_page_stopped();
     return 0;
   }
 
@@ -131,10 +151,7 @@ class WindowLoop {
     Input& in = world_.input();
     keyboard_.feed(in);
     pads_.feed(in);
-    if (!touch_) return;
-    TouchControls& touch = touch_->touch();
-    touch.set_hidden_by_gamepad(pads_.in_use());
-    pointers_.feed(world_, touch);
+    if (touch_) pointers_.feed(world_, *touch_);
   }
 
   void set_background(bool on) {
@@ -149,8 +166,15 @@ class WindowLoop {
 
   void pointer_down(int64_t id, Vec2 px) {
     pads_.other_device_used();
-    if (touch_) touch_->touch().set_hidden_by_gamepad(false);
     pointers_.down(world_, id, px);
+  }
+
+  // A finger on a touch screen (on the controls or on a button) makes touch the device in use:
+  // the on-screen controls show and prompts name them. A touchpad's fingers do not.
+  void finger_down(const SDL_TouchFingerEvent& f) {
+    if (SDL_GetTouchDeviceType(f.touchId) == SDL_TOUCH_DEVICE_DIRECT)
+      world_.input().set_last_device(InputSource::Touch);
+    pointer_down(f.fingerId, {f.x * width_, f.y * height_});
   }
 
   void pointer_move(int64_t id, Vec2 px) { pointers_.move(world_, id, px); }
@@ -205,7 +229,7 @@ class WindowLoop {
         }
         break;
       case SDL_FINGERDOWN:
-        pointer_down(e.tfinger.fingerId, {e.tfinger.x * width_, e.tfinger.y * height_});
+        finger_down(e.tfinger);
         break;
       case SDL_FINGERMOTION:
         pointer_move(e.tfinger.fingerId, {e.tfinger.x * width_, e.tfinger.y * height_});
@@ -224,7 +248,19 @@ class WindowLoop {
 
   void toggle_fullscreen() {
     bool full = (SDL_GetWindowFlags(sdl_.window) & SDL_WINDOW_FULLSCREEN) != 0;
-    SDL_SetWindowFullscreen(sdl_.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    set_fullscreen(!full);
+  }
+
+  // What the game asked for (a settings page), and what the window shows, for it to read.
+  void follow_fullscreen_request() {
+    bool on = false;
+    if (presentation_.take_full_screen_request(on)) set_fullscreen(on);
+    presentation_.set_full_screen_shown((SDL_GetWindowFlags(sdl_.window) & SDL_WINDOW_FULLSCREEN) !=
+                                        0);
+  }
+
+  void set_fullscreen(bool on) {
+    SDL_SetWindowFullscreen(sdl_.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   }
 
   World& world_;

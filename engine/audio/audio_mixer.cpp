@@ -8,33 +8,50 @@
 
 namespace engine {
 
-static constexpr std::string_view kVolume = "volume";
+namespace {
+
+void unknown(std::string_view name) {
+  log_line("audio mixer: no parameter \"" + std::string(name) +
+           "\" (it has \"volume\", \"musicVolume\" and \"effectsVolume\")");
+}
+
+}  // namespace
+
+const float* Mixer::slot(std::string_view name) const {
+  if (name == "volume") return &volume_db_;
+  if (name == "musicVolume") return &music_db_;
+  if (name == "effectsVolume") return &effects_db_;
+  return nullptr;
+}
 
 bool Mixer::set_float(std::string_view name, float value) {
-  if (name != kVolume) {
-    log_line("audio mixer: no parameter \"" + std::string(name) + "\" (it has \"volume\")");
+  float* db = const_cast<float*>(slot(name));
+  if (!db) {
+    unknown(name);
     return false;
   }
   if (std::isnan(value)) {
-    log_line("audio mixer: \"volume\" must be a number of decibels; NaN ignored");
+    log_line("audio mixer: \"" + std::string(name) +
+             "\" must be a number of decibels; NaN ignored");
     return false;
   }
-  volume_db_ = value < kSilentDb ? kSilentDb : value > kFullDb ? kFullDb : value;
+  *db = value < kSilentDb ? kSilentDb : value > kFullDb ? kFullDb : value;
   return true;
 }
 
 bool Mixer::get_float(std::string_view name, float& value) const {
-  if (name != kVolume) {
-    log_line("audio mixer: no parameter \"" + std::string(name) + "\" (it has \"volume\")");
+  const float* db = slot(name);
+  if (!db) {
+    unknown(name);
     return false;
   }
-  value = volume_db_;
+  value = *db;
   return true;
 }
 
-float Mixer::master_gain() const {
-  if (volume_db_ <= kSilentDb) return 0.0f;
-  return std::pow(10.0f, volume_db_ / 20.0f);
+float Mixer::gain(float db) {
+  if (db <= kSilentDb) return 0.0f;
+  return std::pow(10.0f, db / 20.0f);
 }
 
 Mixer& audio_mixer() {

@@ -1,7 +1,9 @@
 #pragma once
-// The game's audio mixer: named float parameters that outlive scenes. One parameter, "volume",
-// is the master level in decibels: 0 is full volume, -80 silence; values outside that range
-// are clamped into it.
+// The game's audio mixer: named float parameters that outlive scenes, each a level in decibels
+// (0 is full volume, -80 silence; values outside that range are clamped into it):
+//   "volume"         everything (the master level)
+//   "musicVolume"    music, on top of the master level
+//   "effectsVolume"  sound effects, on top of the master level
 //
 // The mixer itself is process-wide (audio_mixer()); the "AudioMixer" component is how scene
 // data and scripts reach it (a settings menu holds a reference to one). It has no data keys.
@@ -22,11 +24,18 @@ class Mixer {
   bool set_float(std::string_view name, float value);
   // Reads a parameter into value; false (logged) for an unknown name.
   bool get_float(std::string_view name, float& value) const;
-  // The master level as a factor from 0 to 1 (0 at -80 dB and below).
-  float master_gain() const;
+  // The levels as factors from 0 to 1 (0 at -80 dB and below): all sound, then what music and
+  // effects each get of it (master times their own).
+  float master_gain() const { return gain(volume_db_); }
+  float music_gain() const { return gain(volume_db_) * gain(music_db_); }
+  float effects_gain() const { return gain(volume_db_) * gain(effects_db_); }
 
  private:
+  static float gain(float db);
+  const float* slot(std::string_view name) const;
   float volume_db_ = kFullDb;
+  float music_db_ = kFullDb;
+  float effects_db_ = kFullDb;
 };
 
 // The process's mixer; reset together with engine::process().

@@ -16,10 +16,17 @@ void register_audio_classes(Registry& registry) {
   registry.add<AudioMixer>("AudioMixer");
 }
 
-void install_audio(World& world, bool silent, bool sound, bool music) {
+void install_audio(World& world, bool silent, bool sound, bool music,
+                   const std::filesystem::path& record_to) {
   if (world.system<AudioSystem>()) return;
-  world.add_system(std::make_unique<AudioSystem>(
-      world, silent ? make_silent_backend() : make_sdl_mixer_backend(sound, music)));
+  std::unique_ptr<AudioBackend> backend;
+  if (!silent)
+    backend = make_sdl_mixer_backend(sound, music);
+  else if (!record_to.empty())
+    backend = make_wav_recording_backend(sound, music, record_to);
+  else
+    backend = make_silent_backend();
+  world.add_system(std::make_unique<AudioSystem>(world, std::move(backend)));
 }
 
 }  // namespace engine

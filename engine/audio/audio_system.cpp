@@ -24,12 +24,14 @@ AudioSystem::~AudioSystem() {
 }
 
 const SoundSource* AudioSystem::source_of(const Voice& v) const {
+  if (v.leaving) return nullptr;
   return dynamic_cast<const SoundSource*>(world_.component_at(v.source));
 }
 
-float AudioSystem::gain_of(const Voice& v, const SoundSource& s) const {
+float AudioSystem::level_of(const Voice& v, const SoundSource& s) const {
   if (s.mute) return 0.0f;
-  float g = s.volume * v.scale * audio_mixer().master_gain();
+  const Mixer& mixer = audio_mixer();
+  float g = s.volume * v.scale * (v.music ? mixer.music_gain() : mixer.effects_gain());
   return std::isnan(g) ? 0.0f : std::clamp(g, 0.0f, 1.0f);
 }
 
@@ -44,7 +46,27 @@ const AudioSystem::Voice* AudioSystem::find(VoiceId id) const {
   return const_cast<AudioSystem*>(this)->find(id);
 }
 
+const AudioSystem::Voice* AudioSystem::heard_piece() const {
+  const Voice* heard = nullptr;
+  for (const Voice& v : voices_)
+    if (v.piece && !v.leaving && !v.paused && (!heard || v.order > heard->order)) heard = &v;
+  return heard;
+}
+
 VoiceId AudioSystem::play(const SoundSource& source, const ClipInfo& clip, float scale, bool main) {
+  if (plays_.size() >= kMaxPlays) plays_.erase(plays_.begin());
+  plays_.push_back({clip.name, world_.clock().frame(), source.mute});
+  const bool piece = main && source.music;
+  if (piece)
+    for (Voice& v : voices_)
+      if (v.carried && v.clip == &clip) {  // the scene before left it playing: carry on
+        v.source = source.handle();
+        v.leaving = v.carried = false;
+        v.scale = scale;
+        v.loop = source.loop;
+        v.order = next_order_++;
+        return v.id;
+      }
   Voice v;
   v.id = next_id_++;
   v.source = source.handle();
@@ -54,55 +76,75 @@ VoiceId AudioSystem::play(const SoundSource& source, const ClipInfo& clip, float
   v.loop = main && source.loop;
   v.backend_loops = v.loop;
   v.music = source.music;
-  v.gain = gain_of(v, source);
-  plays_.push_back({clip.name, world_.clock().frame(), source.mute});
+  v.piece = piece;
+  v.order = piece ? next_order_++ : 0;
+  v.fade = piece ? 0.0f : 1.0f;  // a piece fades in from silence
+  v.level = level_of(v, source);
+  v.gain = v.level * v.fade;
   backend_->start(v.id, clip, v.gain, v.loop, v.music);
   voices_.push_back(v);
   return v.id;
 }
 
+bool AudioSystem::end_voice(Voice& v) {
+  if (v.piece && !v.leaving && !v.paused && !v.held && v.fade > 0) {
+    v.leaving = true;
+    v.carried = unloading_;
+    v.source = {};
+    return false;
+  }
+  if (v.leaving) return false;  // already on its way out
+  backend_->stop(v.id);
+  return true;
+}
+
 void AudioSystem::stop(VoiceId voice) {
   auto it =
       std::find_if(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.id == voice; });
-  if (it == voices_.end()) return;
-  backend_->stop(it->id);
-  voices_.erase(it);
+  if (it != voices_.end() && end_voice(*it)) voices_.erase(it);
 }
 
 void AudioSystem::stop_all(Handle source) {
-  std::erase_if(voices_, [&](const Voice& v) {
-    if (v.source != source) return false;
-    backend_->stop(v.id);
-    return true;
-  });
+  std::erase_if(voices_,
+                [&](Voice& v) { return !v.leaving && v.source == source && end_voice(v); });
+}
+
+void AudioSystem::sync_pause(Voice& v) {
+  const bool want = v.paused || v.held;
+  if (want == v.backend_paused) return;
+  v.backend_paused = want;
+  backend_->set_paused(v.id, want);
 }
 
 void AudioSystem::set_paused_all(Handle source, bool paused) {
   for (Voice& v : voices_)
-    if (v.source == source && v.paused != paused) {
+    if (!v.leaving && v.source == source && v.paused != paused) {
       v.paused = paused;
-      backend_->set_paused(v.id, paused);
+      sync_pause(v);
     }
 }
 
 bool AudioSystem::playing(VoiceId voice) const {
   const Voice* v = find(voice);
-  return v && !v->paused;
+  return v && !v->leaving && !v->paused;
 }
 
 bool AudioSystem::paused(VoiceId voice) const {
   const Voice* v = find(voice);
-  return v && v->paused;
+  return v && !v->leaving && v->paused;
 }
 
 double AudioSystem::position(VoiceId voice) const {
   const Voice* v = find(voice);
-  return v ? v->position : 0.0;
+  return v && !v->leaving ? v->position : 0.0;
 }
 
-void AudioSystem::update_voice(Voice& v, const SoundSource& s) {
-  v.loop = v.main && s.loop;
-  float g = gain_of(v, s);
+void AudioSystem::update_voice(Voice& v, const SoundSource* s) {
+  if (s) {
+    v.loop = v.main && s->loop;
+    v.level = level_of(v, *s);
+  }
+  const float g = v.level * v.fade;
   if (g != v.gain) {
     v.gain = g;
     backend_->set_gain(v.id, g);
@@ -111,7 +153,7 @@ void AudioSystem::update_voice(Voice& v, const SoundSource& s) {
 
 void AudioSystem::refresh(const SoundSource& source) {
   for (Voice& v : voices_)
-    if (v.source == source.handle()) update_voice(v, source);
+    if (!v.leaving && v.source == source.handle()) update_voice(v, &source);
 }
 
 void AudioSystem::set_suspended(bool suspended) {
@@ -123,20 +165,49 @@ void AudioSystem::set_suspended(bool suspended) {
 std::vector<AudioSystem::VoiceView> AudioSystem::voices() const {
   std::vector<VoiceView> out;
   for (const Voice& v : voices_)
-    out.push_back({v.clip->name, v.source, v.main, v.paused, v.loop, v.gain, v.position});
+    out.push_back({v.clip->name, v.leaving ? Handle{} : v.source, v.main, v.paused, v.loop, v.gain,
+                   v.position, v.held});
   return out;
+}
+
+void AudioSystem::scene_unloading(World&) {
+  unloading_ = true;
+}
+
+void AudioSystem::scene_loaded(World&) {
+  unloading_ = false;
 }
 
 void AudioSystem::end_of_frame_updates(World& world) {
   const double dt = suspended_ ? 0.0 : world.clock().unscaled_delta();
+  // Voices whose source went without stopping them.
+  std::erase_if(voices_, [&](Voice& v) { return !v.leaving && !source_of(v) && end_voice(v); });
+
+  // The pieces' fades: the newest playing piece rises to full, every other one sinks; one that
+  // is still wanted holds once silent.
+  const Voice* heard = heard_piece();
+  const float step = float(dt / kMusicFade);
+  for (Voice& v : voices_) {
+    if (v.piece && !v.paused) {
+      const bool up = !v.leaving && &v == heard;
+      v.fade = up ? std::min(1.0f, v.fade + step) : std::max(0.0f, v.fade - step);
+      const bool hold = !v.leaving && !up && v.fade <= 0;
+      if (hold != v.held) {
+        v.held = hold;
+        sync_pause(v);
+      }
+    }
+    update_voice(v, source_of(v));
+  }
+
+  backend_->advance(dt);
+
   std::erase_if(voices_, [&](Voice& v) {
-    const SoundSource* s = source_of(v);
-    if (!s) {  // its source is gone
+    if (v.leaving && v.fade <= 0) {
       backend_->stop(v.id);
       return true;
     }
-    update_voice(v, *s);
-    if (v.paused) return false;
+    if (v.paused || v.held) return false;
     v.position += dt;
     const double length = v.clip->seconds();
     if (v.position + kEndTolerance < length) return false;
@@ -162,9 +233,13 @@ void AudioSystem::dump(World&, nlohmann::json& out) {
     sounds.push_back(std::move(e));
   }
   out["sounds"] = std::move(sounds);
-  float volume = 0;
-  audio_mixer().get_float("volume", volume);
-  out["mixer"] = {{"volume", volume}};
+  nlohmann::json mixer = nlohmann::json::object();
+  for (const char* name : {"volume", "musicVolume", "effectsVolume"}) {
+    float db = 0;
+    audio_mixer().get_float(name, db);
+    mixer[name] = db;
+  }
+  out["mixer"] = std::move(mixer);
 }
 
 }  // namespace engine

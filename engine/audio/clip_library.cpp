@@ -1,5 +1,7 @@
 #include "engine/audio/clip_library.h"
 
+#include "engine/audio/ogg_info.h"
+#include "engine/audio/wav_info.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 
@@ -19,7 +21,21 @@ ClipInfo read_clip_info(const std::filesystem::path& sounds_dir, std::string_vie
   ClipInfo clip;
   clip.name = n;
   clip.file = sounds_dir / (n + ".wav");
-  clip.wav = read_wav_info(clip.file);
+  std::error_code ec;
+  const std::filesystem::path ogg = sounds_dir / (n + ".ogg");
+  if (!std::filesystem::exists(clip.file, ec) && std::filesystem::exists(ogg, ec)) {
+    const OggInfo info = read_ogg_info(ogg);
+    clip.file = ogg;
+    clip.encoding = ClipInfo::Encoding::Vorbis;
+    clip.channels = info.channels;
+    clip.sample_rate = info.sample_rate;
+    clip.frames = info.frames;
+    return clip;
+  }
+  const WavInfo info = read_wav_info(clip.file);
+  clip.channels = info.channels;
+  clip.sample_rate = info.sample_rate;
+  clip.frames = info.frames;
   return clip;
 }
 

@@ -1,15 +1,22 @@
-// The SDL2_mixer back end: every voice is a mixer channel. The first channels are kept for
-// music so that a burst of effects can never cut the level's song.
+// The SDL2_mixer back end. Sound effects are mixer channels playing decoded clips. Music is
+// mixed by our software mixer inside SDL2_mixer's music hook, streamed from the file as it
+// plays: starting a long piece costs no more than opening it, and several pieces can cross-fade
+// (SDL2_mixer's own music plays one piece at a time).
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <array>
+#include <cmath>
 #include <map>
+#include <mutex>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/clip_library.h"
+#include "engine/audio/pcm_reader.h"
+#include "engine/audio/software_mixer.h"
 #include "engine/base/log.h"
 
 namespace engine {
@@ -17,7 +24,7 @@ namespace engine {
 namespace {
 
 constexpr int kChannels = 32;
-constexpr int kMusicChannels = 4;
+constexpr int kChunkFrames = 1024;
 
 int to_mixer_volume(float gain) {
   if (!(gain > 0)) return 0;
@@ -34,20 +41,22 @@ class SdlMixerBackend : public AudioBackend {
       log_line(std::string("audio: cannot start SDL audio (") + SDL_GetError() + "); sound is off");
       return false;
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // Exactly the software mixer's format: SDL converts for the device if it must.
+    if (Mix_OpenAudioDevice(kMixRate, AUDIO_S16SYS, 2, kChunkFrames, nullptr, 0) != 0) {
       log_line(std::string("audio: cannot open the audio device (") + Mix_GetError() +
                "); sound is off");
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       return false;
     }
     Mix_AllocateChannels(kChannels);
-    Mix_ReserveChannels(kMusicChannels);
+    Mix_HookMusic(&SdlMixerBackend::mix_music, this);
     opened_ = true;
     return true;
   }
 
   ~SdlMixerBackend() override {
     if (!opened_) return;
+    Mix_HookMusic(nullptr, nullptr);  // waits for a music mix in progress
     Mix_HaltChannel(-1);
     for (auto& [name, chunk] : chunks_)
       if (chunk) Mix_FreeChunk(chunk);
@@ -58,9 +67,15 @@ class SdlMixerBackend : public AudioBackend {
   void start(VoiceId voice, const ClipInfo& clip, float gain, bool loop, bool music) override {
     stop(voice);
     if (music ? !music_on_ : !sound_on_) return;
+    if (music) {
+      std::unique_ptr<PcmReader> reader = decoder_.open(clip);  // opens the file: not locked
+      std::lock_guard<std::mutex> lock(music_lock_);
+      music_.start(voice, std::move(reader), gain, loop);
+      return;
+    }
     Mix_Chunk* chunk = load(clip);
     if (!chunk) return;
-    int channel = free_channel(music);
+    int channel = free_channel();
     if (channel < 0) return;  // every channel busy: this one is not heard
     Mix_Volume(channel, to_mixer_volume(gain));
     if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return;
@@ -71,6 +86,10 @@ class SdlMixerBackend : public AudioBackend {
   }
 
   void stop(VoiceId voice) override {
+    {
+      std::lock_guard<std::mutex> lock(music_lock_);
+      music_.stop(voice);
+    }
     int channel = channel_of(voice);
     if (channel < 0) return;
     Mix_HaltChannel(channel);
@@ -79,6 +98,10 @@ class SdlMixerBackend : public AudioBackend {
   }
 
   void set_paused(VoiceId voice, bool paused) override {
+    {
+      std::lock_guard<std::mutex> lock(music_lock_);
+      music_.set_paused(voice, paused);
+    }
     int channel = channel_of(voice);
     if (channel < 0) return;
     paused_[channel] = paused;
@@ -90,13 +113,20 @@ class SdlMixerBackend : public AudioBackend {
   }
 
   void set_gain(VoiceId voice, float gain) override {
+    {
+      std::lock_guard<std::mutex> lock(music_lock_);
+      music_.set_gain(voice, gain);
+    }
     int channel = channel_of(voice);
     if (channel >= 0) Mix_Volume(channel, to_mixer_volume(gain));
   }
 
   void set_suspended(bool suspended) override {
     if (suspended == suspended_) return;
-    suspended_ = suspended;
+    {
+      std::lock_guard<std::mutex> lock(music_lock_);
+      suspended_ = suspended;
+    }
     if (suspended) {
       Mix_Pause(-1);
       return;
@@ -106,6 +136,22 @@ class SdlMixerBackend : public AudioBackend {
   }
 
  private:
+  // SDL2_mixer's audio thread asks for the music here, before it adds the channels.
+  static void mix_music(void* self, Uint8* stream, int len) {
+    auto& b = *static_cast<SdlMixerBackend*>(self);
+    const size_t frames = size_t(len) / (2 * sizeof(int16_t));
+    auto* out = reinterpret_cast<int16_t*>(stream);
+    std::lock_guard<std::mutex> lock(b.music_lock_);
+    if (b.suspended_) {  // held where it is until the window comes back
+      std::fill(out, out + 2 * frames, int16_t(0));
+      return;
+    }
+    b.mix_.resize(2 * frames);
+    b.music_.render(b.mix_.data(), frames);
+    for (size_t i = 0; i < 2 * frames; ++i)
+      out[i] = int16_t(std::lround(std::fmax(-1.0f, std::fmin(1.0f, b.mix_[i])) * 32767.0f));
+  }
+
   // The channel still playing this voice, or -1 (a channel that finished on its own may since
   // have been given to another voice).
   int channel_of(VoiceId voice) {
@@ -118,10 +164,8 @@ class SdlMixerBackend : public AudioBackend {
     return it->second;
   }
 
-  int free_channel(bool music) {
-    const int first = music ? 0 : kMusicChannels;
-    const int last = music ? kMusicChannels : kChannels;
-    for (int c = first; c < last; ++c)
+  int free_channel() {
+    for (int c = 0; c < kChannels; ++c)
       if (!Mix_Playing(c)) {
         if (owner_[c]) channel_of_.erase(owner_[c]);
         owner_[c] = 0;
@@ -143,11 +187,16 @@ class SdlMixerBackend : public AudioBackend {
 
   bool sound_on_, music_on_;
   bool opened_ = false;
-  bool suspended_ = false;
+  bool suspended_ = false;  // written under music_lock_: the music hook reads it
   std::array<VoiceId, kChannels> owner_{};
   std::array<bool, kChannels> paused_{};
   std::unordered_map<VoiceId, int> channel_of_;
   std::map<std::string, Mix_Chunk*> chunks_;  // null: could not be decoded (reported once)
+
+  std::mutex music_lock_;  // the music mixer is shared with SDL2_mixer's audio thread
+  ClipDecoder decoder_;
+  SoftwareMixer music_;
+  std::vector<float> mix_;
 };
 
 }  // namespace

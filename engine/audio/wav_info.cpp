@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "engine/base/data_file.h"
 #include "engine/base/error.h"
 
 namespace engine {
@@ -26,6 +27,12 @@ constexpr uint16_t kExtensible = 0xFFFE;
 
 WavInfo read_wav_info(const std::filesystem::path& file) {
   const std::string name = file.string();
+  // Only a regular file is opened: a named pipe would hold the game.
+  if (FileRead probe = probe_regular_file(file); probe.status != FileRead::Status::kOk)
+    throw DataError(name, "",
+                    "cannot open the file: " + (probe.status == FileRead::Status::kMissing
+                                                    ? std::string("no such file")
+                                                    : probe.error));
   std::error_code ec;
   const uintmax_t size = std::filesystem::file_size(file, ec);
   std::ifstream in(file, std::ios::binary);
@@ -45,7 +52,7 @@ WavInfo read_wav_info(const std::filesystem::path& file) {
     throw DataError(name, "", "not a WAV file (no RIFF/WAVE header)");
 
   WavInfo info;
-  int block_align = 0;
+  int& block_align = info.block_align;
   bool have_fmt = false, have_data = false;
   uint32_t data_bytes = 0;
   uintmax_t pos = 12;
@@ -72,11 +79,18 @@ WavInfo read_wav_info(const std::filesystem::path& file) {
       info.sample_rate = int(u32(fmt.data() + 4));
       block_align = u16(fmt.data() + 12);
       info.bits_per_sample = u16(fmt.data() + 14);
+      info.float_samples = tag == kFloat;
+      if (tag == kExtensible && len >= 26) {  // the sub-format's first two bytes are its tag
+        std::array<unsigned char, 2> sub{};
+        read_at(body + 24, sub.data(), sub.size());
+        info.float_samples = u16(sub.data()) == kFloat;
+      }
       if (info.channels <= 0 || info.sample_rate <= 0 || block_align <= 0)
         throw DataError(name, "", "format chunk has no channels, rate or frame size");
       have_fmt = true;
     } else if (id == "data") {
       data_bytes = len;
+      info.data_offset = body;
       have_data = true;
     }
     pos = body + len + (len & 1u);  // chunks are padded to an even size

@@ -12,7 +12,10 @@ struct WavInfo {
   int channels = 0;
   int sample_rate = 0;  // frames per second
   int bits_per_sample = 0;
+  int block_align = 0;         // bytes a frame
+  bool float_samples = false;  // IEEE floats rather than integers
   uint32_t frames = 0;
+  uint64_t data_offset = 0;  // where the samples start in the file
   // Length in seconds: frames / rate.
   double seconds() const { return sample_rate > 0 ? double(frames) / sample_rate : 0.0; }
 };

@@ -5,11 +5,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/base/one_line.h"
+
 namespace engine {
 
 class DataError : public std::runtime_error {
  public:
-  // file: the data file; where: the object path (and field) inside it, may be empty.
+  // file: the data file; where: the object path (and field) inside it, may be empty. The
+  // message is one line whatever the names in it hold.
   DataError(const std::string& file, const std::string& where, const std::string& what)
       : std::runtime_error(compose(file, where, what)) {}
 
@@ -18,7 +21,7 @@ class DataError : public std::runtime_error {
                              const std::string& what) {
     std::string s = file;
     if (!where.empty()) s += ": " + where;
-    return s + ": " + what;
+    return one_line(s + ": " + what);
   }
 };
 

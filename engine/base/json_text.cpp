@@ -3,9 +3,8 @@
 #include "engine/base/error.h"
 
 namespace engine {
-namespace {
 
-void check_depth(std::string_view text, const std::string& file) {
+void check_json_depth(std::string_view text, const std::string& file) {
   int depth = 0;
   bool in_string = false;
   for (size_t i = 0; i < text.size(); ++i) {
@@ -29,18 +28,20 @@ void check_depth(std::string_view text, const std::string& file) {
   }
 }
 
-}  // namespace
+void throw_malformed_json(const nlohmann::json::exception& e, const std::string& file) {
+  std::string what = e.what();
+  auto pos = what.find("] ");
+  throw DataError(
+      file, "",
+      "malformed JSON (" + (pos == std::string::npos ? what : what.substr(pos + 2)) + ")");
+}
 
 nlohmann::json parse_json_text(std::string_view text, const std::string& file) {
-  check_depth(text, file);
+  check_json_depth(text, file);
   try {
     return nlohmann::json::parse(text.begin(), text.end(), nullptr, true, true);
   } catch (const nlohmann::json::exception& e) {
-    std::string what = e.what();
-    auto pos = what.find("] ");
-    throw DataError(
-        file, "",
-        "malformed JSON (" + (pos == std::string::npos ? what : what.substr(pos + 2)) + ")");
+    throw_malformed_json(e, file);
   }
 }
 

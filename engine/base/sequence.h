@@ -14,11 +14,12 @@
 // The type knows no clock: whoever resumes a sequence (the world's runner, in time/) fixes the
 // deadline of the wait it stopped at.
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
+
+#include "engine/base/coroutine.h"
 
 namespace engine {
 
@@ -32,7 +33,7 @@ struct Wait {
 class Sequence {
  public:
   struct promise_type;
-  using handle_type = std::coroutine_handle<promise_type>;
+  using handle_type = coro::coroutine_handle<promise_type>;
 
   struct promise_type {
     Wait wait;
@@ -41,8 +42,8 @@ class Sequence {
     bool new_wait = false;  // set at suspension; the runner then fixes deadline and since_frame
 
     Sequence get_return_object() { return Sequence(handle_type::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { std::terminate(); }
 

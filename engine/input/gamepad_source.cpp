@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/base/data_file.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 
@@ -86,9 +87,15 @@ GamepadSource::~GamepadSource() {
 }
 
 void GamepadSource::add_mappings(const std::filesystem::path& file) {
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return;
-  int n = SDL_GameControllerAddMappingsFromFile(file.string().c_str());
+  // Read here, not by SDL: a named pipe in its place must not hold the window.
+  FileRead read = read_regular_file(file);
+  if (read.status == FileRead::Status::kMissing) return;
+  if (read.status == FileRead::Status::kFailed) {
+    log_line(file.string() + ": cannot read the gamepad mappings: " + read.error);
+    return;
+  }
+  int n = SDL_GameControllerAddMappingsFromRW(
+      SDL_RWFromConstMem(read.bytes.data(), static_cast<int>(read.bytes.size())), 1);
   if (n < 0)
     log_line(file.string() + ": cannot read the gamepad mappings: " + SDL_GetError());
   else

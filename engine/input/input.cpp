@@ -102,6 +102,7 @@ void Input::set_axis(InputSource source, std::string_view name, float value) {
   level = value;
   bool now = level_held(*c, level);
   if (now != was) edge(*c, source, now);
+  if (now && !was) set_last_device(source);
 }
 
 void Input::set_button(InputSource source, std::string_view name, bool down) {
@@ -113,9 +114,18 @@ void Input::set_button(InputSource source, std::string_view name, bool down) {
     set_axis(source, name, v);
     return;
   }
-  if (down && level == 0) edge(*c, source, true);
+  if (down && level == 0) {
+    edge(*c, source, true);
+    set_last_device(source);
+  }
   if (!down && level != 0) edge(*c, source, false);
   level = v;
+}
+
+void Input::set_last_device(InputSource source) {
+  if (source == InputSource::Keyboard || source == InputSource::Gamepad ||
+      source == InputSource::Touch)
+    last_device_ = source;
 }
 
 void Input::clear_source(InputSource source) {

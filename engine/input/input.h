@@ -58,6 +58,14 @@ class Input {
   // Releases everything a source holds (a gamepad unplugged, focus lost).
   void clear_source(InputSource source);
 
+  // The device the player pressed a button or pushed an axis on last: Keyboard, Gamepad or
+  // Touch (the on-screen controls); Keyboard until one is used. Texts that tell the player what
+  // to press name this device's controls. The timeline and interface buttons change nothing.
+  InputSource last_device() const { return last_device_; }
+  // Says which device is in use without a press (a touchscreen at start, a finger on the
+  // screen); any other source is ignored.
+  void set_last_device(InputSource source);
+
   // Combines the sources into this frame's values and edges.
   void sample();
 
@@ -100,6 +108,7 @@ class Input {
 
   std::vector<Channel> channels_;
   bool in_steps_ = false;
+  InputSource last_device_ = InputSource::Keyboard;
   InputSettings settings_;
 };
 

@@ -1,9 +1,8 @@
 #include "engine/input/input_recorder.h"
 
 #include <algorithm>
-#include <fstream>
 
-#include "engine/base/log.h"
+#include "engine/base/data_file.h"
 #include "engine/input/input.h"
 #include "engine/input/timeline.h"
 
@@ -66,15 +65,8 @@ void InputRecorder::touches_forgotten() {
   if (finger_) touch_up(*finger_, finger_at_);
 }
 
-bool InputRecorder::save(const std::filesystem::path& file) const {
-  std::ofstream f(file, std::ios::binary | std::ios::trunc);
-  f << out_.str();
-  f.close();
-  if (!f) {
-    log_line(file.string() + ": cannot write the recorded input");
-    return false;
-  }
-  return true;
+std::string InputRecorder::save(const std::filesystem::path& file) const {
+  return write_whole_file(file, out_.str(), true);
 }
 
 }  // namespace engine

@@ -38,8 +38,8 @@ class InputRecorder {
 
   // The timeline so far.
   std::string text() const { return out_.str(); }
-  // Writes the timeline; false (logged) when the file cannot be written.
-  bool save(const std::filesystem::path& file) const;
+  // Writes the timeline; "" when it worked, else why not ("No space left on device").
+  std::string save(const std::filesystem::path& file) const;
 
  private:
   struct Touch {

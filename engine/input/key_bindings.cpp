@@ -2,12 +2,11 @@
 
 #include <SDL_keyboard.h>
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
 #include "engine/base/json_text.h"
 
+#include "engine/base/data_file.h"
 #include "engine/base/error.h"
 #include "engine/input/input.h"
 
@@ -109,8 +108,11 @@ class Parser {
         t.opacity = number(value, where, 0, 1);
       } else if (key == "deadZone") {
         t.dead_zone = number(value, where, 0, 0.9f);
+      } else if (key == "choiceKey") {
+        if (!value.is_string()) fail(where, "expected a progress store key (a text)");
+        t.choice_key = value.get<std::string>();
       } else {
-        fail(where, "unknown key (expected visible, scale, opacity or deadZone)");
+        fail(where, "unknown key (expected visible, scale, opacity, deadZone or choiceKey)");
       }
     }
   }
@@ -139,18 +141,13 @@ InputSettings parse_input_settings(std::string_view json_text, const std::string
 }
 
 InputSettings load_input_settings(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    std::error_code ec;
-    if (std::filesystem::exists(file, ec))
-      throw DataError(file.string(), "", "cannot read the file");
+  std::optional<std::string> text = read_data_file_if_present(file, "the input settings");
+  if (!text) {
     InputSettings s = default_input_settings();
     s.file = file.string();
     return s;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return parse_input_settings(ss.str(), file.string());
+  return parse_input_settings(*text, file.string());
 }
 
 }  // namespace engine

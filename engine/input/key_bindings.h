@@ -7,7 +7,8 @@
 //       "Horizontal": {"negative": ["Left", "A"], "positive": ["Right", "D"]},
 //       "Jump": ["Space"]
 //     },
-//     "touchControls": {"visible": true, "scale": 1, "opacity": 0.5, "deadZone": 0.15},
+//     "touchControls": {"visible": true, "scale": 1, "opacity": 0.5, "deadZone": 0.15,
+//                       "choiceKey": "SettingsTouchControls"},
 //     "pauseInBackground": true
 //   }
 //

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <ostream>
-#include <sstream>
-#include <system_error>
 
+#include "engine/base/data_file.h"
 #include "engine/base/error.h"
+#include "engine/base/number_text.h"
 #include "engine/input/input.h"
 
 namespace engine {
@@ -30,22 +29,19 @@ std::vector<std::string_view> split_words(std::string_view line) {
 bool parse_frame(std::string_view word, int& frame) {
   if (word.empty() || word.front() < '0' || word.front() > '9') return false;
   auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), frame);
-  return ec == std::errc() && end == word.data() + word.size() && frame >= 1;
+  return ec == std::errc() && end == word.data() + word.size() && frame >= 1 &&
+         frame <= kMaxTimelineFrame;
 }
 
 bool parse_axis_value(std::string_view word, float& value) {
   if (!word.empty() && word.front() == '+') word.remove_prefix(1);
   if (word.empty()) return false;
-  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-  return ec == std::errc() && end == word.data() + word.size() && std::isfinite(value) &&
-         value >= -1.0f && value <= 1.0f;
+  return parse_number(word, value) && std::isfinite(value) && value >= -1.0f && value <= 1.0f;
 }
 
 bool parse_fraction(std::string_view word, float& value) {
   if (word.empty()) return false;
-  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-  return ec == std::errc() && end == word.data() + word.size() && std::isfinite(value) &&
-         value >= 0.0f && value <= 1.0f;
+  return parse_number(word, value) && std::isfinite(value) && value >= 0.0f && value <= 1.0f;
 }
 
 std::string known_names() {
@@ -66,9 +62,7 @@ std::string in_quotes(std::string_view s) {
 }
 
 void write_number(std::ostream& out, float value) {
-  char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);  // shortest exact form
-  out.write(buf, ec == std::errc() ? end - buf : 0);
+  out << shortest_text(value);
 }
 
 }  // namespace
@@ -102,7 +96,8 @@ Timeline Timeline::parse(std::string_view text, const std::string& file) {
     TimelineEvent e;
     e.line = line_no;
     if (!parse_frame(words[0], e.frame))
-      fail("bad frame " + in_quotes(words[0]) + " (expected a whole number from 1)");
+      fail("bad frame " + in_quotes(words[0]) + " (expected a whole number from 1 to " +
+           std::to_string(kMaxTimelineFrame) + ")");
     if (e.frame < last_frame)
       fail("frame " + std::to_string(e.frame) + " comes after frame " + std::to_string(last_frame) +
            " (frames never go backwards)");
@@ -150,16 +145,9 @@ Timeline Timeline::parse(std::string_view text, const std::string& file) {
 }
 
 Timeline Timeline::load(const std::filesystem::path& file) {
-  // A folder opens and reads as nothing, which would replay as no input at all.
-  std::error_code ec;
-  if (std::filesystem::is_directory(file, ec))
-    throw DataError(file.string(), "", "is a folder, not an input timeline");
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw DataError(file.string(), "", "cannot read the input timeline");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) throw DataError(file.string(), "", "cannot read the input timeline");
-  return parse(ss.str(), file.string());
+  // Anything but a whole regular file is an error: a folder, a device or a file that fails
+  // half way would otherwise replay as no input at all.
+  return parse(read_data_file(file, "the input timeline"), file.string());
 }
 
 void Timeline::apply(int frame, Input& input,

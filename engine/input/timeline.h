@@ -9,7 +9,8 @@
 //
 // FRAME counts World::step calls from 1. NAME is an input name (Input::known). VALUE is a number
 // from -1 to 1 for an axis (held until changed), or `down` / `up` for a button (an axis name
-// takes down / up too). `#` starts a comment; blank lines are fine; frames never go backwards.
+// takes down / up too). `#` starts a comment; blank lines are fine; frames never go backwards
+// and go up to kMaxTimelineFrame.
 //
 // Events of frame F reach the input just before frame F's step. Two down/up events of one name
 // on one frame would cancel out inside a single sample, so each later one moves to the frame
@@ -31,6 +32,10 @@
 namespace engine {
 
 class Input;
+
+// The last frame a timeline may name: the longest headless run (--frames). Later frames are an
+// error at load, which also keeps a down/up pair moved to the next frame within an int.
+constexpr int kMaxTimelineFrame = 100'000'000;
 
 struct TimelineEvent {
   enum class Kind { Axis, Down, Up, TouchDown, TouchUp };

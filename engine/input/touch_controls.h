@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -24,11 +25,20 @@ struct Finger {
   Vec2 start;     // where it went down, same coordinates
 };
 
+// When the controls show, as the player chose. Auto: while touch is the device in use, that is
+// from a touch until a key or gamepad press (and from the start on a machine with a touchscreen),
+// so they never cover the game for a keyboard or gamepad player. The numbers are what the
+// choice is kept as in the progress store.
+enum class TouchShow { Auto = 0, Always = 1, Never = 2 };
+
 struct TouchSettings {
-  bool visible = true;      // false: the controls are neither drawn nor read
+  bool visible = true;      // false: the controls are neither drawn nor read, whatever the choice
   float scale = 1;          // 1: the reference layout
   float opacity = 0.5f;     // of the drawn controls
   float dead_zone = 0.15f;  // fraction of the stick's radius that reads as centred
+  // The progress store key that holds the player's choice (a TouchShow number; any other number
+  // reads as Auto); empty: always Auto.
+  std::string choice_key;
 };
 
 enum class TouchButton { Jump, Action, Throw };
@@ -46,11 +56,18 @@ class TouchControls {
   const TouchSettings& settings() const { return settings_; }
   // Screen size in pixels; sets the layout's scale and places it in the corners.
   void set_screen(int width, int height);
-  // A gamepad in use hides the controls (and stops reading them) until the next touch.
-  void set_hidden_by_gamepad(bool on) { hidden_by_gamepad_ = on; }
+  // The player's choice of when they show.
+  void set_show(TouchShow show) { show_ = show; }
+  TouchShow show() const { return show_; }
+  // Whether touch is the device in use (the input's last device): with Auto they show only then.
+  void set_touch_in_use(bool on) { touch_in_use_ = on; }
   // An interface panel in front of the game (pause, shop, game over) hides them while it is up.
   void set_hidden_by_panel(bool on) { hidden_by_panel_ = on; }
-  bool visible() const { return settings_.visible && !hidden_by_gamepad_ && !hidden_by_panel_; }
+  // Drawn and read; hidden controls read as nothing pressed.
+  bool visible() const {
+    const bool chosen = show_ == TouchShow::Always || (show_ == TouchShow::Auto && touch_in_use_);
+    return settings_.visible && chosen && !hidden_by_panel_;
+  }
 
   // Rebuilds the state from every finger that is down now.
   void update(const std::vector<Finger>& fingers);
@@ -76,7 +93,8 @@ class TouchControls {
 
   TouchSettings settings_;
   int width_ = 1280, height_ = 720;
-  bool hidden_by_gamepad_ = false;
+  TouchShow show_ = TouchShow::Auto;
+  bool touch_in_use_ = false;
   bool hidden_by_panel_ = false;
   Vec2 stick_;
   std::array<bool, kTouchButtons> held_{};

@@ -1,5 +1,6 @@
 #include "engine/map/map_module.h"
 
+#include "engine/base/data_file.h"
 #include "engine/base/error.h"
 #include "engine/map/map_objects.h"
 #include "engine/map/tiled_map.h"
@@ -23,9 +24,13 @@ void read_map(const MapRequest& request, std::vector<std::unique_ptr<ObjectDesc>
   if (!good_map_name(request.map))
     throw DataError(request.scene_file, "map", "bad map name \"" + request.map + "\"");
   std::filesystem::path file = request.data_dir / "maps" / (request.map + ".tmj");
-  if (!std::filesystem::is_regular_file(file))
+  if (FileRead probe = probe_regular_file(file); probe.status == FileRead::Status::kMissing)
     throw DataError(request.scene_file, "map",
                     "no map \"" + request.map + "\" (" + file.string() + ")");
+  else if (probe.status == FileRead::Status::kFailed)
+    throw DataError(
+        request.scene_file, "map",
+        "cannot read the map \"" + request.map + "\" (" + file.string() + "): " + probe.error);
   build_map_objects(read_tiled_map(file, request.data_dir), request, roots);
 }
 

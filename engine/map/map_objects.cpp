@@ -86,6 +86,7 @@ class Builder {
   FieldReader fields_;
   std::unordered_map<int, Entry> by_id_;
   size_t objects_ = 0;
+  size_t colliders_ = 0;
 };
 
 std::string Builder::name_of(const TiledObject& o) const {
@@ -167,6 +168,17 @@ std::unique_ptr<ObjectDesc> Builder::tile_layer(const TiledLayer& layer) {
     filled[i] = true;
   }
 
+  // The boxes are counted before anything is built, so a map that makes too many costs little.
+  std::vector<TileRect> rects;
+  if (solid) {
+    rects = merge_solid_cells(filled, map_.width);
+    colliders_ += rects.size();
+    if (colliders_ > kMaxMapColliders)
+      fail(where, "the solid cells make " + std::to_string(rects.size()) +
+                      " boxes; a map may make at most " + std::to_string(kMaxMapColliders) +
+                      " (join solid cells into larger blocks)");
+  }
+
   const ClassInfo& tiles = *registry().find<TileLayer>();
   for (size_t t = 0; t < codes.size(); ++t) {
     if (codes[t].empty()) continue;
@@ -184,16 +196,14 @@ std::unique_ptr<ObjectDesc> Builder::tile_layer(const TiledLayer& layer) {
     d->components.push_back(std::move(c));
   }
 
-  if (solid) {
-    const ClassInfo& box = *registry().find<BoxCollider>();
-    for (const TileRect& r : merge_solid_cells(filled, map_.width)) {
-      ComponentDesc c;
-      c.cls = &box;
-      set_value(c, field_of(box, "size"), {Vec2{float(r.columns), float(r.rows)}});
-      set_value(c, field_of(box, "offset"),
-                {Vec2{r.column + r.columns * 0.5f, map_.height - r.row - r.rows * 0.5f}});
-      d->components.push_back(std::move(c));
-    }
+  const ClassInfo& box = *registry().find<BoxCollider>();
+  for (const TileRect& r : rects) {
+    ComponentDesc c;
+    c.cls = &box;
+    set_value(c, field_of(box, "size"), {Vec2{float(r.columns), float(r.rows)}});
+    set_value(c, field_of(box, "offset"),
+              {Vec2{r.column + r.columns * 0.5f, map_.height - r.row - r.rows * 0.5f}});
+    d->components.push_back(std::move(c));
   }
   return d;
 }

@@ -32,6 +32,11 @@
 
 namespace engine {
 
+// Solid boxes one map may make, all its layers together. A level has a few dozen; each box is
+// a collider and a Box2D body, so a map of scattered solid cells (a checkerboard) is refused
+// here rather than eating memory for minutes.
+constexpr size_t kMaxMapColliders = 65536;
+
 // Appends the map's objects to roots (their places in roots are the ones refs use). Throws
 // DataError naming the map file and the layer or object.
 void build_map_objects(const TiledMap& map, const MapRequest& request,

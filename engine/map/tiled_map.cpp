@@ -1,13 +1,14 @@
 #include "engine/map/tiled_map.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <fstream>
 #include <set>
-#include <sstream>
 
+#include "engine/base/data_file.h"
 #include "engine/base/error.h"
 #include "engine/base/json_text.h"
+#include "engine/map/map_json.h"
 #include "engine/render/art_library.h"
 
 namespace engine {
@@ -31,12 +32,12 @@ constexpr int64_t kMaxMapCells = 4 << 20;
 
 std::string read_file(const std::filesystem::path& file, const std::string& asked_by,
                       const std::string& where, const std::string& what) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in || std::filesystem::is_directory(file))
-    throw DataError(asked_by, where, "cannot read " + what + " " + file.string());
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  FileRead read = read_regular_file(file);
+  if (read.status != FileRead::Status::kOk)
+    throw DataError(asked_by, where,
+                    "cannot read " + what + " " + file.string() + ": " +
+                        (read.status == FileRead::Status::kMissing ? "no such file" : read.error));
+  return std::move(read.bytes);
 }
 
 // Whether path lies inside folder (both made absolute and normal).
@@ -62,6 +63,7 @@ class Reader {
               int64_t hi) const;
   double number(const json& j, const char* key, const std::string& where, double fallback) const;
   std::string text(const json& j, const char* key, const std::string& where) const;
+  bool flag(const json& j, const char* key, const std::string& where) const;
   std::vector<TiledProperty> properties(const json& j, const std::string& where) const;
   void no_offsets(const json& j, const std::string& where) const;
   void read_tileset(const json& j, size_t i, TiledMap& map) const;
@@ -103,6 +105,14 @@ std::string Reader::text(const json& j, const char* key, const std::string& wher
   if (it == j.end()) return {};
   if (!it->is_string()) fail(where, std::string(key) + ": expected a text, got " + it->dump());
   return it->get<std::string>();
+}
+
+bool Reader::flag(const json& j, const char* key, const std::string& where) const {
+  auto it = j.find(key);
+  if (it == j.end()) return false;
+  if (!it->is_boolean())
+    fail(where, std::string(key) + ": expected true or false, got " + it->dump());
+  return it->get<bool>();
 }
 
 std::vector<TiledProperty> Reader::properties(const json& j, const std::string& where) const {
@@ -177,8 +187,10 @@ void Reader::read_tileset(const json& ref, size_t i, TiledMap& map) const {
     tfail("image", "expected the file name of the tileset's image");
   std::filesystem::path image =
       (file.parent_path() / j["image"].get<std::string>()).lexically_normal();
-  if (!std::filesystem::is_regular_file(image))
+  if (FileRead probe = probe_regular_file(image); probe.status == FileRead::Status::kMissing)
     tfail("image", "the image " + image.string() + " does not exist");
+  else if (probe.status == FileRead::Status::kFailed)
+    tfail("image", "cannot read the image " + image.string() + ": " + probe.error);
   std::filesystem::path sprites = data_dir_ / "sprites";
   if (!inside(image, sprites) || image.extension() != ".png")
     tfail("image",
@@ -230,7 +242,13 @@ void Reader::read_tile_layer(const json& j, TiledLayer& layer, const TiledMap& m
     fail(where, "compressed layers (" + compression +
                     ") are not read: set the map's layer format to CSV or uncompressed base64");
   layer.gids.reserve(cells);
-  if (encoding.empty() || encoding == "csv") {
+  if ((encoding.empty() || encoding == "csv") && data->is_binary()) {
+    // The ids as parse_map_json packs them: four little-endian bytes each.
+    const std::vector<uint8_t>& bytes = data->get_binary();
+    for (size_t i = 0; i + 3 < bytes.size(); i += 4)
+      layer.gids.push_back(uint32_t(bytes[i]) | uint32_t(bytes[i + 1]) << 8 |
+                           uint32_t(bytes[i + 2]) << 16 | uint32_t(bytes[i + 3]) << 24);
+  } else if (encoding.empty() || encoding == "csv") {
     if (!data->is_array()) fail(where, "data: expected a list of tile ids");
     for (const json& g : *data) {
       if (!g.is_number_unsigned() || g.get<uint64_t>() > 0xffffffffull)
@@ -239,15 +257,23 @@ void Reader::read_tile_layer(const json& j, TiledLayer& layer, const TiledMap& m
     }
   } else if (encoding == "base64") {
     if (!data->is_string()) fail(where, "data: expected base64 text");
-    static const std::string kDigits =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    // Each character's six bits; -1 for characters that are not base64 digits.
+    static const std::array<int8_t, 256> kDigits = [] {
+      std::array<int8_t, 256> t;
+      t.fill(-1);
+      const char* digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+      for (int8_t i = 0; i < 64; ++i) t[static_cast<unsigned char>(digits[i])] = i;
+      return t;
+    }();
+    const std::string& text = data->get_ref<const std::string&>();
     std::vector<uint8_t> bytes;
+    bytes.reserve(text.size() / 4 * 3);
     uint32_t acc = 0;
     int bits = 0;
-    for (char c : data->get<std::string>()) {
+    for (char c : text) {
       if (c == '=' || c == '\n' || c == '\r' || c == ' ') continue;
-      size_t v = kDigits.find(c);
-      if (v == std::string::npos) fail(where, "data: not base64 text");
+      const int v = kDigits[static_cast<unsigned char>(c)];
+      if (v < 0) fail(where, "data: not base64 text");
       acc = (acc << 6) | static_cast<uint32_t>(v);
       bits += 6;
       if (bits >= 8) {
@@ -255,10 +281,14 @@ void Reader::read_tile_layer(const json& j, TiledLayer& layer, const TiledMap& m
         bytes.push_back(static_cast<uint8_t>(acc >> bits));
       }
     }
+    // Text cut short inside an id would otherwise leave the last cell quietly empty.
+    if (bytes.size() % 4)
+      fail(where, "data: the base64 text ends inside tile id " + std::to_string(bytes.size() / 4) +
+                      " (" + std::to_string(bytes.size()) +
+                      " bytes, not whole ids of 4 bytes): the layer is cut short");
     for (size_t i = 0; i + 3 < bytes.size(); i += 4)
       layer.gids.push_back(uint32_t(bytes[i]) | uint32_t(bytes[i + 1]) << 8 |
                            uint32_t(bytes[i + 2]) << 16 | uint32_t(bytes[i + 3]) << 24);
-    if (bytes.size() % 4) layer.gids.push_back(0);  // caught as a wrong count below
   } else {
     fail(where, "data: unknown encoding \"" + encoding + "\"");
   }
@@ -280,7 +310,7 @@ TiledObject Reader::read_object(const json& j, const std::string& layer) {
     fail(where, "tile objects are not read: use a point or a rectangle with a class");
   if (j.contains("template"))
     fail(where, "object templates (.tx) are not read: give the object its class and properties");
-  if (j.value("ellipse", false)) fail(where, "ellipses are not read: use a rectangle");
+  if (flag(j, "ellipse", where)) fail(where, "ellipses are not read: use a rectangle");
   if (j.contains("text")) fail(where, "text objects are not read: use a sign");
   o.x = number(j, "x", where, 0);
   o.y = number(j, "y", where, 0);
@@ -299,7 +329,7 @@ TiledObject Reader::read_object(const json& j, const std::string& layer) {
     }
     o.shape = key[5] == 'l' ? TiledShape::Polyline : TiledShape::Polygon;
   }
-  if (o.points.empty() && (j.value("point", false) || (o.width == 0 && o.height == 0)))
+  if (o.points.empty() && (flag(j, "point", where) || (o.width == 0 && o.height == 0)))
     o.shape = TiledShape::Point;
   o.properties = properties(j, where);
   return o;
@@ -346,7 +376,7 @@ TiledMap Reader::read(const json& j) {
   std::string orientation = text(j, "orientation", "map");
   if (orientation != "orthogonal")
     fail("orientation", "expected \"orthogonal\", got \"" + orientation + "\"");
-  if (j.value("infinite", false)) fail("infinite", "infinite maps are not read");
+  if (flag(j, "infinite", "map")) fail("infinite", "infinite maps are not read");
   for (const char* key : {"tilewidth", "tileheight"})
     if (!j.contains(key) || j[key] != kMapTilePixels)
       fail(key, "expected tiles of " + std::to_string(kMapTilePixels) + " pixels (one world unit)");
@@ -369,7 +399,7 @@ TiledMap Reader::read(const json& j) {
 
 TiledMap parse_tiled_map(const std::string& text, const std::filesystem::path& file,
                          const std::filesystem::path& data_dir) {
-  json j = parse_json_text(text, file.string());
+  json j = parse_map_json(text, file.string());
   return Reader(file, data_dir).read(j);
 }
 

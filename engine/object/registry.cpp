@@ -34,6 +34,36 @@ const char* field_kind_name(FieldKind kind) {
   return "?";
 }
 
+const char* field_kind_key(FieldKind kind) {
+  switch (kind) {
+    case FieldKind::Int:
+      return "int";
+    case FieldKind::Float:
+      return "float";
+    case FieldKind::Bool:
+      return "bool";
+    case FieldKind::String:
+      return "string";
+    case FieldKind::Vec2:
+      return "vec2";
+    case FieldKind::Vec3:
+      return "vec3";
+    case FieldKind::Color:
+      return "color";
+    case FieldKind::LayerMask:
+      return "layerMask";
+    case FieldKind::Object:
+      return "object";
+    case FieldKind::Component:
+      return "component";
+    case FieldKind::Template:
+      return "template";
+    case FieldKind::Sound:
+      return "sound";
+  }
+  return "?";
+}
+
 const FieldInfo* ClassInfo::field(std::string_view n) const {
   for (const FieldInfo& f : fields)
     if (f.name == n) return &f;

@@ -6,7 +6,8 @@
 // A class declares itself once, in a static describe function:
 //
 //   static void describe(engine::ClassBuilder<player_move>& c) {
-//     c.field("jumpHeight", &player_move::jumpHeight);
+//     c.field("jumpHeight", &player_move::jumpHeight);   // the scene data gives it
+//     c.state("grounded", &player_move::grounded);       // the script keeps it
 //     c.method("Jump", &player_move::Jump);
 //     c.method("GetInvl", &player_move::GetInvl);  // a timed sequence: calling it starts it
 //   }
@@ -54,21 +55,34 @@ enum class FieldKind {
   Sound,      // SoundClip
 };
 
+// For messages: "a 32-bit integer", "a 2-vector [x, y]", ...
 const char* field_kind_name(FieldKind kind);
+// For tools: "int", "float", "bool", "string", "vec2", "vec3", "color", "layerMask", "object",
+// "component", "template", "sound".
+const char* field_kind_key(FieldKind kind);
 
 struct FieldInfo {
   std::string name;
   FieldKind kind = FieldKind::Int;
   bool list = false;  // std::vector of the kind
+  // Whether the scene data gives it (a setting of the object), rather than the script keeping
+  // it (state, or a collaborator it looks up). Both load and dump alike; tools show settings.
+  bool scene_data = true;
+  // One value for the whole class, whichever component it is read through.
+  bool class_wide = false;
   // Pointer to the field (for Component kinds: to its ComponentRef base) in a component.
   std::function<void*(Component&)> access;
   // Lists only: resizes the vector and returns element i (as above).
   std::function<void(void*, size_t)> resize;
   std::function<void*(void*, size_t)> element;
   std::function<size_t(void*)> size;
+  // Lists of booleans only (their elements have no address): element i read and written.
+  std::function<bool(void*, size_t)> get_flag;
+  std::function<void(void*, size_t, bool)> set_flag;
   // Component kinds only: whether a component fits the field's type.
   std::function<bool(Component*)> accepts;
-  std::string component_type;  // for error messages
+  std::string component_type;                      // for error messages
+  std::type_index component_class = typeid(void);  // the C++ type a Component field holds
 };
 
 // A named method. The member function pointer is kept in place and called through a plain
@@ -272,35 +286,34 @@ class ClassBuilder {
  public:
   explicit ClassBuilder(ClassInfo& info) : info_(info) {}
 
-  // Declares a field stored in the member; its C++ initialiser is its default.
+  // Declares a field stored in the member that the scene data gives; its C++ initialiser is
+  // its default.
   template <class V>
   ClassBuilder& field(std::string name, V T::*member) {
-    FieldInfo f;
-    f.name = std::move(name);
-    using Element =
-        std::conditional_t<detail::IsVector<V>::value, typename detail::IsVector<V>::Element, V>;
-    f.kind = detail::FieldTraits<Element>::kind;
-    f.list = detail::IsVector<V>::value;
-    f.access = [member](Component& c) -> void* {
-      if constexpr (detail::IsVector<V>::value)
-        return &(static_cast<T&>(c).*member);
-      else
-        return detail::field_address(static_cast<T&>(c).*member);
-    };
-    if constexpr (detail::IsVector<V>::value) {
-      f.resize = [](void* v, size_t n) { static_cast<V*>(v)->resize(n); };
-      f.element = [](void* v, size_t i) -> void* {
-        return detail::field_address((*static_cast<V*>(v))[i]);
-      };
-      f.size = [](void* v) { return static_cast<V*>(v)->size(); };
-    }
-    if constexpr (detail::FieldTraits<Element>::kind == FieldKind::Component) {
-      using U = typename detail::RefTarget<Element>::type;
-      f.accepts = [](Component* c) { return dynamic_cast<U*>(c) != nullptr; };
-      f.component_type = typeid(U).name();
-    }
-    info_.fields.push_back(std::move(f));
-    return *this;
+    return add_field<V>(std::move(name), true, false,
+                        [member](Component& c) -> V& { return static_cast<T&>(c).*member; });
+  }
+  // Declares a field the script keeps for itself: its state, or a collaborator it looks up at
+  // initialisation. It loads and dumps like any field; tools do not offer it as a setting.
+  template <class V>
+  ClassBuilder& state(std::string name, V T::*member) {
+    return add_field<V>(std::move(name), false, false,
+                        [member](Component& c) -> V& { return static_cast<T&>(c).*member; });
+  }
+  // Declares a reference to a U that the script keeps in a ComponentRef held elsewhere in it (an
+  // element of an array of references, say); get returns that ComponentRef.
+  template <class U, class Get>
+  ClassBuilder& state_ref(std::string name, Get get) {
+    return add_field<Ref<U>>(std::move(name), false, false, [get](Component& c) -> ComponentRef& {
+      return get(static_cast<T&>(c));
+    });
+  }
+  // Declares a class-wide field: one value for every instance, which lives where get says
+  // (asked each time, so it may live in state that tests reset).
+  template <class Get>
+  ClassBuilder& class_wide(std::string name, Get get) {
+    using V = std::remove_reference_t<std::invoke_result_t<Get>>;
+    return add_field<V>(std::move(name), false, true, [get](Component&) -> V& { return get(); });
   }
 
   // Declares a method callable by name.
@@ -332,6 +345,46 @@ class ClassBuilder {
   }
 
  private:
+  template <class V, class Get>
+  ClassBuilder& add_field(std::string name, bool scene_data, bool class_wide, Get get) {
+    FieldInfo f;
+    f.name = std::move(name);
+    f.scene_data = scene_data;
+    f.class_wide = class_wide;
+    using Element =
+        std::conditional_t<detail::IsVector<V>::value, typename detail::IsVector<V>::Element, V>;
+    f.kind = detail::FieldTraits<Element>::kind;
+    f.list = detail::IsVector<V>::value;
+    f.access = [get](Component& c) -> void* {
+      if constexpr (detail::IsVector<V>::value)
+        return &get(c);
+      else if constexpr (detail::FieldTraits<V>::kind == FieldKind::Component)
+        return static_cast<ComponentRef*>(&get(c));  // refs are written through their base
+      else
+        return &get(c);
+    };
+    if constexpr (detail::IsVector<V>::value) {
+      f.resize = [](void* v, size_t n) { static_cast<V*>(v)->resize(n); };
+      f.size = [](void* v) { return static_cast<V*>(v)->size(); };
+      if constexpr (std::is_same_v<Element, bool>) {
+        f.get_flag = [](void* v, size_t i) -> bool { return (*static_cast<V*>(v))[i]; };
+        f.set_flag = [](void* v, size_t i, bool on) { (*static_cast<V*>(v))[i] = on; };
+      } else {
+        f.element = [](void* v, size_t i) -> void* {
+          return detail::field_address((*static_cast<V*>(v))[i]);
+        };
+      }
+    }
+    if constexpr (detail::FieldTraits<Element>::kind == FieldKind::Component) {
+      using U = typename detail::RefTarget<Element>::type;
+      f.accepts = [](Component* c) { return dynamic_cast<U*>(c) != nullptr; };
+      f.component_type = typeid(U).name();
+      f.component_class = typeid(U);
+    }
+    info_.fields.push_back(std::move(f));
+    return *this;
+  }
+
   template <class F>
   static F target_of(const MethodInfo& m) {
     F f;

@@ -1,10 +1,10 @@
 #include "engine/physics/physics_settings.h"
 
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
 
+#include "engine/base/data_file.h"
 #include "engine/base/error.h"
 #include "engine/base/json_text.h"
 #include "engine/object/layer_names.h"
@@ -95,13 +95,9 @@ PhysicsSettings parse_physics_settings(std::string_view text, const std::string&
 }
 
 PhysicsSettings load_physics_settings(const std::filesystem::path& file) {
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return {};
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw DataError(file.string(), "", "cannot read the settings file");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return parse_physics_settings(ss.str(), file.string());
+  std::optional<std::string> text = read_data_file_if_present(file, "the settings file");
+  if (!text) return {};
+  return parse_physics_settings(*text, file.string());
 }
 
 void apply_layer_settings(const PhysicsSettings& s, LayerNames& names, PhysicsLayers& layers) {

@@ -66,6 +66,7 @@ void PhysicsWorld::scene_unloading(World&) {
     m->physics_ = nullptr;
   }
   members_.clear();
+  bodies_on_.clear();
   bodies_.clear();
   colliders_.clear();
   joints_.clear();
@@ -80,7 +81,12 @@ void PhysicsWorld::join(PhysicsComponent& c) {
   c.physics_ = this;
   c.member_index_ = static_cast<uint32_t>(members_.size());
   members_.push_back(&c);
-  if (auto* col = dynamic_cast<Collider*>(&c)) col->serial_ = ++next_serial_;
+  if (auto* col = dynamic_cast<Collider*>(&c)) {
+    col->serial_ = ++next_serial_;
+  } else if (auto* b = dynamic_cast<Body*>(&c)) {
+    BodiesOn& on = bodies_on_[&b->object()];
+    if (on.count++ == 0) on.first = b;
+  }
 }
 
 void PhysicsWorld::leave(PhysicsComponent& c) {
@@ -90,9 +96,14 @@ void PhysicsWorld::leave(PhysicsComponent& c) {
   members_[i]->member_index_ = i;
   members_.pop_back();
   c.physics_ = nullptr;
-  if (auto* b = dynamic_cast<Body*>(&c))
+  if (auto* b = dynamic_cast<Body*>(&c)) {
+    auto on = bodies_on_.find(&b->object());
+    if (on != bodies_on_.end() && --on->second.count == 0)
+      bodies_on_.erase(on);
+    else if (on != bodies_on_.end())
+      on->second.first = joined_on<Body>(b->object(), this);
     destroy_body(*b);
-  else if (auto* col = dynamic_cast<Collider*>(&c))
+  } else if (auto* col = dynamic_cast<Collider*>(&c))
     detach(*col);
   else if (auto* j = dynamic_cast<HingeJoint*>(&c))
     destroy_joint(*j);
@@ -130,7 +141,7 @@ void PhysicsWorld::adopt_colliders(Body& b) {
   while (!stack.empty()) {
     Object* o = stack.back();
     stack.pop_back();
-    if (o != &b.object() && joined_on<Body>(*o, this)) continue;  // that body owns its part
+    if (o != &b.object() && body_on(*o)) continue;  // that body owns its part
     for (auto& comp : o->components())
       if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->attached_ && c->owner_ != &b)
         rehome(*c, &b);
@@ -206,9 +217,16 @@ void PhysicsWorld::destroy_body(Body& b) {
 
 // --- colliders ---
 
+Body* PhysicsWorld::body_on(const Object& o) const {
+  auto on = bodies_on_.find(&o);
+  if (on == bodies_on_.end()) return nullptr;
+  // Two bodies on one object are rare: the first in component order wins, as it always has.
+  return on->second.count == 1 ? on->second.first : joined_on<Body>(o, this);
+}
+
 Body* PhysicsWorld::find_owner(const Collider& c) const {
   for (const Object* o = &c.object(); o; o = o->parent())
-    if (Body* b = joined_on<Body>(*o, this)) return b;
+    if (Body* b = body_on(*o)) return b;
   return nullptr;
 }
 

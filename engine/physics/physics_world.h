@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/physics/physics_settings.h"
@@ -84,6 +85,7 @@ class PhysicsWorld : public System {
   b2Body* ensure_body(Body& b);
   void destroy_body(Body& b);
   void adopt_colliders(Body& b);
+  Body* body_on(const Object& o) const;
   Body* find_owner(const Collider& c) const;
   void attach(Collider& c);
   void detach(Collider& c);
@@ -116,6 +118,14 @@ class PhysicsWorld : public System {
   b2Body* ground_ = nullptr;  // fixed end of hinges
   uint32_t next_serial_ = 0;
   std::vector<PhysicsComponent*> members_;
+  // The bodies joined on each object that has any: a collider finds its owner by walking up its
+  // parents, never by searching their components (a ground of many boxes would make that
+  // quadratic). first is the only one when count is 1.
+  struct BodiesOn {
+    Body* first = nullptr;
+    uint32_t count = 0;
+  };
+  std::unordered_map<const Object*, BodiesOn> bodies_on_;
   std::vector<BodySlot> bodies_;
   std::vector<ColliderSlot> colliders_;
   std::vector<HingeJoint*> joints_;

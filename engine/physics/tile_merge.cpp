@@ -1,31 +1,38 @@
 #include "engine/physics/tile_merge.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 namespace engine {
 
 std::vector<TileRect> merge_solid_cells(const std::vector<bool>& solid, int columns) {
   std::vector<TileRect> rects;
   if (columns <= 0) return rects;
-  int rows = static_cast<int>(solid.size() / static_cast<size_t>(columns));
-  std::vector<bool> used(solid.size(), false);
-  auto at = [&](int c, int r) { return static_cast<size_t>(r) * static_cast<size_t>(columns) + c; };
-  auto free_solid = [&](int c, int r) { return solid[at(c, r)] && !used[at(c, r)]; };
-  for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < columns; ++c) {
-      if (!free_solid(c, r)) continue;
-      int w = 1;
-      while (c + w < columns && free_solid(c + w, r)) ++w;
-      int h = 1;
+  const size_t width = static_cast<size_t>(columns);
+  const size_t rows = solid.size() / width;
+  // One byte a cell, 1 while it is solid and in no rectangle yet: maps of millions of cells are
+  // merged in one pass over bytes rather than bits.
+  std::vector<uint8_t> free(rows * width);
+  for (size_t i = 0; i < free.size(); ++i) free[i] = solid[i];
+  for (size_t r = 0; r < rows; ++r) {
+    uint8_t* row = free.data() + r * width;
+    for (size_t c = 0; c < width; ++c) {
+      if (!row[c]) continue;
+      size_t w = 1;
+      while (c + w < width && row[c + w]) ++w;
+      size_t h = 1;
       for (; r + h < rows; ++h) {
-        bool full = true;
-        for (int x = c; x < c + w && full; ++x) full = free_solid(x, r + h);
-        if (!full) break;
+        const uint8_t* below = row + h * width;
+        size_t x = c;
+        while (x < c + w && below[x]) ++x;
+        if (x < c + w) break;
       }
-      for (int y = r; y < r + h; ++y)
-        for (int x = c; x < c + w; ++x) used[at(x, y)] = true;
-      rects.push_back({c, r, w, h});
+      for (size_t y = 0; y < h; ++y) std::fill_n(row + y * width + c, w, uint8_t(0));
+      rects.push_back({int(c), int(r), int(w), int(h)});
+      c += w - 1;
     }
+  }
   return rects;
 }
 

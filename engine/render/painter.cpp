@@ -333,17 +333,26 @@ void Painter::draw_art(const Art& art, const ScreenRect& r, Color c) {
 }
 
 void Painter::draw_text(Handle owner, std::string_view text, std::string_view font, TextAlign align,
-                        int pixel_size, const ScreenRect& r, Color col) {
-  const TextCache::Text* t = text_.get(owner, text, font, align, pixel_size, int(r.w));
+                        int pixel_size, const ScreenRect& r, Color col, Color outline,
+                        int outline_px) {
+  const int rim = outline.a > 0 ? outline_px : 0;
+  const TextCache::Text* t = text_.get(owner, text, font, align, pixel_size, int(r.w), rim);
   if (!t) return;
   float x = r.x;
   if (align == TextAlign::Center) x = r.x + (r.w - t->width) / 2;
   if (align == TextAlign::Right) x = r.x + r.w - t->width;
   float y = r.y + (r.h - t->height) / 2;
-  SDL_SetTextureColorMod(t->texture, byte(col.r), byte(col.g), byte(col.b));
-  SDL_SetTextureAlphaMod(t->texture, byte(col.a));
   // Whole pixels keep glyphs crisp.
   SDL_Rect dst{int(std::lround(x)), int(std::lround(y)), t->width, t->height};
+  if (t->rim_texture) {
+    // The letters grown all round, in the outline's colour, beneath the letters themselves.
+    SDL_SetTextureColorMod(t->rim_texture, byte(outline.r), byte(outline.g), byte(outline.b));
+    SDL_SetTextureAlphaMod(t->rim_texture, byte(outline.a * col.a));
+    SDL_Rect around{dst.x - t->rim, dst.y - t->rim, dst.w + 2 * t->rim, dst.h + 2 * t->rim};
+    SDL_RenderCopy(renderer_, t->rim_texture, nullptr, &around);
+  }
+  SDL_SetTextureColorMod(t->texture, byte(col.r), byte(col.g), byte(col.b));
+  SDL_SetTextureAlphaMod(t->texture, byte(col.a));
   SDL_RenderCopy(renderer_, t->texture, nullptr, &dst);
 }
 

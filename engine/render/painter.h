@@ -63,9 +63,12 @@ class Painter {
   // The art stretched over r, tinted by c (its alpha is the opacity).
   void draw_art(const Art& art, const ScreenRect& r, Color c);
   // A text of owner at pixel_size in the font (empty: the system's), wrapped at r's width,
-  // aligned across r and centred down it, at whole pixels.
+  // aligned across r and centred down it, at whole pixels. An outline colour with some opacity
+  // draws a rim of outline_px pixels around every letter first, so that the text reads over a
+  // busy picture.
   void draw_text(Handle owner, std::string_view text, std::string_view font, TextAlign align,
-                 int pixel_size, const ScreenRect& r, Color c);
+                 int pixel_size, const ScreenRect& r, Color c, Color outline = {0, 0, 0, 0},
+                 int outline_px = 0);
 
  private:
   enum class ItemKind { Sprite, Particles, Tiles };

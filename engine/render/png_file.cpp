@@ -3,8 +3,8 @@
 #include <zlib.h>
 
 #include <cstring>
-#include <fstream>
 
+#include "engine/base/data_file.h"
 #include "engine/base/log.h"
 
 namespace engine {
@@ -72,11 +72,10 @@ bool save_png(const Art& image, const std::filesystem::path& file) {
     return false;
   }
   const std::vector<uint8_t> bytes = encode_png(image);
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  if (out) out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-  if (out) out.close();
-  if (!out) {
-    log_line(file.string() + ": cannot write the PNG: " + std::strerror(errno));
+  const std::string why = write_whole_file(
+      file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  if (!why.empty()) {
+    log_line(file.string() + ": cannot write the PNG: " + why);
     return false;
   }
   return true;

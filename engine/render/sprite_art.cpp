@@ -1,14 +1,11 @@
 #include "engine/render/sprite_art.h"
 
-#include <SDL_image.h>
-
 #include <array>
-#include <cstring>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
+#include "engine/base/data_file.h"
 #include "engine/base/error.h"
+#include "engine/render/png_read.h"
 
 namespace engine {
 
@@ -128,51 +125,6 @@ class Reader {
   std::vector<std::string> rows_;
 };
 
-// The size a PNG claims, read from its header before anything is decoded: a header claiming
-// billions of pixels must be refused, not handed to the decoder to allocate.
-void check_png_header(const std::filesystem::path& file) {
-  unsigned char head[24] = {};
-  std::ifstream in(file, std::ios::binary);
-  in.read(reinterpret_cast<char*>(head), sizeof head);
-  static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  if (in.gcount() < std::streamsize(sizeof head) ||
-      std::memcmp(head, kSignature, sizeof kSignature) != 0 || std::memcmp(head + 12, "IHDR", 4))
-    throw DataError(file.string(), "", "cannot read the PNG: not a PNG file");
-  auto big_endian = [&](int at) {
-    return uint32_t(head[at]) << 24 | uint32_t(head[at + 1]) << 16 | uint32_t(head[at + 2]) << 8 |
-           uint32_t(head[at + 3]);
-  };
-  const uint32_t width = big_endian(16), height = big_endian(20);
-  if (width == 0 || height == 0 || width > kMaxArtSide || height > kMaxArtSide)
-    throw DataError(file.string(), "",
-                    "the PNG claims " + std::to_string(width) + " x " + std::to_string(height) +
-                        " pixels; art may be at most " + std::to_string(kMaxArtSide) +
-                        " pixels a side");
-}
-
-Art load_png(const std::filesystem::path& file) {
-  check_png_header(file);
-  SDL_Surface* loaded = IMG_Load(file.string().c_str());
-  if (!loaded)
-    throw DataError(file.string(), "", std::string("cannot read the PNG: ") + IMG_GetError());
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba)
-    throw DataError(file.string(), "", std::string("cannot convert the PNG: ") + SDL_GetError());
-  Art art;
-  art.width = rgba->w;
-  art.height = rgba->h;
-  art.rgba.resize(static_cast<size_t>(art.width) * art.height * 4);
-  SDL_LockSurface(rgba);
-  for (int y = 0; y < art.height; ++y)
-    std::memcpy(art.pixel(0, y), static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                static_cast<size_t>(art.width) * 4);
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
-  if (art.width == 0 || art.height == 0) throw DataError(file.string(), "", "the PNG is empty");
-  return art;
-}
-
 }  // namespace
 
 Art parse_pixel_art(std::string_view text, const std::string& file) {
@@ -180,12 +132,8 @@ Art parse_pixel_art(std::string_view text, const std::string& file) {
 }
 
 Art load_art_file(const std::filesystem::path& file) {
-  if (file.extension() == ".png") return load_png(file);
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw DataError(file.string(), "", "cannot read the file");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return parse_pixel_art(ss.str(), file.string());
+  if (file.extension() == ".png") return decode_png(read_data_file(file, "the PNG"), file.string());
+  return parse_pixel_art(read_data_file(file, "the sprite"), file.string());
 }
 
 }  // namespace engine

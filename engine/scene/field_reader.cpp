@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/base/data_file.h"
 #include "engine/base/error.h"
 #include "engine/object/layer_names.h"
 #include "engine/object/registry.h"
@@ -106,9 +107,19 @@ Value FieldReader::value(const json& j, const FieldInfo& f, bool element, const 
       // Clip names are file names: keep them inside sounds/, and make sure the clip is there.
       if (clip.find_first_of("/\\") != std::string::npos || (!clip.empty() && clip[0] == '.'))
         fail(where, "bad sound clip name \"" + clip + "\"");
-      if (!clip.empty() && !data_dir_.empty() &&
-          !std::filesystem::is_regular_file(data_dir_ / "sounds" / (clip + ".wav")))
-        fail(where, "no sound clip \"" + clip + "\" (sounds/" + clip + ".wav)");
+      if (!clip.empty() && !data_dir_.empty()) {
+        // A clip is a .wav effect or an .ogg piece of music.
+        FileRead probe = probe_regular_file(data_dir_ / "sounds" / (clip + ".wav"));
+        std::string file = "sounds/" + clip + ".wav";
+        if (probe.status == FileRead::Status::kMissing) {
+          probe = probe_regular_file(data_dir_ / "sounds" / (clip + ".ogg"));
+          file = "sounds/" + clip + ".ogg";
+        }
+        if (probe.status == FileRead::Status::kMissing)
+          fail(where, "no sound clip \"" + clip + "\" (sounds/" + clip + ".wav or .ogg)");
+        if (probe.status == FileRead::Status::kFailed)
+          fail(where, "cannot read the sound clip \"" + clip + "\" (" + file + "): " + probe.error);
+      }
       return {clip};
     }
     case FieldKind::Vec2: {

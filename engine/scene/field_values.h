@@ -13,6 +13,10 @@ template <class OnRef>
 void write_field_value(const FieldInfo& f, const Value& v, void* slot, OnRef&& on_ref) {
   if (auto* list = std::get_if<ValueList>(&v.v)) {
     f.resize(slot, list->size());
+    if (f.set_flag) {
+      for (size_t i = 0; i < list->size(); ++i) f.set_flag(slot, i, std::get<bool>((*list)[i].v));
+      return;
+    }
     FieldInfo scalar = f;
     scalar.list = false;
     for (size_t i = 0; i < list->size(); ++i)

@@ -1,9 +1,8 @@
 #include "engine/scene/scene_list.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "engine/base/data_file.h"
 #include "engine/base/error.h"
 #include "engine/base/json_text.h"
 
@@ -13,11 +12,7 @@ SceneList SceneList::load(const std::filesystem::path& data_dir) {
   SceneList list;
   list.dir_ = data_dir / "scenes";
   std::filesystem::path file = list.dir_ / "scene_list.json";
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw DataError(file.string(), "", "cannot read the scene list");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  nlohmann::json j = parse_json_text(ss.str(), file.string());
+  nlohmann::json j = parse_json_text(read_data_file(file, "the scene list"), file.string());
   if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array())
     throw DataError(file.string(), "", "expected {\"scenes\": [names...]}");
   for (size_t i = 0; i < j["scenes"].size(); ++i) {

@@ -376,7 +376,7 @@ std::unique_ptr<SceneDesc> parse_scene(std::string_view text, const std::string&
   json j = parse_json_text(text, file);
   if (!j.is_object()) throw DataError(file, "", "a scene must be a JSON object with \"objects\"");
   for (auto it = j.begin(); it != j.end(); ++it)
-    if (it.key() != "objects" && it.key() != "map")
+    if (it.key() != "objects" && it.key() != "map" && it.key() != "mapOrigin")
       throw DataError(file, "", "unknown key \"" + it.key() + "\"");
   auto objs = j.find("objects");
   if (objs == j.end() || !objs->is_array()) throw DataError(file, "", "\"objects\" must be a list");
@@ -388,6 +388,14 @@ std::unique_ptr<SceneDesc> parse_scene(std::string_view text, const std::string&
       throw DataError(file, "map", "expected the name of a map under maps/");
     if (!maps || !*maps) throw DataError(file, "map", "this world reads no maps");
     (*maps)(MapRequest{m->get<std::string>(), file, templates, data_dir}, scene->roots);
+    // The map's bottom-left corner stands at the origin the scene gives, for a level that
+    // needs the world's coordinates elsewhere (a boss that patrols between fixed x).
+    if (auto o = j.find("mapOrigin"); o != j.end()) {
+      const Vec3 at = FieldReader(file, templates, data_dir).vec(*o, "mapOrigin", true, false);
+      for (auto& root : scene->roots) root->position = root->position + at;
+    }
+  } else if (j.contains("mapOrigin")) {
+    throw DataError(file, "mapOrigin", "only a scene that names a map places it");
   }
   for (const json& o : *objs) scene->roots.push_back(p.object(o, "", 0));
   p.check_refs(scene->roots);

@@ -4,9 +4,8 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
+#include "engine/base/data_file.h"
 #include "engine/base/error.h"
 #include "engine/scene/scene_builder.h"
 #include "engine/scene/scene_desc.h"
@@ -126,10 +125,11 @@ const Template& World::get_template(std::string_view name) {
   if (n.empty() || n.find_first_of("/\\") != std::string::npos || n[0] == '.')
     throw DataError("templates", "", "bad template name \"" + n + "\"");
   std::filesystem::path file = data_dir_ / "templates" / (n + ".json");
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw DataError(file.string(), "", "no such template (cannot read the file)");
-  std::stringstream ss;
-  ss << in.rdbuf();
+  FileRead read = read_regular_file(file);
+  if (read.status == FileRead::Status::kMissing)
+    throw DataError(file.string(), "", "no such template (no such file)");
+  if (read.status == FileRead::Status::kFailed)
+    throw DataError(file.string(), "", "cannot read the template: " + read.error);
   // Each template read inside another deepens the stack; a long chain of them must not end it.
   if (templates_loading_ >= kMaxObjectDepth)
     throw DataError(file.string(), "",
@@ -143,7 +143,7 @@ const Template& World::get_template(std::string_view name) {
   } unnest{templates_loading_};
   // A failed template stays in the table unloaded: others may already point at it.
   t->root_ = parse_template(
-      ss.str(), file.string(), n,
+      read.bytes, file.string(), n,
       [this](std::string_view tn, bool placing) -> const Template& {
         auto it = templates_.find(tn);
         if (it != templates_.end() && !it->second->loaded() && !placing)

@@ -1,8 +1,6 @@
 // Loading scenes: now, at the end of the frame, or in the background.
 
-#include <fstream>
-#include <sstream>
-
+#include "engine/base/data_file.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene_builder.h"
@@ -24,11 +22,7 @@ void World::build_scene(const SceneDesc& desc, const SceneInfo& info) {
 }
 
 static std::string read_scene_file(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw DataError(file.string(), "", "cannot read the scene file");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  return read_data_file(file, "the scene file");
 }
 
 void World::load_scene_now(std::string_view name) {

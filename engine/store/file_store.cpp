@@ -73,8 +73,23 @@ fs::path store_file(const fs::path& path) {
   return resolved.target;
 }
 
+// A store whose folder cannot exist because a file stands where a folder of its path should be.
+void check_folder(const fs::path& file) {
+  for (fs::path folder = store_io::folder_of(file);; folder = folder.parent_path()) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(folder, ec);
+    if (fs::is_directory(status)) return;
+    if (fs::exists(status))
+      throw StoreError("cannot open the progress store " + file.string() + ": " + folder.string() +
+                       " is a file, not a folder");
+    if (!folder.has_relative_path() || folder.parent_path() == folder) return;
+  }
+}
+
 // Keeps other processes away from the store at file while the returned lock lives. A folder
-// that cannot take the lock file cannot take the store's writes either, so it goes unlocked.
+// that cannot take the lock file cannot take the store's writes either, so it goes unlocked;
+// a lock that cannot be taken for any other reason (a link or a folder in its place) stops
+// the game, which would otherwise share the store with another one.
 std::unique_ptr<store_io::FileLock> lock_store(const fs::path& file, const fs::path& given) {
   std::unique_ptr<store_io::FileLock> lock;
   std::string error;
@@ -87,8 +102,8 @@ std::unique_ptr<store_io::FileLock> lock_store(const fs::path& file, const fs::p
     case store_io::FileLock::Outcome::kUnwritable:
       break;
     case store_io::FileLock::Outcome::kFailed:
-      log_line(std::string(kLogPrefix) + error + "; going on unlocked");
-      break;
+      throw StoreError("cannot lock the progress store " + given.string() + ": " + error +
+                       "; remove it and start again");
   }
   return lock;
 }
@@ -100,6 +115,7 @@ FileStore::~FileStore() = default;
 
 std::unique_ptr<FileStore> FileStore::open(const fs::path& given) {
   const fs::path path = store_file(given);
+  check_folder(path);
   std::unique_ptr<FileStore> store(new FileStore(path));
   std::error_code ec;
   fs::create_directories(store_io::folder_of(path), ec);
@@ -144,6 +160,7 @@ std::unique_ptr<FileStore> FileStore::open(const fs::path& given) {
 
 void FileStore::reset(const fs::path& given) {
   const fs::path path = store_file(given);
+  check_folder(path);
   const std::unique_ptr<store_io::FileLock> lock = lock_store(path, given);
   const fs::path bak = backup_path(path);
   int n = 1;

@@ -39,38 +39,9 @@ bool entry_exists(const std::filesystem::path& path) {
 }
 
 ReadResult read_whole_file(const std::filesystem::path& path) {
-  ReadResult result;
-  // Non-blocking: opening a FIFO for reading would otherwise wait for a writer for ever.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) {
-    if (errno == ENOENT) {
-      result.status = ReadResult::Status::kMissing;
-    } else {
-      result.error = failure("cannot open", path, errno);
-    }
-    return result;
-  }
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    result.error = path.string() + " is not a regular file";
-    ::close(fd);
-    return result;
-  }
-  char buf[16384];
-  for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      result.error = failure("cannot read", path, errno);
-      result.bytes.clear();
-      ::close(fd);
-      return result;
-    }
-    result.bytes.append(buf, static_cast<size_t>(n));
-  }
-  ::close(fd);
-  result.status = ReadResult::Status::kOk;
+  ReadResult result = read_regular_file(path);
+  if (result.status == ReadResult::Status::kFailed)
+    result.error = "cannot read " + path.string() + ": " + result.error;
   return result;
 }
 
@@ -99,8 +70,23 @@ FileLock::Outcome FileLock::take(const std::filesystem::path& lock_file,
       ::open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
   if (fd < 0) {
     const int err = errno;
+    struct stat st;
+    if (::lstat(lock_file.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+      error = lock_file.string() + " is " +
+              (S_ISLNK(st.st_mode)   ? "a symbolic link"
+               : S_ISDIR(st.st_mode) ? "a folder"
+                                     : "not a regular file") +
+              ", not a lock file";
+      return Outcome::kFailed;
+    }
     error = failure("cannot open the lock file", lock_file, err);
     return err == EACCES || err == EROFS || err == ENOENT ? Outcome::kUnwritable : Outcome::kFailed;
+  }
+  struct stat st;
+  if (::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    error = lock_file.string() + " is not a regular file, not a lock file";
+    return Outcome::kFailed;
   }
   struct flock whole = {};
   whole.l_type = F_WRLCK;

@@ -7,17 +7,15 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/data_file.h"
+
 namespace engine::store_io {
 
-struct ReadResult {
-  enum class Status { kOk, kMissing, kFailed };
-  Status status = Status::kFailed;
-  std::string bytes;  // the whole file when kOk
-  std::string error;  // why it could not be read when kFailed
-};
+using ReadResult = FileRead;
 
-// Reads the whole file; a file that does not exist is kMissing, not an error. Anything but a
-// regular file (a folder, a FIFO, a device) fails at once instead of being waited on.
+// Reads the whole file (read_regular_file); a file that does not exist is kMissing, not an
+// error. Anything but a regular file (a folder, a FIFO, a device) fails at once instead of
+// being waited on; the error names the file.
 ReadResult read_whole_file(const std::filesystem::path& path);
 
 // The file that path names once its symbolic links are followed (it may not exist yet), so a
@@ -36,7 +34,8 @@ bool holds_other_than_file(const std::filesystem::path& path);
 // belongs to the process, so a second store of the same process shares it.
 class FileLock {
  public:
-  // kUnwritable: the lock file cannot be made because its folder takes no writes.
+  // kUnwritable: the lock file cannot be made because its folder takes no writes. kFailed:
+  // anything else, such as a link, a folder or a pipe in the lock file's place.
   enum class Outcome { kHeld, kBusy, kUnwritable, kFailed };
   // Creates the lock file if needed and tries once to take the lock; error says why not.
   static Outcome take(const std::filesystem::path& lock_file, std::unique_ptr<FileLock>& lock,

@@ -76,7 +76,9 @@ void InterfaceLayer::draw_layer(Painter& painter, World& world, int w, int h) {
       int px = int(std::lround(l->font_size() * scale));
       Color col = l->color();
       col.a *= fade;
-      painter.draw_text(l->handle(), l->text(), l->font(), l->alignment(), px, r, col);
+      const int rim = std::max(1, int(std::lround(px / 15.0f)));
+      painter.draw_text(l->handle(), l->text(), l->font(), l->alignment(), px, r, col, l->outline(),
+                        rim);
     }
   }
   draw_focus(painter, world, w, h);

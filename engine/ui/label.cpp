@@ -30,6 +30,7 @@ void Label::describe(ClassBuilder<Label>& c) {
   c.field("text", &Label::text_);
   c.field("fontSize", &Label::font_size_);
   c.field("color", &Label::color_);
+  c.field("outline", &Label::outline_);
   c.field("alignment", &Label::align_name_);
   c.field("font", &Label::font_);
   describe_rect(c);

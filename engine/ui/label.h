@@ -1,5 +1,6 @@
 #pragma once
 // A text label. Class "Label". Long text wraps at the rectangle's width; "\n" starts a new line.
+// An `outline` colour draws a rim around the letters (about a fifteenth of the font size).
 // An unknown alignment, a font size of 0 or less, or a font file that cannot be read stops the
 // load.
 
@@ -21,6 +22,8 @@ class Label : public UiElement {
   Color color() const { return color_; }
   void set_color(Color c) { color_ = c; }
   TextAlign alignment() const { return align_; }
+  // The rim drawn around the letters (transparent: none), readable over a busy picture.
+  Color outline() const { return outline_; }
   const std::string& font() const { return font_; }
 
   void check_fields(FieldCheck& check) const override;
@@ -31,6 +34,7 @@ class Label : public UiElement {
   std::string text_;
   int32_t font_size_ = 24;  // reference pixels
   Color color_;
+  Color outline_{0, 0, 0, 0};
   // "left", "center" or "right", inside the rectangle; text is centred vertically.
   std::string align_name_ = "left";
   std::string font_;  // a file under assets/fonts/ without ".ttf"; empty: the system's DejaVu Sans

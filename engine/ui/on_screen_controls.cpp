@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/input/input.h"
 #include "engine/render/art_library.h"
 #include "engine/render/painter.h"
 #include "engine/scene/world.h"
+#include "engine/store/store.h"
 #include "engine/ui/touch_art.h"
 #include "engine/ui/ui_focus.h"
 
@@ -15,10 +17,20 @@ OnScreenControls::OnScreenControls(const TouchSettings& settings) {
   touch_.set_screen(1280, 720);
 }
 
+void OnScreenControls::follow(World& world) {
+  const std::string& key = touch_.settings().choice_key;
+  const int32_t choice = key.empty() ? 0 : progress_store().get(key);
+  touch_.set_show(choice == static_cast<int32_t>(TouchShow::Always)  ? TouchShow::Always
+                  : choice == static_cast<int32_t>(TouchShow::Never) ? TouchShow::Never
+                                                                     : TouchShow::Auto);
+  touch_.set_touch_in_use(world.input().last_device() == InputSource::Touch);
+  touch_.set_hidden_by_panel(controls_hidden_by_panel(world));
+}
+
 void OnScreenControls::draw_layer(Painter& painter, World& world, int w, int h) {
   TouchControls& t = touch_;
   t.set_screen(w, h);
-  t.set_hidden_by_panel(controls_hidden_by_panel(world));
+  follow(world);
   if (!t.visible()) return;
   float alpha = t.settings().opacity;
   ArtLibrary& art = painter.art();

@@ -5,7 +5,7 @@
 
 #include "engine/input/input_recorder.h"
 #include "engine/scene/world.h"
-#include "engine/ui/ui_focus.h"
+#include "engine/ui/on_screen_controls.h"
 
 namespace engine {
 
@@ -46,11 +46,12 @@ void Pointers::reset() {
   if (recorder_) recorder_->touches_forgotten();
 }
 
-void Pointers::feed(World& world, TouchControls& touch) const {
+void Pointers::feed(World& world, OnScreenControls& controls) const {
   std::vector<Finger> fingers;
   fingers.reserve(fingers_.size());
   for (const auto& [id, f] : fingers_) fingers.push_back(f);
-  touch.set_hidden_by_panel(controls_hidden_by_panel(world));
+  controls.follow(world);
+  TouchControls& touch = controls.touch();
   touch.update(fingers);
   touch.feed(world.input());
 }

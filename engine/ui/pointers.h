@@ -13,6 +13,7 @@
 namespace engine {
 
 class InputRecorder;
+class OnScreenControls;
 class World;
 
 class Pointers {
@@ -30,9 +31,10 @@ class Pointers {
   // on-screen controls does is recorded as the inputs they feed). The recorder must outlive
   // this; nullptr: none.
   void record_to(InputRecorder* recorder) { recorder_ = recorder; }
-  // Rebuilds the on-screen controls from the fingers that are down (hidden while a panel that
-  // hides them is up) and writes their axes and buttons to the world's input.
-  void feed(World& world, TouchControls& touch) const;
+  // Rebuilds the on-screen controls from the fingers that are down (as shown: hidden while a
+  // panel that hides them is up, or while touch is not the device in use on Auto) and writes
+  // their axes and buttons to the world's input.
+  void feed(World& world, OnScreenControls& controls) const;
 
  private:
   Vec2 normalised(Vec2 px) const { return {px.x / width_, px.y / height_}; }

@@ -85,8 +85,11 @@ void ArenaWall::on_frame() {
 }
 
 void ArenaWall::register_rows(engine::Registry& registry) {
-  registry.add_family<ArenaWall>(kArenaWallRows,
-                                 [](engine::ClassBuilder<ArenaWall>& c, const ArenaWallRow&) {
-                                   c.field("spawnapple", &ArenaWall::spawnapple);
-                                 });
+  registry.add_family<ArenaWall>(
+      kArenaWallRows, [](engine::ClassBuilder<ArenaWall>& c, const ArenaWallRow& row) {
+        const size_t index = static_cast<size_t>(&row - kArenaWallRows.data());
+        c.class_wide("audioSrc", [index]() -> engine::Ref<engine::SoundSource>& {
+           return audio_slot(index);
+         }).state("spawnapple", &ArenaWall::spawnapple);
+      });
 }

@@ -5,8 +5,18 @@
 #include "engine/anim/clip_animation.h"
 #include "engine/audio/sound_source.h"
 #include "engine/object/object.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
+#include "game/core/hurt_flash.h"
+#include "game/core/player_settings.h"
 #include "game/core/sound_service.h"
+
+namespace {
+
+// A boss at low health under reduced flashing: tinted, and staying so.
+constexpr engine::Color kLowHealthTint{1, 0.55f, 0.55f, 1};
+
+}  // namespace
 
 BossHealth* boss_health_of(engine::Object* object, std::string_view class_name) {
   if (!object) return nullptr;
@@ -56,10 +66,16 @@ void BossHealth::split() {
 }
 
 // A hit starts the flash over; the low-health flash lets a running one finish, so it blinks.
+// With reduced flashing the low health is a steady tint instead, and hits before it tint once.
 void BossHealth::flash(bool restart) {
   engine::ClipAnimation* clip = flash_.get();
-  if (!clip || (!restart && clip->is_playing("flashenemy"))) return;
-  clip->play("flashenemy");
+  if (!clip) return;
+  if (reduce_flashing() && enemyHealth <= kind_.flash_at) {
+    clip->stop();  // a hit's tint ends where the steady one takes over, in the same frame
+    if (auto* sprite = object().get<engine::SpriteRenderer>()) sprite->set_color(kLowHealthTint);
+    return;
+  }
+  play_hurt_flash(clip, restart);
 }
 
 void BossHealth::RandomStatePicker() {
@@ -86,7 +102,7 @@ void BossHealth::register_kinds(engine::Registry& registry) {
           return;
         }
         c.field("death", &BossHealth::death).field("deathEfect", &BossHealth::deathEfect);
-        if (kind.fire_rate) c.field("fireRate", &BossHealth::fireRate);
+        if (kind.fire_rate) c.state("fireRate", &BossHealth::fireRate);
         if (kind.attachments)
           c.field("one", &BossHealth::one)
               .field("two", &BossHealth::two)

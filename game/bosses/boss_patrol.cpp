@@ -17,7 +17,7 @@ void Boss_potrol::face(bool right) {
 
 void Boss_potrol::describe(engine::ClassBuilder<Boss_potrol>& c) {
   describe_patrol(c);
-  c.field("ySize", &Boss_potrol::ySize)
+  c.state("ySize", &Boss_potrol::ySize)
       .field("forceY", &Boss_potrol::forceY)
-      .template field<engine::Ref<engine::Body>>("rb", &GroundPatrol::rb);
+      .template state<engine::Ref<engine::Body>>("rb", &GroundPatrol::rb);
 }

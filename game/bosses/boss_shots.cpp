@@ -39,8 +39,8 @@ void BuletsLatBoss::describe(engine::ClassBuilder<BuletsLatBoss>& c) {
       .field("moveSpeed", &BuletsLatBoss::moveSpeed)
       .field("impact", &BuletsLatBoss::impact)
       .field("impactEfect", &BuletsLatBoss::impactEfect)
-      .field("player", &BuletsLatBoss::player)
-      .field("target", &BuletsLatBoss::target)
+      .state("player", &BuletsLatBoss::player)
+      .state("target", &BuletsLatBoss::target)
       .method("DestroyProjectiles", &BuletsLatBoss::DestroyProjectiles);
 }
 

@@ -105,21 +105,21 @@ void BossEnd::describe(engine::ClassBuilder<BossEnd>& c) {
       .field("attackMovementSpeed", &BossEnd::attackMovementSpeed)
       .field("attackMovementDirection", &BossEnd::attackMovementDirection)
       .field("attackPlayerSpeed", &BossEnd::attackPlayerSpeed)
-      .field("player", &BossEnd::player)
+      .state("player", &BossEnd::player)
       .field("goundCheckUp", &BossEnd::goundCheckUp)
       .field("goundCheckDown", &BossEnd::goundCheckDown)
       .field("goundCheckWall", &BossEnd::goundCheckWall)
       .field("groundCheckRadius", &BossEnd::groundCheckRadius)
       .field("groundLayer", &BossEnd::groundLayer)
-      .field("isTouchingUp", &BossEnd::isTouchingUp)
-      .field("isTouchingDown", &BossEnd::isTouchingDown)
-      .field("isTouchingWall", &BossEnd::isTouchingWall)
-      .field("hasPlayerPositon", &BossEnd::hasPlayerPositon)
-      .field("playerPosition", &BossEnd::playerPosition)
-      .field("facingLeft", &BossEnd::facingLeft)
-      .field("goingUp", &BossEnd::goingUp)
-      .field("enemyRB", &BossEnd::enemyRB)
-      .field("enemyAnim", &BossEnd::enemyAnim)
+      .state("isTouchingUp", &BossEnd::isTouchingUp)
+      .state("isTouchingDown", &BossEnd::isTouchingDown)
+      .state("isTouchingWall", &BossEnd::isTouchingWall)
+      .state("hasPlayerPositon", &BossEnd::hasPlayerPositon)
+      .state("playerPosition", &BossEnd::playerPosition)
+      .state("facingLeft", &BossEnd::facingLeft)
+      .state("goingUp", &BossEnd::goingUp)
+      .state("enemyRB", &BossEnd::enemyRB)
+      .state("enemyAnim", &BossEnd::enemyAnim)
       .field("impactEfect", &BossEnd::impactEfect)
       .method("RandomStatePicker", &BossEnd::RandomStatePicker)
       .method("IdelState", &BossEnd::IdelState)
@@ -142,6 +142,6 @@ void BossStateScript::on_state_update(engine::Animator&) {
 void BossStateScript::register_rows(engine::Registry& registry) {
   registry.add_family<BossStateScript>(
       kBossStateRows, [](engine::ClassBuilder<BossStateScript>& c, const BossStateRow&) {
-        c.field("bossending", &BossStateScript::bossending);
+        c.state("bossending", &BossStateScript::bossending);
       });
 }

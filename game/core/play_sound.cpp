@@ -13,6 +13,7 @@ void playsound::on_trigger_enter(const engine::Contact&) {
 
 void playsound::describe(engine::ClassBuilder<playsound>& c) {
   c.field("impact", &playsound::impact);
+  c.state("audioSource", &playsound::audioSource);
 }
 
 void SoundPlay::on_init() {
@@ -24,5 +25,6 @@ void SoundPlay::SoundOnGameOver() {
 }
 
 void SoundPlay::describe(engine::ClassBuilder<SoundPlay>& c) {
+  c.state("newSong", &SoundPlay::newSong);
   c.method("SoundOnGameOver", &SoundPlay::SoundOnGameOver);
 }

@@ -15,7 +15,7 @@ void Save::SaveGame() {
 }
 
 void Save::describe(engine::ClassBuilder<Save>& c) {
-  c.field("curentSceneIndex", &Save::curentSceneIndex);
+  c.state("curentSceneIndex", &Save::curentSceneIndex);
   c.field("lifeCounter", &Save::lifeCounter);
   c.method("SaveGame", &Save::SaveGame);
 }
@@ -28,7 +28,7 @@ void saveManagers::ContinueGame() {
 }
 
 void saveManagers::describe(engine::ClassBuilder<saveManagers>& c) {
-  c.field("sceneToContinue", &saveManagers::sceneToContinue);
-  c.field("lifeCounter", &saveManagers::lifeCounter);
+  c.state("sceneToContinue", &saveManagers::sceneToContinue);
+  c.state("lifeCounter", &saveManagers::lifeCounter);
   c.method("ContinueGame", &saveManagers::ContinueGame);
 }

@@ -47,6 +47,9 @@ void Score::on_frame() {
 }
 
 void Score::describe(engine::ClassBuilder<Score>& c) {
+  c.class_wide(
+      "score", +[]() -> int32_t& { return shared_counters().score; });
+  c.state("text", &Score::text);
   c.method("MinusPoint", &Score::MinusPoint);
   c.method("MinusLifePoint", &Score::MinusLifePoint);
   c.method("Reset", &Score::reset_by_name);

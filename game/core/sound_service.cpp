@@ -7,7 +7,7 @@
 #include "engine/base/process.h"
 #include "engine/object/object.h"
 #include "engine/scene/world.h"
-#include "game/core/volume_setting.h"
+#include "game/core/player_settings.h"
 
 namespace {
 
@@ -55,5 +55,40 @@ void SoundService::on_init() {
     s.*slot.field = engine::SoundClip{slot.name};
   }
   s.audioSrc = object().get<engine::SoundSource>();
-  apply_kept_volume();
+  apply_kept_volumes();
+  apply_kept_display(world());
+}
+
+namespace {
+
+// One class-wide slot, read through the process-wide block.
+template <auto Slot>
+auto& slot() {
+  return engine::process().get<SoundSlots>().*Slot;
+}
+
+}  // namespace
+
+void SoundService::describe(engine::ClassBuilder<SoundService>& c) {
+  c.class_wide("playerhit", &slot<&SoundSlots::playerhit>)
+      .class_wide("FireHit", &slot<&SoundSlots::FireHit>)
+      .class_wide("jumphit", &slot<&SoundSlots::jumphit>)
+      .class_wide("slamss", &slot<&SoundSlots::slamss>)
+      .class_wide("slam", &slot<&SoundSlots::slam>)
+      .class_wide("shop", &slot<&SoundSlots::shop>)
+      .class_wide("enemyDeath", &slot<&SoundSlots::enemyDeath>)
+      .class_wide("coinspick", &slot<&SoundSlots::coinspick>)
+      .class_wide("lifepick", &slot<&SoundSlots::lifepick>)
+      .class_wide("pause", &slot<&SoundSlots::pause>)
+      .class_wide("presstart", &slot<&SoundSlots::presstart>)
+      .class_wide("select", &slot<&SoundSlots::select>)
+      .class_wide("dead", &slot<&SoundSlots::dead>)
+      .class_wide("Respawn", &slot<&SoundSlots::Respawn>)
+      .class_wide("arrow", &slot<&SoundSlots::arrow>)
+      .class_wide("eagle", &slot<&SoundSlots::eagle>)
+      .class_wide("apple", &slot<&SoundSlots::apple>)
+      .class_wide("spider", &slot<&SoundSlots::spider>)
+      .class_wide("scull", &slot<&SoundSlots::scull>)
+      .class_wide("rock", &slot<&SoundSlots::rock>)
+      .class_wide("audioSrc", &slot<&SoundSlots::audioSrc>);
 }

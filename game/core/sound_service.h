@@ -2,7 +2,7 @@
 // The sound service ("SoundManagers" in the scene data): one per scene, beside a sound source. At
 // initialisation it loads the twenty effect clips into class-wide slots; any script then plays one
 // by name with SoundService::PlaySound("hIT"), without looking the service up. It also gives the
-// mixer the volume the player chose (volume_setting.h).
+// mixer the volumes the player chose, and the window the full screen (player_settings.h).
 //
 // The clips are fixed resources; the source is the one on the own object.
 
@@ -32,5 +32,5 @@ class SoundService : public engine::Script {
   static void PlaySound(std::string_view clip);
 
   void on_init() override;
-  static void describe(engine::ClassBuilder<SoundService>&) {}
+  static void describe(engine::ClassBuilder<SoundService>& c);
 };

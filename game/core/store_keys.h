@@ -18,7 +18,14 @@ inline constexpr std::string_view kPlayerMaxHealth = "PlayerMaxHealth";
 inline constexpr std::string_view kPlayerLevelSelectPosition = "PlayerLevelSelectPosition";
 // Build index of the saved scene; 0 means nothing to continue.
 inline constexpr std::string_view kSavedScene = "SavedScene";
-// The volume the player chose, hundredths of a decibel (0: full volume); see volume_setting.h.
+// The settings the player chose (player_settings.h): the volumes (all sound, the music, the
+// effects) in hundredths of a decibel, 0 being full volume; reduced flashing (0 or 1); the
+// on-screen controls (0 auto, 1 always, 2 never); full screen (0 or 1).
 inline constexpr std::string_view kSettingsVolume = "SettingsVolume";
+inline constexpr std::string_view kSettingsMusicVolume = "SettingsMusicVolume";
+inline constexpr std::string_view kSettingsEffectsVolume = "SettingsEffectsVolume";
+inline constexpr std::string_view kSettingsReduceFlashing = "SettingsReduceFlashing";
+inline constexpr std::string_view kSettingsTouchControls = "SettingsTouchControls";
+inline constexpr std::string_view kSettingsFullScreen = "SettingsFullScreen";
 
 }  // namespace store_keys

@@ -50,9 +50,9 @@ void AimedShot::on_trigger_enter(const engine::Contact& contact) {
 void AimedShot::register_rows(engine::Registry& registry) {
   registry.add_family<AimedShot>(kAimedShotRows,
                                  [](engine::ClassBuilder<AimedShot>& c, const AimedShotRow&) {
-                                   c.field("speed", &AimedShot::speed)
-                                       .field("_direction", &AimedShot::_direction)
-                                       .field("isReady", &AimedShot::isReady)
+                                   c.state("speed", &AimedShot::speed)
+                                       .state("_direction", &AimedShot::_direction)
+                                       .state("isReady", &AimedShot::isReady)
                                        .field("damageToGive", &AimedShot::damageToGive)
                                        .field("player", &AimedShot::player)
                                        .field("impactEfect", &AimedShot::impactEfect)

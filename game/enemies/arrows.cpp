@@ -47,12 +47,17 @@ void ArrowShooter::register_rows(engine::Registry& registry) {
       kArrowShooterRows, [](engine::ClassBuilder<ArrowShooter>& c, const ArrowShooterRow& row) {
         c.field("arrowPrefab", &ArrowShooter::arrowPrefab)
             .field("arrowspeed", &ArrowShooter::arrowspeed)
-            .field("time", &ArrowShooter::time)
+            .state("time", &ArrowShooter::time)
             .field("arrowDealy", &ArrowShooter::arrowDealy)
-            .field("fromLeft", &ArrowShooter::fromLeft)
-            .field("shoot", &ArrowShooter::shoot)
-            .field("dir2", &ArrowShooter::dir2);
-        if (row.forgets_the_dead) c.field("dead", &ArrowShooter::dead);
+            .field("fromLeft", &ArrowShooter::fromLeft);
+        // The shooter that watches for the character's death clears shoot at initialisation;
+        // the other starts with the scene data's value.
+        if (row.forgets_the_dead)
+          c.state("shoot", &ArrowShooter::shoot);
+        else
+          c.field("shoot", &ArrowShooter::shoot);
+        c.state("dir2", &ArrowShooter::dir2);
+        if (row.forgets_the_dead) c.state("dead", &ArrowShooter::dead);
       });
 }
 
@@ -65,7 +70,7 @@ void ArrowRange::on_physics_step() {
 }
 
 void ArrowRange::describe(engine::ClassBuilder<ArrowRange>& c) {
-  c.field("rb", &ArrowRange::rb).field("dir", &ArrowRange::dir);
+  c.state("rb", &ArrowRange::rb).field("dir", &ArrowRange::dir);
 }
 
 // The knockback comes last, after the arrow's removal is asked for.
@@ -100,8 +105,8 @@ void enemyArrowRight::on_trigger_enter(const engine::Contact&) {
 }
 
 void enemyArrowRight::describe(engine::ClassBuilder<enemyArrowRight>& c) {
-  c.field("rb", &enemyArrowRight::rb)
+  c.state("rb", &enemyArrowRight::rb)
       .field("speed", &enemyArrowRight::speed)
-      .field("player", &enemyArrowRight::player)
+      .state("player", &enemyArrowRight::player)
       .field("impactEfect", &enemyArrowRight::impactEfect);
 }

@@ -7,6 +7,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/contact.h"
 #include "engine/scene/world.h"
+#include "game/core/hurt_flash.h"
 #include "game/core/player_contact.h"
 #include "game/core/sound_service.h"
 #include "game/player/player_controller.h"
@@ -25,7 +26,7 @@ void EnemyHealth::giveDamage(int32_t damageToGive) {
   enemyHealth -= damageToGive;
   if (auto* sound = object().get<engine::SoundSource>()) sound->play();
   world().copy(deathEfect, object().position(), engine::Quat());
-  if (auto* flash = object().get<engine::ClipAnimation>()) flash->play("flashenemy");
+  play_hurt_flash(object().get<engine::ClipAnimation>());
 }
 
 void EnemyHealth::on_frame() {
@@ -64,7 +65,7 @@ void EnemyHealth::describe(engine::ClassBuilder<EnemyHealth>& c) {
       .field("death", &EnemyHealth::death)
       .field("deathEfect", &EnemyHealth::deathEfect)
       .field("stomp", &EnemyHealth::stomp)
-      .field("anim", &EnemyHealth::anim)
-      .field("player", &EnemyHealth::player)
+      .state("anim", &EnemyHealth::anim)
+      .state("player", &EnemyHealth::player)
       .field("jumpHeight", &EnemyHealth::jumpHeight);
 }

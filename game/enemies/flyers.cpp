@@ -27,12 +27,12 @@ void EnemyFLy::on_frame() {
 }
 
 void EnemyFLy::describe(engine::ClassBuilder<EnemyFLy>& c) {
-  c.field("player", &EnemyFLy::player)
+  c.state("player", &EnemyFLy::player)
       .field("playerRange", &EnemyFLy::playerRange)
       .field("Speed", &EnemyFLy::Speed)
       .field("playerLayer", &EnemyFLy::playerLayer)
-      .field("playerinRange", &EnemyFLy::playerinRange)
-      .field("rb", &EnemyFLy::rb);
+      .state("playerinRange", &EnemyFLy::playerinRange)
+      .state("rb", &EnemyFLy::rb);
 }
 
 void EagleFly::on_init() {
@@ -50,6 +50,6 @@ void EagleFly::describe(engine::ClassBuilder<EagleFly>& c) {
   c.field("horizonalSpeed", &EagleFly::horizonalSpeed)
       .field("verticalSpeed", &EagleFly::verticalSpeed)
       .field("aplitude", &EagleFly::aplitude)
-      .field("startPosition", &EagleFly::startPosition)
-      .field("tempPosition", &EagleFly::tempPosition);
+      .state("startPosition", &EagleFly::startPosition)
+      .state("tempPosition", &EagleFly::tempPosition);
 }

@@ -38,7 +38,7 @@ void GroundWalker::register_kinds(engine::Registry& registry) {
   registry.add_family<GroundWalker>(
       kWalkerKinds, [](engine::ClassBuilder<GroundWalker>& c, const WalkerKind& kind) {
         describe_patrol(c);
-        c.template field<engine::Ref<engine::Body>>("rb", &GroundPatrol::rb);
+        c.template state<engine::Ref<engine::Body>>("rb", &GroundPatrol::rb);
         if (!kind.every_frame) c.method("Wallking", &GroundWalker::Wallking);
       });
 }

@@ -48,8 +48,8 @@ class GroundPatrol : public engine::Script {
         .template field<engine::ObjectRef>("wallChek", &GroundPatrol::wallChek)
         .template field<float>("wallChekRadius", &GroundPatrol::wallChekRadius)
         .template field<engine::LayerMask>("wallisGround", &GroundPatrol::wallisGround)
-        .template field<bool>("hittingWall", &GroundPatrol::hittingWall)
-        .template field<bool>("atEdgel", &GroundPatrol::atEdgel)
+        .template state<bool>("hittingWall", &GroundPatrol::hittingWall)
+        .template state<bool>("atEdgel", &GroundPatrol::atEdgel)
         .template field<engine::ObjectRef>("edgeChek", &GroundPatrol::edgeChek);
   }
 

@@ -32,7 +32,7 @@ void frogmove::show_hop(bool on) {
 
 void frogmove::describe(engine::ClassBuilder<frogmove>& c) {
   c.field("forceY", &frogmove::forceY)
-      .field("myanim", &frogmove::myanim)
-      .field("myRigibody", &frogmove::myRigibody)
+      .state("myanim", &frogmove::myanim)
+      .state("myRigibody", &frogmove::myRigibody)
       .method("Attack", &frogmove::Attack);
 }

@@ -28,7 +28,7 @@ void iceice::on_collision_begin(const engine::Contact& contact) {
 }
 
 void iceice::describe(engine::ClassBuilder<iceice>& c) {
-  c.field("rb", &iceice::rb)
+  c.state("rb", &iceice::rb)
       .field("damageToGive", &iceice::damageToGive)
       .field("impactEfect", &iceice::impactEfect)
       .field("ice", &iceice::ice);

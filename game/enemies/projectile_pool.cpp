@@ -45,9 +45,11 @@ engine::Object* ProjectilePool::GetBullet() {
 
 void ProjectilePool::register_rows(engine::Registry& registry) {
   registry.add_family<ProjectilePool>(
-      kPoolRows, [](engine::ClassBuilder<ProjectilePool>& c, const PoolRow&) {
-        c.field("pooledBullet", &ProjectilePool::pooledBullet)
+      kPoolRows, [](engine::ClassBuilder<ProjectilePool>& c, const PoolRow& row) {
+        c.class_wide("bulletPoolInstanse",
+                     [kind = row.kind]() -> engine::Ref<ProjectilePool>& { return slot(kind); })
+            .field("pooledBullet", &ProjectilePool::pooledBullet)
             .field("notEnoughtBulletsInPool", &ProjectilePool::notEnoughtBulletsInPool)
-            .field("bullets", &ProjectilePool::bullets);
+            .state("bullets", &ProjectilePool::bullets);
       });
 }

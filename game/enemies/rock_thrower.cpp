@@ -54,9 +54,9 @@ void RockThrower::stop_walking() {
 void RockThrower::register_rows(engine::Registry& registry) {
   registry.add_family<RockThrower>(
       kRockThrowerRows, [](engine::ClassBuilder<RockThrower>& c, const RockThrowerRow& row) {
-        c.field(std::string(row.burst_field), &RockThrower::burst)
-            .field(std::string(row.walker_field), &RockThrower::walker)
-            .field("anim", &RockThrower::anim);
+        c.state(std::string(row.burst_field), &RockThrower::burst)
+            .state(std::string(row.walker_field), &RockThrower::walker)
+            .state("anim", &RockThrower::anim);
       });
 }
 

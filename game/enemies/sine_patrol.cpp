@@ -47,9 +47,9 @@ void SinePatrol::register_rows(engine::Registry& registry) {
                                     c.field("moveSpeed", &SinePatrol::moveSpeed)
                                         .field("frequency", &SinePatrol::frequency)
                                         .field("magnitude", &SinePatrol::magnitude)
-                                        .field("facingRight", &SinePatrol::facingRight)
-                                        .field("pos", &SinePatrol::pos)
-                                        .field("localScale", &SinePatrol::localScale)
+                                        .state("facingRight", &SinePatrol::facingRight)
+                                        .state("pos", &SinePatrol::pos)
+                                        .state("localScale", &SinePatrol::localScale)
                                         .method("CheckWhereToFace", &SinePatrol::CheckWhereToFace)
                                         .method("MoveRight", &SinePatrol::MoveRight)
                                         .method("MoveLeft", &SinePatrol::MoveLeft);

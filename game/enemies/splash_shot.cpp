@@ -39,8 +39,8 @@ void SplashShot::register_rows(engine::Registry& registry) {
                                     c.field("damageToGive", &SplashShot::damageToGive)
                                         .field("impactEfect", &SplashShot::impactEfect)
                                         .field("player", &SplashShot::player)
-                                        .field("moveDirection", &SplashShot::moveDirection)
-                                        .field("moveSpeed", &SplashShot::moveSpeed)
+                                        .state("moveDirection", &SplashShot::moveDirection)
+                                        .state("moveSpeed", &SplashShot::moveSpeed)
                                         .method("Destroy", &SplashShot::Destroy);
                                   });
 }

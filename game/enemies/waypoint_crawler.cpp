@@ -47,8 +47,8 @@ void EnemyScool::ChooseNextWaypoint() {
 void EnemyScool::describe(engine::ClassBuilder<EnemyScool>& c) {
   c.field("moveSpeed", &EnemyScool::moveSpeed)
       .field("wayPoints", &EnemyScool::wayPoints)
-      .field("nextWaypoint", &EnemyScool::nextWaypoint)
-      .field("distToPoint", &EnemyScool::distToPoint)
+      .state("nextWaypoint", &EnemyScool::nextWaypoint)
+      .state("distToPoint", &EnemyScool::distToPoint)
       .method("Move", &EnemyScool::Move)
       .method("TakeTurn", &EnemyScool::TakeTurn)
       .method("ChooseNextWaypoint", &EnemyScool::ChooseNextWaypoint);

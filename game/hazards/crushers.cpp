@@ -26,10 +26,10 @@ void Crusher::on_frame() {
 }
 
 void Crusher::describe(engine::ClassBuilder<Crusher>& c) {
-  c.field("speed", &Crusher::speed)
-      .field("direction", &Crusher::direction)
-      .field("min", &Crusher::min)
-      .field("max", &Crusher::max)
+  c.state("speed", &Crusher::speed)
+      .state("direction", &Crusher::direction)
+      .state("min", &Crusher::min)
+      .state("max", &Crusher::max)
       .field("units", &Crusher::units);
 }
 
@@ -59,8 +59,8 @@ void Brick::Respawn() {
 void Brick::describe(engine::ClassBuilder<Brick>& c) {
   c.field("fallDelay", &Brick::fallDelay)
       .field("respawnDelay", &Brick::respawnDelay)
-      .field("rb2d", &Brick::rb2d)
-      .field("start", &Brick::start)
+      .state("rb2d", &Brick::rb2d)
+      .state("start", &Brick::start)
       .method("Fall", &Brick::Fall)
       .method("Respawn", &Brick::Respawn);
 }

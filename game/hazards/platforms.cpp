@@ -36,12 +36,13 @@ void PlatformMove::on_collision_begin(const engine::Contact& contact) {
 }
 
 void PlatformMove::describe(engine::ClassBuilder<PlatformMove>& c) {
-  c.field("posA", &PlatformMove::posA)
-      .field("posB", &PlatformMove::posB)
-      .field("nexPos3", &PlatformMove::nexPos3)
+  c.state("posA", &PlatformMove::posA)
+      .state("posB", &PlatformMove::posB)
+      .state("nexPos3", &PlatformMove::nexPos3)
       .field("speed", &PlatformMove::speed)
       .field("child", &PlatformMove::child)
-      .field("TransformB", &PlatformMove::TransformB);
+      .field("TransformB", &PlatformMove::TransformB)
+      .state("dead", &PlatformMove::dead);
 }
 
 void platformCircle::on_frame() {
@@ -60,8 +61,8 @@ void platformCircle::describe(engine::ClassBuilder<platformCircle>& c) {
   c.field("center", &platformCircle::center)
       .field("radius", &platformCircle::radius)
       .field("angularSpeed", &platformCircle::angularSpeed)
-      .field("positionX", &platformCircle::positionX)
-      .field("positionY", &platformCircle::positionY)
+      .state("positionX", &platformCircle::positionX)
+      .state("positionY", &platformCircle::positionY)
       .field("angle", &platformCircle::angle);
 }
 
@@ -92,7 +93,8 @@ void Axescript::on_frame() {
 }
 
 void Axescript::describe(engine::ClassBuilder<Axescript>& c) {
-  c.field("leftPushRange", &Axescript::leftPushRange)
+  c.state("body2d", &Axescript::body2d)
+      .field("leftPushRange", &Axescript::leftPushRange)
       .field("rightPushRange", &Axescript::rightPushRange)
       .field("velocityThreshold", &Axescript::velocityThreshold);
 }

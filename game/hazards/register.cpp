@@ -3,6 +3,7 @@
 #include "engine/object/registry.h"
 #include "game/hazards/breakables.h"
 #include "game/hazards/crushers.h"
+#include "game/hazards/pit_shade.h"
 #include "game/hazards/platforms.h"
 
 void register_hazards_classes(engine::Registry& registry) {
@@ -13,4 +14,5 @@ void register_hazards_classes(engine::Registry& registry) {
   registry.add<saw>("saw");
   registry.add<Axescript>("Axescript");
   registry.add<breakobject>("breakobject");
+  registry.add<PitShade>("PitShade");
 }

@@ -9,6 +9,10 @@ void AmmoText::on_init() {
   text = object().get<engine::Label>();
 }
 
+void AmmoText::describe(engine::ClassBuilder<AmmoText>& c) {
+  c.class_wide("ammoAmout", &AmmoText::ammoAmout).state("text", &AmmoText::text);
+}
+
 void AmmoText::on_frame() {
   engine::Label* label = text.get();
   if (!label) return;

@@ -22,7 +22,7 @@ class AmmoText : public engine::Script {
 
   void on_init() override;
   void on_frame() override;
-  static void describe(engine::ClassBuilder<AmmoText>&) {}
+  static void describe(engine::ClassBuilder<AmmoText>& c);
 
   engine::Ref<engine::Label> text;
 };

@@ -1,8 +1,11 @@
 #include "game/hud/heart_row.h"
 
 #include "engine/ui/image.h"
+#include "game/core/counters.h"
 
 void HealtSystems::on_frame() {
+  // A row set once in the scene would show full hearts after every hit, and at game over.
+  health = shared_counters().health;
   if (health > numberOfLives) health = numberOfLives;
   for (size_t i = 0; i < lives.size(); ++i) {
     engine::Image* slot = lives[i].get();
@@ -14,7 +17,7 @@ void HealtSystems::on_frame() {
 }
 
 void HealtSystems::describe(engine::ClassBuilder<HealtSystems>& c) {
-  c.field("health", &HealtSystems::health)
+  c.state("health", &HealtSystems::health)
       .field("numberOfLives", &HealtSystems::numberOfLives)
       .field("lives", &HealtSystems::lives)
       .field("fullLive", &HealtSystems::fullLive)

@@ -1,6 +1,9 @@
 #pragma once
-// HealtSystems: a row of heart images. The first `health` slots show the full heart, the rest
-// the empty one; only the first `numberOfLives` slots are visible.
+// HealtSystems: a row of heart images showing the character's health as it is now. Each frame
+// `health` takes the shared health counter (what the last hit or heal left), cut to
+// `numberOfLives`, the most hearts the row shows; the first `health` slots show the full heart,
+// the rest the empty one, and only the first `numberOfLives` slots are visible. A health of 0 or
+// less shows every heart empty.
 
 #include <cstdint>
 #include <string>
@@ -19,7 +22,7 @@ class HealtSystems : public engine::Script {
   void on_frame() override;
   static void describe(engine::ClassBuilder<HealtSystems>& c);
 
-  int32_t health = 0;
+  int32_t health = 0;  // full hearts shown, from the shared counter
   int32_t numberOfLives = 0;
   std::vector<engine::Ref<engine::Image>> lives;  // the slots, in order
   std::string fullLive;                           // sprite names of the two hearts

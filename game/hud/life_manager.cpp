@@ -48,8 +48,11 @@ void LifeManager::game_over() {
 }
 
 void LifeManager::describe(engine::ClassBuilder<LifeManager>& c) {
-  c.field("lifeCounter", &LifeManager::lifeCounter)
+  c.state("lifeCounter", &LifeManager::lifeCounter)
       .field("DeadUI", &LifeManager::DeadUI)
+      .state("theText", &LifeManager::theText)
+      .state("player", &LifeManager::player)
+      .state("level", &LifeManager::level)
       .field("sound", &LifeManager::sound)
       .method("GiveLife", &LifeManager::GiveLife)
       .method("TakeLife", &LifeManager::TakeLife);

@@ -75,7 +75,10 @@ engine::Sequence ChekPoint::Stop() {
 }
 
 void ChekPoint::describe(engine::ClassBuilder<ChekPoint>& c) {
-  c.field("Green", &ChekPoint::Green)
+  c.state("levelManager", &ChekPoint::levelManager)
+      .field("Green", &ChekPoint::Green)
+      .state("active", &ChekPoint::active)
+      .state("sound", &ChekPoint::sound)
       .method("CheckpointOn", &ChekPoint::CheckpointOn)
       .method("CheckpointOff", &ChekPoint::CheckpointOff)
       .method("Play", &ChekPoint::Play)
@@ -97,5 +100,5 @@ void chekPoint2::on_trigger_enter(const engine::Contact& contact) {
 }
 
 void chekPoint2::describe(engine::ClassBuilder<chekPoint2>& c) {
-  c.field("Green", &chekPoint2::Green);
+  c.state("levelManager2", &chekPoint2::levelManager2).field("Green", &chekPoint2::Green);
 }

@@ -1,6 +1,7 @@
 #include "game/level/doors.h"
 
 #include "engine/anim/animator.h"
+#include "engine/input/input_labels.h"
 #include "engine/object/object.h"
 #include "engine/physics/contact.h"
 #include "engine/scene/world.h"
@@ -16,6 +17,21 @@ void SharedPrompt::describe(engine::ClassBuilder<SharedPrompt>& c) {
   c.field("InputText", &SharedPrompt::InputText);
 }
 
+std::string door_prompt(std::string_view prompt, engine::InputSource device,
+                        const engine::InputSettings& settings) {
+  if (device == engine::InputSource::Touch) return std::string(prompt);
+  const size_t blank = prompt.find("  ");
+  if (blank == std::string_view::npos) return std::string(prompt);
+  size_t end = prompt.find_first_not_of(' ', blank);
+  if (end == std::string_view::npos) end = prompt.size();
+  std::string out(prompt.substr(0, blank));
+  out += " " + engine::input_label("Fire2", device, settings);
+  // "Press X to", but "[Press X]": no space before a closing bracket.
+  if (end < prompt.size() && prompt[end] != ']') out += " ";
+  out += prompt.substr(end);
+  return out;
+}
+
 void ExitDoor::on_init() {
   player = world().find<PlayerController>();
   engine::Object* master = world().find_tagged("GameMaster");
@@ -26,12 +42,26 @@ bool ExitDoor::fire_pressed() const {
   return world().input().pressed("Fire2");
 }
 
+void ExitDoor::show_prompt() {
+  const engine::Input& input = world().input();
+  prompt_device_ = input.last_device();
+  if (SharedPrompt* g = gm.get())
+    if (engine::Label* label = g->InputText.get())
+      label->set_text(door_prompt(row_.prompt, prompt_device_, input.settings()));
+  if (engine::Image* icon = customimage.get())
+    icon->set_enabled(prompt_device_ == engine::InputSource::Touch);
+}
+
 void ExitDoor::on_trigger_enter(const engine::Contact& contact) {
   if (!touched_by_player_tag(contact)) return;
-  if (SharedPrompt* g = gm.get())
-    if (engine::Label* label = g->InputText.get()) label->set_text(row_.prompt);
-  if (engine::Image* icon = customimage.get()) icon->set_enabled(true);
+  prompting_ = true;
+  show_prompt();
   if (fire_pressed()) start(Fading());
+}
+
+void ExitDoor::on_after_frame() {
+  // Written again only when the device changes, so a sign that wrote last keeps the label.
+  if (prompting_ && world().input().last_device() != prompt_device_) show_prompt();
 }
 
 void ExitDoor::on_trigger_stay(const engine::Contact& contact) {
@@ -40,6 +70,7 @@ void ExitDoor::on_trigger_stay(const engine::Contact& contact) {
 
 void ExitDoor::on_trigger_exit(const engine::Contact& contact) {
   if (!touched_by_player_tag(contact)) return;
+  prompting_ = false;
   if (engine::Image* icon = customimage.get()) icon->set_enabled(false);
   if (SharedPrompt* g = gm.get())
     if (engine::Label* label = g->InputText.get()) label->set_text("");
@@ -59,10 +90,12 @@ engine::Sequence ExitDoor::Fading() {
 }
 
 void ExitDoor::describe(engine::ClassBuilder<ExitDoor>& c) {
-  c.field("black", &ExitDoor::black)
+  c.state("gm", &ExitDoor::gm)
+      .field("black", &ExitDoor::black)
       .field("hide", &ExitDoor::hide)
       .field("animator", &ExitDoor::animator)
       .field("customimage", &ExitDoor::customimage)
+      .state("player", &ExitDoor::player)
       .field("levelTag", &ExitDoor::levelTag)
       .method("Fading", &ExitDoor::Fading);
 }

@@ -5,10 +5,13 @@
 // InputText is the label that doors and signs write their prompt into (the last writer wins).
 //
 // ExitDoor: every exit door class is this one class built from a row of kDoorRows. While the
-// character (tagged "Player") is in the door's zone the prompt is written and the prompt icon
-// (customimage) shown; leaving clears both. "Fire2" reading as pressed in a physics step in
-// which the character enters or stays (a press in a frame without a step counts in the next
-// step) starts Fading: the controls are taken away, hide is hidden, the fade animation's
+// character (tagged "Player") is in the door's zone the prompt is written, naming the action as
+// the device last used calls it: the row's text with its blank filled by the key ("Press X to
+// Exit") or the gamepad button ("Press B to Exit"), or for touch the text as it is with the
+// prompt icon (customimage, the action button's picture) shown in the blank. A change of device
+// while the character waits there rewrites it; leaving clears both. "Fire2" reading as pressed in a
+// physics step in which the character enters or stays (a press in a frame without a step counts in
+// the next step) starts Fading: the controls are taken away, hide is hidden, the fade animation's
 // "Fade" is set, and once the black image is fully opaque the row's scene is loaded.
 // Next-level doors switch the character's contacts with both enemy layers back on first, the
 // completion door only those with layer 15 and its shots; map-return doors write their unlock
@@ -24,6 +27,7 @@
 #include <string_view>
 
 #include "engine/base/sequence.h"
+#include "engine/input/input.h"
 #include "engine/object/component.h"
 #include "engine/object/handle.h"
 #include "engine/object/registry.h"
@@ -71,6 +75,13 @@ inline constexpr auto kDoorRows = std::to_array<DoorRow>({
     {"lastportal", DoorGroup::Completion, "[Press   ] to Exit", "gamedone", 0},
 });
 
+// A door's prompt text for a device: for touch the row's text as it is (the prompt icon stands
+// in its blank); for the keyboard or a gamepad the blank (the first run of spaces) holding the
+// action's control instead, "Press     to Exit" -> "Press X to Exit", "[Press   ] to Exit" ->
+// "[Press B] to Exit".
+std::string door_prompt(std::string_view prompt, engine::InputSource device,
+                        const engine::InputSettings& settings);
+
 class ExitDoor : public engine::Script {
  public:
   explicit ExitDoor(const DoorRow& row) : row_(row) {}
@@ -83,6 +94,8 @@ class ExitDoor : public engine::Script {
   void on_trigger_enter(const engine::Contact& contact) override;
   void on_trigger_stay(const engine::Contact& contact) override;
   void on_trigger_exit(const engine::Contact& contact) override;
+  // While prompting: the prompt follows the device the player uses.
+  void on_after_frame() override;
   static void describe(engine::ClassBuilder<ExitDoor>& c);
 
   engine::Ref<SharedPrompt> gm;
@@ -95,7 +108,11 @@ class ExitDoor : public engine::Script {
 
  private:
   bool fire_pressed() const;
+  // Writes the prompt and shows or hides the icon for the device last used.
+  void show_prompt();
   const DoorRow& row_;
+  bool prompting_ = false;  // the character is in the zone
+  engine::InputSource prompt_device_ = engine::InputSource::Keyboard;  // what the prompt names
 };
 
 // Registers every member of kDoorRows under its class name.

@@ -10,6 +10,7 @@
 #include "game/level/typing.h"
 
 void ENDGAME::on_init() {
+  myString = std::string(kMessage);  // fixed, whatever the data said
   label_ = object().get<engine::Label>();
   call("AutoType");
   call("Auto");
@@ -43,6 +44,7 @@ void ENDGAME::describe(engine::ClassBuilder<ENDGAME>& c) {
       .field("levelTag2", &ENDGAME::levelTag2)
       .field("levelTag3", &ENDGAME::levelTag3)
       .field("levelTag4", &ENDGAME::levelTag4)
+      .state("myString", &ENDGAME::myString)
       .method("AutoType", &ENDGAME::AutoType)
       .method("Auto", &ENDGAME::Auto)
       .method("Fading", &ENDGAME::Fading);

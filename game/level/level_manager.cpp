@@ -66,11 +66,19 @@ EnemySpawner* LevelManager::spawner(std::string_view field) const {
 }
 
 void LevelManager::describe(engine::ClassBuilder<LevelManager>& c) {
-  c.field("chekpoint", &LevelManager::chekpoint)
-      .field("deathParticale", &LevelManager::deathParticale)
+  c.field("chekpoint", &LevelManager::chekpoint).state("player", &LevelManager::player);
+  // One reference per spawner kind, in the order the scene data declares them.
+  for (std::string_view field : kLevelManagerSpawnerFields) {
+    const size_t i = spawner_slot(kLevelManagerSpawners, field);
+    c.state_ref<EnemySpawner>(std::string(field), [i](LevelManager& m) -> engine::ComponentRef& {
+      return m.spawners_[i];
+    });
+  }
+  c.field("deathParticale", &LevelManager::deathParticale)
       .field("respawnParticale", &LevelManager::respawnParticale)
       .field("respawnDelay", &LevelManager::respawnDelay)
       .field("pointPenalty", &LevelManager::pointPenalty)
+      .state("healmanager", &LevelManager::healmanager)
       .field("normalColor", &LevelManager::normalColor)
       .method("RespawnPlayer", &LevelManager::RespawnPlayer)
       .method("RespawnPlayerCo", &LevelManager::RespawnPlayerCo);

@@ -1,10 +1,13 @@
 #include "game/level/level_select.h"
 
 #include <algorithm>
+#include <string>
 
+#include "engine/audio/sound_source.h"
 #include "engine/object/object.h"
 #include "engine/scene/world.h"
 #include "engine/store/store.h"
+#include "engine/ui/label.h"
 #include "game/core/motion.h"
 #include "game/core/sound_service.h"
 #include "game/core/store_keys.h"
@@ -24,6 +27,7 @@ void LevelSelectManagers::on_init() {
     levelUnlocked[i] = store.get(levelTags[i]) != 0;
     if (levelUnlocked[i] && i < locks.size() && locks[i]) locks[i]->set_active(false);
   }
+  if (engine::Object* note = lockedNote.get()) note->set_active(false);
   positionSelector = store.get(store_keys::kPlayerLevelSelectPosition);
   // A stored position outside the list is brought into range by the first frame; the cursor
   // starts on the nearest point meanwhile.
@@ -52,19 +56,61 @@ void LevelSelectManagers::on_frame() {
   object().set_position(move_towards(object().position(), stop_of(positionSelector),
                                      moveSpeed * world().clock().delta()));
 
-  const size_t i = static_cast<size_t>(positionSelector);
-  if (world().input().pressed("Start") && i < levelUnlocked.size() && levelUnlocked[i]) {
-    engine::progress_store().set(store_keys::kPlayerLevelSelectPosition, positionSelector);
-    if (i < levelName.size()) world().request_scene(levelName[i]);
+  // The note speaks of one point: it goes when its time is up or the cursor leaves the point.
+  if (note_left_ > 0) {
+    note_left_ -= world().clock().delta();
+    if (note_left_ <= 0 || positionSelector != note_point_) {
+      note_left_ = 0;
+      if (engine::Object* note = lockedNote.get()) note->set_active(false);
+    }
   }
+
+  const size_t i = static_cast<size_t>(positionSelector);
+  if (!world().input().pressed("Start") || i >= levelUnlocked.size()) return;
+  if (!levelUnlocked[i]) {
+    refuse(i);
+    return;
+  }
+  engine::progress_store().set(store_keys::kPlayerLevelSelectPosition, positionSelector);
+  if (i < levelName.size()) world().request_scene(levelName[i]);
+}
+
+void LevelSelectManagers::refuse(size_t i) {
+  if (auto* source = object().get<engine::SoundSource>()) source->play_one_shot(lockedClip);
+  engine::Object* note = lockedNote.get();
+  if (!note) return;
+  note->set_active(true);
+  if (auto* label = note->get<engine::Label>())
+    label->set_text(i < lockedHints.size() && !lockedHints[i].empty() ? lockedHints[i]
+                                                                      : "This planet is locked");
+  note_left_ = kLockedNoteSeconds;
+  note_point_ = static_cast<int32_t>(i);
 }
 
 void LevelSelectManagers::describe(engine::ClassBuilder<LevelSelectManagers>& c) {
   c.field("levelTags", &LevelSelectManagers::levelTags)
       .field("locks", &LevelSelectManagers::locks)
+      .field("levelUnlocked", &LevelSelectManagers::levelUnlocked)
+      .state("positionSelector", &LevelSelectManagers::positionSelector)
       .field("levelName", &LevelSelectManagers::levelName)
       .field("moveSpeed", &LevelSelectManagers::moveSpeed)
-      .field("distanceBelowLock", &LevelSelectManagers::distanceBelowLock);
+      .state("isPressed", &LevelSelectManagers::isPressed)
+      .field("distanceBelowLock", &LevelSelectManagers::distanceBelowLock)
+      .field("lockedHints", &LevelSelectManagers::lockedHints)
+      .field("lockedNote", &LevelSelectManagers::lockedNote)
+      .field("lockedClip", &LevelSelectManagers::lockedClip);
+}
+
+void LevelSelectManagers::check_fields(engine::FieldCheck& check) const {
+  // The scene data sizes levelUnlocked with the points; a scene that leaves it out gets it
+  // sized at initialisation.
+  if (!levelUnlocked.empty() && levelUnlocked.size() != levelTags.size())
+    check.error("levelUnlocked", "expected one entry per point (" +
+                                     std::to_string(levelTags.size()) + ", as levelTags), got " +
+                                     std::to_string(levelUnlocked.size()));
+  if (!lockedHints.empty() && lockedHints.size() != levelTags.size())
+    check.error("lockedHints", "expected one entry per point (" + std::to_string(levelTags.size()) +
+                                   ", as levelTags), got " + std::to_string(lockedHints.size()));
 }
 
 void EnterBoss::Bosslevel1() {

@@ -1,10 +1,14 @@
 #include "game/level/reduced_level_manager.h"
 
+#include <algorithm>
+
 #include "engine/object/object.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "game/core/score.h"
+#include "game/enemies/enemy_spawner.h"
 #include "game/level/respawn_steps.h"
+#include "game/pickups/item_spawners.h"
 #include "game/player/player_controller.h"
 #include "game/player/player_health.h"
 
@@ -54,10 +58,24 @@ engine::Component* ReducedLevelManager::spawner(std::string_view field) const {
 
 void ReducedLevelManager::describe(engine::ClassBuilder<ReducedLevelManager>& c) {
   c.field("chekpoint", &ReducedLevelManager::chekpoint)
-      .field("deathParticale", &ReducedLevelManager::deathParticale)
+      .state("player", &ReducedLevelManager::player);
+  // The spawner references in the order the scene data declares them.
+  for (std::string_view field : kReducedLevelManagerSpawnerFields) {
+    const size_t i = spawner_slot(kReducedLevelManagerSpawners, field);
+    auto get = [i](ReducedLevelManager& m) -> engine::ComponentRef& { return m.spawners_[i]; };
+    const auto named = [&](const RandomItemSpawnerKind& kind) {
+      return kind.class_name == kReducedLevelManagerSpawners[i].class_name;
+    };
+    if (std::any_of(kRandomItemSpawnerKinds.begin(), kRandomItemSpawnerKinds.end(), named))
+      c.state_ref<RandomItemSpawner>(std::string(field), get);
+    else
+      c.state_ref<EnemySpawner>(std::string(field), get);
+  }
+  c.field("deathParticale", &ReducedLevelManager::deathParticale)
       .field("respawnParticale", &ReducedLevelManager::respawnParticale)
       .field("respawnDelay", &ReducedLevelManager::respawnDelay)
       .field("pointPenalty", &ReducedLevelManager::pointPenalty)
+      .state("healmanager", &ReducedLevelManager::healmanager)
       .method("RespawnPlayer2", &ReducedLevelManager::RespawnPlayer2)
       .method("RespawnPlayerCo", &ReducedLevelManager::RespawnPlayerCo);
 }

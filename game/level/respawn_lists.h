@@ -75,6 +75,19 @@ inline constexpr auto kLevelManagerSpawners = std::to_array<RespawnSpawnerSlot>(
     {"LavaFrogone", "Lavafogone"},
 });
 
+// The same fields in the order the scene data declares them on LevelManager.
+inline constexpr auto kLevelManagerSpawnerFields = std::to_array<std::string_view>({
+    "enemy",          "enemyy",       "enemyyy",        "enemsix",
+    "enemynine",      "enemyseven",   "iceice",         "Rat",
+    "Rattwo",         "Ratthre",      "Ratfr",          "Ratfive",
+    "Ratsix",         "Ratseven",     "eagle",          "eaglethree",
+    "eaglenext",      "enemyfrog",    "frog",           "eneman",
+    "Minotavr",       "Minotavrtwo",  "Minotavrtthree", "Minotavrsfours",
+    "Minotavrsfives", "Minotavrsix",  "Minotavrseven",  "LavaFrogs",
+    "LavaFrogone",    "Scorpion",     "Scorpiontwo",    "Scorpionthree",
+    "Scorpionfour",   "Scorpionfive", "Scorpionsix",    "Scorpionseven",
+});
+
 // ReducedLevelManager: the pickups and the seven general enemies, each removed 0.1 s after a death.
 inline constexpr auto kReducedLevelManagerRemovals = std::to_array<std::string_view>({
     "cherry(Clone)",
@@ -104,6 +117,34 @@ inline constexpr auto kReducedLevelManagerSpawners = std::to_array<RespawnSpawne
     {"gem", "GemPick"},
 });
 
+// The same fields in the order the scene data declares them on LevelManagers2: the enemies,
+// the three item spawners, then enemyMana's.
+inline constexpr auto kReducedLevelManagerSpawnerFields =
+    std::to_array<std::string_view>({"enemy", "enemyy", "enemyyy", "enemsix", "enemynine",
+                                     "enemyseven", "sheerysecond", "gem", "coinspawn", "eneman"});
+
+// The place of a field among the slots (slots.size() when it is not there).
+template <class Slots>
+constexpr size_t spawner_slot(const Slots& slots, std::string_view field) {
+  for (size_t i = 0; i < slots.size(); ++i)
+    if (slots[i].field == field) return i;
+  return slots.size();
+}
+
+// True when the declaration order names every slot once.
+template <class Slots, class Fields>
+constexpr bool declares_every_slot(const Slots& slots, const Fields& fields) {
+  if (fields.size() != slots.size()) return false;
+  for (size_t i = 0; i < fields.size(); ++i) {
+    if (spawner_slot(slots, fields[i]) == slots.size()) return false;
+    for (size_t j = 0; j < i; ++j)
+      if (fields[j] == fields[i]) return false;
+  }
+  return true;
+}
+static_assert(declares_every_slot(kLevelManagerSpawners, kLevelManagerSpawnerFields));
+static_assert(declares_every_slot(kReducedLevelManagerSpawners, kReducedLevelManagerSpawnerFields));
+
 // Removed 0.1 s after game over, the first object of each name.
 inline constexpr auto kGameOverBossCopies = std::to_array<std::string_view>(
     {"BossSpider(Clone)", "bossScull(Clone)", "boss(Clone)", "boss_0 1(Clone)"});
@@ -121,7 +162,8 @@ template <class Slots, class... Families>
 constexpr bool holds_known_spawners_once(const Slots& slots, const Families&... families) {
   for (size_t i = 0; i < slots.size(); ++i) {
     const auto named = [&](const auto& kind) { return kind.class_name == slots[i].class_name; };
-    if (!(std::ranges::any_of(families, named) || ...)) return false;
+    // Iterator pairs, not std::ranges: the browser build's standard library has no ranges.
+    if (!(std::any_of(families.begin(), families.end(), named) || ...)) return false;
     for (size_t j = 0; j < i; ++j)
       if (slots[j].class_name == slots[i].class_name || slots[j].field == slots[i].field)
         return false;

@@ -62,7 +62,7 @@ void LevelLoad::on_frame() {
 }
 
 void LevelLoad::describe(engine::ClassBuilder<LevelLoad>& c) {
-  c.field("levelToLoad", &LevelLoad::levelToLoad);
+  c.state("playerinZone", &LevelLoad::playerinZone).field("levelToLoad", &LevelLoad::levelToLoad);
 }
 
 // --- delayStart ---
@@ -90,7 +90,11 @@ engine::Sequence delayStart::StartDelay() {
 }
 
 void delayStart::describe(engine::ClassBuilder<delayStart>& c) {
-  c.field("countDown", &delayStart::countDown).method("StartDelay", &delayStart::StartDelay);
+  c.field("countDown", &delayStart::countDown)
+      .class_wide(
+          "audioSrc",
+          +[]() -> engine::Ref<engine::SoundSource>& { return delay_start_shared().audioSrc; })
+      .method("StartDelay", &delayStart::StartDelay);
 }
 
 // --- countDownText ---

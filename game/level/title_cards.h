@@ -1,9 +1,12 @@
 #pragma once
 // Title cards: the scene between two levels types the coming level's name into the label on
 // its own object (appended to what the label holds) and loads the level respawnDelay seconds
-// of game time after it initialised, whether or not the typing has finished. Every card class
-// is this one class built from a row of kCardRows; "design" types nothing and goes on to the
-// title menu, a splash screen.
+// of game time after it initialised, whether or not the typing has finished. A press of
+// "Start" or "Jump" while it types shows the whole title at once (ShowWhole; in the card scenes
+// a button over the whole screen calls it, for a tap too, and takes those presses); the load
+// keeps its time. Every card class is this one class
+// built from a row of kCardRows; "design" types nothing and goes on to the title menu, a splash
+// screen.
 
 #include <array>
 #include <string>
@@ -57,6 +60,10 @@ class TitleCard : public engine::Script {
   engine::Sequence Auto();
 
   void on_init() override;
+  // Shows the rest of the title at once; the typing stops.
+  void ShowWhole();
+  // A press of Start or Jump calls ShowWhole.
+  void on_frame() override;
   static void describe(engine::ClassBuilder<TitleCard>& c);
 
   float respawnDelay = 0;  // seconds
@@ -65,6 +72,8 @@ class TitleCard : public engine::Script {
  private:
   const CardRow& row_;
   engine::Ref<engine::Label> label_;
+  std::string before_;        // the label's own text, which the title follows
+  bool shown_whole_ = false;  // a press showed the title: the typing stops
 };
 
 // Registers every member of kCardRows under its class name.

@@ -13,5 +13,8 @@ class Label;
 }
 
 // A sequence for the caller to start; text is copied. A missing label types nothing but the
-// sequence still takes its time.
-engine::Sequence type_into(engine::Ref<engine::Label> label, std::string text, float step);
+// sequence still takes its time. When stop is given and becomes true the sequence ends before
+// its next character (the caller has shown the rest); stop must outlive the sequence, as a
+// member of the component that owns it does.
+engine::Sequence type_into(engine::Ref<engine::Label> label, std::string text, float step,
+                           const bool* stop = nullptr);

@@ -59,7 +59,7 @@ void CoinPickup::touched(const engine::Contact& contact) {
 void CoinPickup::describe(engine::ClassBuilder<CoinPickup>& c) {
   c.field("coinspick", &CoinPickup::coinspick)
       .field("pointsToAdd", &CoinPickup::pointsToAdd)
-      .field("shopUP", &CoinPickup::shopUP);
+      .state("shopUP", &CoinPickup::shopUP);
 }
 
 void coins::on_trigger_enter(const engine::Contact& contact) {
@@ -112,12 +112,18 @@ void PickLife::on_trigger_enter(const engine::Contact& contact) {
 }
 
 void PickLife::describe(engine::ClassBuilder<PickLife>& c) {
-  c.field("liferotation", &PickLife::liferotation).field("oneup", &PickLife::oneup);
+  c.state("lifesystem", &PickLife::lifesystem)
+      .field("liferotation", &PickLife::liferotation)
+      .field("oneup", &PickLife::oneup);
 }
 
 void DestrojObject::on_frame() {
   lifetime -= world().clock().delta();
   if (lifetime < 0) world().remove(&object());
+}
+
+void DestroyPartical::describe(engine::ClassBuilder<DestroyPartical>& c) {
+  c.state("thisParticaleSystems", &DestroyPartical::thisParticaleSystems);
 }
 
 void DestrojObject::describe(engine::ClassBuilder<DestrojObject>& c) {

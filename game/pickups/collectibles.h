@@ -110,7 +110,7 @@ class DestroyPartical : public engine::Script {
  public:
   void on_init() override;
   void on_frame() override;
-  static void describe(engine::ClassBuilder<DestroyPartical>&) {}
+  static void describe(engine::ClassBuilder<DestroyPartical>& c);
 
   engine::Ref<engine::ParticleEffect> thisParticaleSystems;
 };

@@ -49,7 +49,9 @@ void Camera_mowe::on_physics_step() {
 }
 
 void Camera_mowe::describe(engine::ClassBuilder<Camera_mowe>& c) {
-  c.field("smoothTime", &Camera_mowe::smoothTime)
+  c.state("target", &Camera_mowe::target)
+      .state("velocity", &Camera_mowe::velocity)
+      .field("smoothTime", &Camera_mowe::smoothTime)
       .field("YMaxEnabled", &Camera_mowe::YMaxEnabled)
       .field("YMaxValue", &Camera_mowe::YMaxValue)
       .field("YMinEnabled", &Camera_mowe::YMinEnabled)
@@ -74,5 +76,8 @@ void CameraControl::on_frame() {
 }
 
 void CameraControl::describe(engine::ClassBuilder<CameraControl>& c) {
-  c.field("xOffset", &CameraControl::xOffset).field("yOffset", &CameraControl::yOffset);
+  c.state("player", &CameraControl::player)
+      .state("isFoloming", &CameraControl::isFoloming)
+      .field("xOffset", &CameraControl::xOffset)
+      .field("yOffset", &CameraControl::yOffset);
 }

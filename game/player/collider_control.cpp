@@ -21,4 +21,5 @@ void colidercontrol::use(bool crouched) {
 void colidercontrol::describe(engine::ClassBuilder<colidercontrol>& c) {
   c.field("stand", &colidercontrol::stand);
   c.field("crouch", &colidercontrol::crouch);
+  c.state("player", &colidercontrol::player);
 }

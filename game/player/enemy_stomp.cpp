@@ -22,5 +22,5 @@ void EnemyStomp::on_trigger_enter(const engine::Contact& contact) {
 void EnemyStomp::describe(engine::ClassBuilder<EnemyStomp>& c) {
   c.field("damageToGive", &EnemyStomp::damageToGive)
       .field("bounceOnEnemy", &EnemyStomp::bounceOnEnemy)
-      .field("rb", &EnemyStomp::rb);
+      .state("rb", &EnemyStomp::rb);
 }

@@ -53,6 +53,10 @@ void KillPlayer::on_init() {
   levelManager = find_first<Respawner>(world());
 }
 
+void KillPlayer::describe(engine::ClassBuilder<KillPlayer>& c) {
+  c.state("levelManager", &KillPlayer::levelManager);
+}
+
 void KillPlayer::on_trigger_enter(const engine::Contact& contact) {
   if (!touched_by_player_name(contact)) return;
   if (Respawner* lm = levelManager.get()) lm->RespawnPlayer();

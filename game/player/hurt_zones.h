@@ -52,7 +52,7 @@ class KillPlayer : public engine::Script {
  public:
   void on_init() override;
   void on_trigger_enter(const engine::Contact& contact) override;
-  static void describe(engine::ClassBuilder<KillPlayer>&) {}
+  static void describe(engine::ClassBuilder<KillPlayer>& c);
 
   engine::Ref<Respawner> levelManager;
 };

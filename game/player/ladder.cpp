@@ -16,3 +16,7 @@ void Leader::on_trigger_enter(const engine::Contact& contact) {
 void Leader::on_trigger_exit(const engine::Contact& contact) {
   if (touched_by_player_name(contact) && player) player->onLader = false;
 }
+
+void Leader::describe(engine::ClassBuilder<Leader>& c) {
+  c.state("player", &Leader::player);
+}

@@ -15,7 +15,7 @@ class Leader : public engine::Script {
   void on_init() override;
   void on_trigger_enter(const engine::Contact& contact) override;
   void on_trigger_exit(const engine::Contact& contact) override;
-  static void describe(engine::ClassBuilder<Leader>&) {}
+  static void describe(engine::ClassBuilder<Leader>& c);
 
   engine::Ref<PlayerController> player;
 };

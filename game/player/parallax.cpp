@@ -35,7 +35,11 @@ void Palarax::on_after_frame() {
 }
 
 void Palarax::describe(engine::ClassBuilder<Palarax>& c) {
-  c.field("background", &Palarax::background).field("smoothing", &Palarax::smoothing);
+  c.field("background", &Palarax::background)
+      .state("parallaxScales", &Palarax::parallaxScales)
+      .field("smoothing", &Palarax::smoothing)
+      .state("cam", &Palarax::cam)
+      .state("previusCamPos", &Palarax::previusCamPos);
 }
 
 // --- Paralaxefect ---
@@ -59,7 +63,10 @@ void Paralaxefect::on_physics_step() {
 }
 
 void Paralaxefect::describe(engine::ClassBuilder<Paralaxefect>& c) {
-  c.field("cam", &Paralaxefect::cam).field("paralaxEffect", &Paralaxefect::paralaxEffect);
+  c.state("length", &Paralaxefect::length)
+      .state("startpos", &Paralaxefect::startpos)
+      .field("cam", &Paralaxefect::cam)
+      .field("paralaxEffect", &Paralaxefect::paralaxEffect);
 }
 
 // --- scrollbg ---
@@ -74,7 +81,7 @@ void scrollbg::on_frame() {
 }
 
 void scrollbg::describe(engine::ClassBuilder<scrollbg>& c) {
-  c.field("stop", &scrollbg::stop);
+  c.state("rg", &scrollbg::rg).state("speed", &scrollbg::speed).field("stop", &scrollbg::stop);
 }
 
 // --- menusky ---

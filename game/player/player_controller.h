@@ -32,7 +32,8 @@ class PlayerController : public engine::Script {
   // Throws one apple from firePoint; no ammunition or rate test of its own.
   void Fire();
   // The red flashing after a hit: 2 x flashDuration x numberOfFlashes seconds of game time
-  // with contacts between layer 11 and layers 8 and 15 off. Runs may overlap.
+  // with contacts between layer 11 and layers 8 and 15 off. Runs may overlap. With reduced
+  // flashing (game/core/player_settings.h) the colour is a steady tint over that time instead.
   engine::Sequence GetInvl();
   // Plays the dust effect (animation events).
   void CreatDust();
@@ -97,4 +98,9 @@ class PlayerController : public engine::Script {
   void set_anim(const char* name, bool value);
   void run_sound(bool on);
   void attach_to(engine::Object* platform);
+  // The steady tint of reduced flashing, eased in and out, until tint_until_ (game time).
+  engine::Sequence SteadyTint();
+
+  bool tint_running_ = false;
+  double tint_from_ = 0, tint_until_ = 0;
 };

@@ -55,6 +55,13 @@ void PlayerHealth::die() {
 
 void PlayerHealth::describe(engine::ClassBuilder<PlayerHealth>& c) {
   c.field("maxPlayerHealth", &PlayerHealth::maxPlayerHealth)
-      .field("isDead", &PlayerHealth::isDead)
+      .class_wide("playerHealth", &PlayerHealth::playerHealth)
+      .state("LevelManager", &PlayerHealth::LevelManager)
+      .state("healtBar", &PlayerHealth::healtBar)
+      .state("isDead", &PlayerHealth::isDead)
+      .state("lifesystem", &PlayerHealth::lifesystem)
+      .state("player", &PlayerHealth::player)
+      .state("playerLayer", &PlayerHealth::playerLayer)
+      .state("enemyLayer", &PlayerHealth::enemyLayer)
       .method("FullHealth", &PlayerHealth::FullHealth);
 }

@@ -46,9 +46,9 @@ void ThrownApple::hit(engine::Object& touched) {
 }
 
 void ThrownApple::describe(engine::ClassBuilder<ThrownApple>& c) {
-  c.field("rb", &ThrownApple::rb)
+  c.state("rb", &ThrownApple::rb)
       .field("speed", &ThrownApple::speed)
-      .field("player", &ThrownApple::player)
+      .state("player", &ThrownApple::player)
       .field("impactEfect", &ThrownApple::impactEfect)
       .field("rotationSpeed", &ThrownApple::rotationSpeed)
       .field("damageToGive", &ThrownApple::damageToGive);

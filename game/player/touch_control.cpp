@@ -28,6 +28,7 @@ void touchControl::Jump() {
 }
 
 void touchControl::describe(engine::ClassBuilder<touchControl>& c) {
+  c.state("player", &touchControl::player);
   c.method("LeftArrow", &touchControl::LeftArrow);
   c.method("RightArrow", &touchControl::RightArrow);
   c.method("UnpressedArrow", &touchControl::UnpressedArrow);

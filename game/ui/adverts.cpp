@@ -32,7 +32,7 @@ void adsmirulo::BuyLife() {
 }
 
 void adsmirulo::describe(engine::ClassBuilder<adsmirulo>& c) {
-  c.method("BuyLife", &adsmirulo::BuyLife);
+  c.state("lifesystem", &adsmirulo::lifesystem).method("BuyLife", &adsmirulo::BuyLife);
 }
 
 void adsExit::on_init() {

@@ -1,14 +1,11 @@
 #include "game/ui/pause_menu.h"
 
-#include "engine/audio/audio_mixer.h"
 #include "engine/audio/sound_source.h"
 #include "engine/base/process.h"
 #include "engine/object/object.h"
 #include "engine/scene/world.h"
-#include "engine/ui/slider.h"
 #include "game/core/game_layers.h"
 #include "game/core/sound_service.h"
-#include "game/core/volume_setting.h"
 #include "game/hud/life_manager.h"
 #include "game/player/player_controller.h"
 
@@ -92,7 +89,11 @@ void PauseMenu::OnClick() {
 }
 
 void PauseMenu::describe(engine::ClassBuilder<PauseMenu>& c) {
-  c.field("pauseMenuUI", &PauseMenu::pauseMenuUI)
+  c.class_wide("GameIsPaused", &PauseMenu::GameIsPaused)
+      .field("pauseMenuUI", &PauseMenu::pauseMenuUI)
+      .state("player", &PauseMenu::player)
+      .state("lifesystem", &PauseMenu::lifesystem)
+      .state("newSong", &PauseMenu::newSong)
       .field("playerLives", &PauseMenu::playerLives)
       .field("playerHealth", &PauseMenu::playerHealth)
       .method("Pause", &PauseMenu::Pause)
@@ -110,24 +111,4 @@ void paused::Quit() {
 
 void paused::describe(engine::ClassBuilder<paused>& c) {
   c.field("Pause", &paused::Pause).method("Quit", &paused::Quit);
-}
-
-void SettingMenu::SetVolume(float volume) {
-  engine::AudioMixer* mixer = audioMixer.get();
-  if (!mixer) return;
-  mixer->set_float("volume", volume);
-  keep_volume(volume);
-}
-
-void SettingMenu::on_activate() {
-  float db = 0;
-  if (engine::Slider* bar = volumeSlider.get();
-      bar && engine::audio_mixer().get_float("volume", db))
-    bar->set_value(db);
-}
-
-void SettingMenu::describe(engine::ClassBuilder<SettingMenu>& c) {
-  c.field("audioMixer", &SettingMenu::audioMixer)
-      .field("volumeSlider", &SettingMenu::volumeSlider)
-      .method("SetVolume", &SettingMenu::SetVolume);
 }

@@ -5,7 +5,7 @@
 //
 // PauseMenu looks up player and lifesystem by type and newSong (the level music) on its own
 // object. The class-wide GameIsPaused outlives scenes. paused is a second way back to the
-// title; SettingMenu sets the mixer's "volume".
+// title. The settings page is SettingMenu's (setting_menu.h).
 
 #include <cstdint>
 
@@ -14,8 +14,6 @@
 #include "engine/object/registry.h"
 
 namespace engine {
-class AudioMixer;
-class Slider;
 class SoundSource;
 }  // namespace engine
 class PlayerController;
@@ -55,18 +53,4 @@ class paused : public engine::Script {
   static void describe(engine::ClassBuilder<paused>& c);
 
   engine::ObjectRef Pause;
-};
-
-// volumeSlider (ours, may be none): set to the mixer's volume whenever the settings open, so the
-// bar shows what is heard.
-class SettingMenu : public engine::Script {
- public:
-  // Sets the mixer's "volume" to volume unchanged, and keeps it for the next run.
-  void SetVolume(float volume);
-
-  void on_activate() override;
-  static void describe(engine::ClassBuilder<SettingMenu>& c);
-
-  engine::Ref<engine::AudioMixer> audioMixer;
-  engine::Ref<engine::Slider> volumeSlider;
 };

@@ -2,7 +2,9 @@
 
 #include "engine/object/registry.h"
 #include "game/ui/adverts.h"
+#include "game/ui/device_prompt.h"
 #include "game/ui/pause_menu.h"
+#include "game/ui/setting_menu.h"
 #include "game/ui/shop.h"
 #include "game/ui/signs.h"
 #include "game/ui/title_menu.h"
@@ -20,4 +22,5 @@ void register_ui_classes(engine::Registry& registry) {
   registry.add<Menu>("Menu");
   registry.add<Sign>("Sign");
   registry.add<SecterArea>("SecterArea");
+  registry.add<DevicePrompt>("DevicePrompt");
 }

@@ -42,12 +42,14 @@ void Shop::buyLife() {
 }
 
 void Shop::describe(engine::ClassBuilder<Shop>& c) {
-  c.field("moneyAmount", &Shop::moneyAmount)
+  c.state("moneyAmount", &Shop::moneyAmount)
       .field("moneyAmountText", &Shop::moneyAmountText)
       .field("buyButton", &Shop::buyButton)
       .field("buyLifeButton", &Shop::buyLifeButton)
       .field("MinusPoint", &Shop::MinusPoint)
       .field("MinusLifePoint", &Shop::MinusLifePoint)
+      .state("lifesystem", &Shop::lifesystem)
+      .state("scoreTake", &Shop::scoreTake)
       .method("buyApple", &Shop::buyApple)
       .method("buyLife", &Shop::buyLife);
 }
@@ -80,6 +82,8 @@ void openshop::showdomino() {
 
 void openshop::describe(engine::ClassBuilder<openshop>& c) {
   c.field("open", &openshop::open)
-      .field("m_Activate", &openshop::m_Activate)
+      .state("m_Activate", &openshop::m_Activate)
+      .state("player", &openshop::player)
+      .state("Song", &openshop::Song)
       .method("showdomino", &openshop::showdomino);
 }

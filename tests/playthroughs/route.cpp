@@ -16,13 +16,15 @@
 //                         empty (no apples left), apples N (N or more), far NAME D (more
 //                         than D away), grounded,
 //                         airborne, falling, scene NAME, near NAME D (the first active object
-//                         called NAME is D or less away sideways) or gone NAME (none is left); at
-//                         most 1200 frames, else the route fails
+//                         called NAME is D or less away sideways), gone NAME (none is left),
+//                         close NAME D (some active object called NAME is D or less away, in a
+//                         straight line: a shot coming) or clear NAME D (none is); at most 1200
+//                         frames, else the route fails
 //   every 20 Fire3 [for 120] until gone boss
 //                         presses a button every 20 frames until the condition holds (at
 //                         most 3600 frames, a failure; or at most 120, then goes on)
 //   face NAME             turns towards the first object called NAME (one frame of Horizontal)
-//   toward NAME           holds Horizontal towards it
+//   toward NAME           holds Horizontal towards it (away NAME: away from it)
 //   repeat until ...      the commands up to the matching "end", again until the condition
 //   ...                   holds (tested before each round)
 //   end
@@ -31,7 +33,7 @@
 //                         and where the objects called NAME are
 //
 // A name with spaces goes in double quotes ("Enemy (1)(Clone)"); "platform#2" is the second
-// active object of that name.
+// active object of that name, "shot#near" the one nearest the character sideways.
 //
 // The run is the headless program's: the same store values, seed and 60 frames a second.
 
@@ -68,14 +70,24 @@ struct Runner {
   std::vector<std::string> release_next;  // buttons pressed for one frame
 
   engine::Object* player() const { return world.find_object("player"); }
-  // The first active object called name; "name#2" for the second.
+  // The first active object called name; "name#2" for the second, "name#near" for the one
+  // nearest the character.
   engine::Object* find(const std::string& name) const {
     size_t hash = name.rfind('#');
     if (hash == std::string::npos) return world.find_object(name);
-    int k = std::stoi(name.substr(hash + 1));
-    for (engine::Object* o : world.objects())
-      if (o->active() && o->name() == name.substr(0, hash) && --k == 0) return o;
-    return nullptr;
+    const std::string base = name.substr(0, hash), which = name.substr(hash + 1);
+    engine::Object* p = player();
+    engine::Object* nearest = nullptr;
+    int k = which == "near" ? 0 : std::stoi(which);
+    for (engine::Object* o : world.objects()) {
+      if (!o->active() || o->name() != base) continue;
+      if (k > 0 && --k == 0) return o;
+      if (k == 0 && p &&
+          (!nearest || std::abs(o->position().x - p->position().x) <
+                           std::abs(nearest->position().x - p->position().x)))
+        nearest = o;
+    }
+    return nearest;
   }
 
   void send(const std::string& name, engine::TimelineEvent::Kind kind, float value = 0) {
@@ -132,6 +144,16 @@ struct Runner {
     if (w[1] == "gone") return find(w[2]) == nullptr;
     if (w[1] == "empty") return shared_counters().ammo <= 0;
     if (w[1] == "apples") return shared_counters().ammo >= std::stoi(w[2]);
+    if (w[1] == "close" || w[1] == "clear") {
+      bool close = false;
+      const float d = std::stof(w[3]);
+      for (engine::Object* o : world.objects())
+        if (p && o->active() && o->name() == w[2]) {
+          const engine::Vec3 at = o->position(), own = p->position();
+          close = close || std::hypot(at.x - own.x, at.y - own.y) <= d;
+        }
+      return w[1] == "close" ? close : !close;
+    }
     if (w[1] == "near" || w[1] == "far") {
       engine::Object* o = find(w[2]);
       if (!p || !o) return false;
@@ -269,10 +291,11 @@ int main(int argc, char** argv) {
         }
         r.step();
       }
-    } else if (cmd == "face" || cmd == "toward") {
+    } else if (cmd == "face" || cmd == "toward" || cmd == "away") {
       engine::Object* o = r.find(w[1]);
       engine::Object* p = r.player();
       float dir = o && p && o->position().x < p->position().x ? -1.0f : 1.0f;
+      if (cmd == "away") dir = -dir;
       r.send("Horizontal", engine::TimelineEvent::Kind::Axis, dir);
       if (cmd == "face") {
         r.step();

@@ -4,6 +4,7 @@ planet under a night sky) and writes it twice: a 256-pixel PNG and a scalable SV
 dist/icons/. The output is deterministic; run it again after changing a sprite it uses.
 
     python3 tools/icons/make_icons.py
+    python3 tools/icons/make_icons.py --web DIR   # the browser build's 192 and 512 pixel icons
 """
 
 import os
@@ -82,9 +83,9 @@ def draw():
     return c
 
 
-def write_png(c, path):
-    side = SIZE * SCALE
-    rows = [[c.px[y // SCALE][x // SCALE] for x in range(side)] for y in range(side)]
+def write_png(c, path, scale=SCALE):
+    side = SIZE * scale
+    rows = [[c.px[y // scale][x // scale] for x in range(side)] for y in range(side)]
     with open(path, "wb") as f:
         f.write(png_bytes(rows))
 
@@ -113,6 +114,15 @@ def write_svg(c, path):
 
 
 def main():
+    if len(sys.argv) == 3 and sys.argv[1] == "--web":
+        # The sizes a phone asks of a web app's icons; the build makes them, nothing is kept.
+        os.makedirs(sys.argv[2], exist_ok=True)
+        c = draw()
+        for side in (192, 512):
+            write_png(c, os.path.join(sys.argv[2], "icon-%d.png" % side), side // SIZE)
+        return
+    if len(sys.argv) != 1:
+        sys.exit("usage: make_icons.py [--web DIR]")
     os.makedirs(OUT, exist_ok=True)
     c = draw()
     write_png(c, os.path.join(OUT, NAME + ".png"))

@@ -18,6 +18,12 @@ DOOR_PROPS = {"door.black": "Level/Fade", "door.animator": "Level/Fade",
               "door.customimage": "Level/PromptIcon"}
 
 
+def sign(L, x, y, message):
+    """A sign saying what the level teaches there; {Jump} and the like name the player's
+    controls (engine/input/input_labels.h)."""
+    L.put("Sign", x, y, **{"Sign.message": message})
+
+
 def door_props(cls):
     return {k.replace("door.", cls + "."): v for k, v in DOOR_PROPS.items()}
 
@@ -31,7 +37,7 @@ def main_level():
     L.ground(1, 22, G)
     L.put("Start", 3, G + STAND, name="Start")
     L.put("player", 3, G + STAND)
-    L.put("Sign", 6, G + 0.62)
+    sign(L, 6, G + 0.62, "Run with {Horizontal}, jump with {Jump}")
     L.coins(9, G + 0.6, 6, step=2)
     L.tree(4, G, 4)
     L.bush(13, G)
@@ -44,16 +50,16 @@ def main_level():
     L.coins(40, G + 3.6, 3)
     L.tree(46, G + 1, 3)
     # Air jump: a wall too high for one jump, then a gap too wide for one.
-    L.put("Sign", 45.5, G + 1.62)
+    sign(L, 45.5, G + 1.62, "Too high? Press {Jump} again in the air")
     L.put("Checkpoint", 48, G + 1 + STAND, name="Checkpoint1")
     L.ground(50, 58, G + 5)
     L.coins(51.5, G + 5.6, 4, step=1.5)
     L.ground(58, 64, G + 1)
-    L.pit(64, 71)
-    L.arc(63.5, 71.5, G + 3.5, 3.0, 6)
-    L.ground(71, 82, G + 1)
+    L.pit(64, 70)
+    L.arc(63.5, 70.5, G + 3.5, 3.0, 6)
+    L.ground(70, 82, G + 1)
     # Crouch: a long low tunnel under a hill.
-    L.put("Sign", 78, G + 1.62)
+    sign(L, 78, G + 1.62, "Hold {Vertical-} to crouch through the tunnel")
     L.ground(82, 92, G + 1)
     L.ground(82, 92, G + 9, bottom=G + 2)     # the tunnel's roof, one unit above the floor
     L.cave_back(82, 92, G + 1, G + 2)
@@ -63,7 +69,7 @@ def main_level():
     L.ground(92, 114, G + 1)
     L.ground(94, 95, G + 2)
     L.ground(112, 114, G + 2)
-    L.put("Sign", 97, G + 1.62)
+    sign(L, 97, G + 1.62, "Press {Jump} to land on the slime and stomp it")
     L.put("slimeenemy", 104, G + 1.4)
     L.arc(101, 107, G + 3, 1.0, 4)
     L.put("Checkpoint", 109.5, G + 1 + STAND, name="Checkpoint2")
@@ -71,10 +77,11 @@ def main_level():
     # Throw: apples, then a goblin that takes two hits, walking between two bumps.
     L.ground(114, 136, G + 1)
     L.ground(134, 136, G + 2)               # the goblin's bump at the pit
-    L.put("Sign", 115.5, G + 1.62)
+    sign(L, 115.5, G + 1.62, "Take the apples, then press {Fire3} to throw one")
     L.put("Apple", 113, G + 2.3)            # on the bump: walkers would stop at it
     L.put("Enemyman", 130, G + 1.6)
-    L.coins(132, G + 1.6, 3, step=1.5)     # past the frog: nothing in the way of the apples
+    L.coins(131.5, G + 1.6, 2, step=1.5)   # past the goblin: nothing in the way of the apples
+    L.put("coin", 135, G + 2.6)            # on the bump, not in it
     L.tree(128, G + 1, 4)
     # Ride: a pit too wide to jump, crossed on a shuttle.
     L.pit(136, 150)
@@ -97,6 +104,7 @@ def main_level():
     L.coins(175, G + 4.6, 5, step=2)
     L.put("Spikes", 184, G + 4.19)
     # The end: flat, nothing hurts near the door.
+    sign(L, 187.2, G + 0.62, "At the door, press {Fire2} to go in")
     L.put("ExitDoor_door", 194, G + STAND, **door_props("door"))
     L.coins(188, G + 0.6, 4)
     L.tree(197, G, 5)
@@ -113,14 +121,14 @@ def level_1_2():
     L.ground(1, 20, G)
     L.put("Start", 3, G + STAND, name="Start")
     L.put("player", 3, G + STAND)
-    L.put("Sign", 6, G + 0.62)
+    sign(L, 6, G + 0.62, "Gaps and ledges ahead: run, and {Jump} at the edge")
     L.coins(9, G + 0.6, 5, step=2)
     L.tree(14, G, 4)
     L.put("Apple", 17, G + 1.8)
     # A gap, then slimes and spikes on flat ground.
-    L.pit(20, 25)
-    L.arc(19.5, 25.5, G + 2.2, 2.0, 5)
-    L.ground(25, 46, G)
+    L.pit(20, 23)
+    L.arc(19.5, 23.5, G + 2.2, 2.0, 4)
+    L.ground(23, 46, G)
     L.put("slimeenemy", 31, G + 0.4, name="slimeA")
     L.put("Spikes", 35, G + 0.19)
     L.put("Spikes", 36, G + 0.19)
@@ -128,7 +136,7 @@ def level_1_2():
     L.bush(43, G)
     # Ledges over a long pit.
     L.pit(46, 70)
-    L.ground(49, 53, G + 2, bottom=G + 1)
+    L.ground(48, 53, G + 2, bottom=G + 1)
     L.ground(56, 60, G + 3, bottom=G + 2)
     L.ground(63, 67, G + 2, bottom=G + 1)
     L.coins(50.5, G + 2.6, 2)
@@ -158,22 +166,22 @@ def level_1_2():
     L.put("Enemyman", 138, G + 0.6)
     L.ground(131, 133, G + 1)
     L.ground(145, 147, G + 1)
-    L.put("Sign", 134.5, G + 0.62)
+    sign(L, 134.5, G + 0.62, "A goblin takes two apples: {Fire3}, and {Fire3} again")
     L.tree(141, G, 4)
     L.bush(153, G + 2)
     L.tree(167, G + 4, 3)
     L.bush(187, G)
     # Steps up to a ridge; an eagle crosses from the right now and then.
     L.ground(150, 160, G + 2)
-    L.ground(160, 174, G + 4)
+    L.ground(160, 175, G + 4)
     for x in (330, 390, 450):                # eagles crossing from the right, now and then
         L.put("eagle 1", x, G + 5.4)
     L.coins(152, G + 2.6, 4, step=2)
     L.coins(162, G + 4.6, 6, step=2)
     L.put("SpawnHedgehog", 170, G + 4.5)
-    L.pit(174, 180)
+    L.pit(175, 180)
     L.ground(180, 220, G)
-    L.arc(173.5, 181.5, G + 5, 2.0, 5)
+    L.arc(174.5, 180.5, G + 5, 2.0, 5)
     L.put("Checkpoint", 184, G + STAND, name="Checkpoint3")
     L.put("Saw", 190, G + 0.15)
     L.put("Saw", 196, G + 0.15)
@@ -201,14 +209,14 @@ def level_1_3():
     L.ground(1, 18, G)
     L.put("Start", 3, G + STAND, name="Start")
     L.put("player", 3, G + STAND)
-    L.put("Sign", 6, G + 0.62)
+    sign(L, 6, G + 0.62, "A boar charges: {Jump} as it comes, and land on it")
     L.coins(8, G + 0.6, 4, step=2)
     L.put("Apple", 15, G + 1.8)
     L.tree(11, G, 4)
-    L.pit(18, 23)
-    L.arc(17.5, 23.5, G + 2.2, 2.0, 4)
+    L.pit(18, 21)
+    L.arc(17.5, 21.5, G + 2.2, 2.0, 4)
     # A bunny hopping in place, then a boar charging up and down its pen.
-    L.ground(23, 60, G)
+    L.ground(21, 60, G)
     L.put("Enemyseven", 26, G + 0.55, name="bunny")
     L.stones(30, 32, G, G + 2)               # a snail round a stone block
     L.put("Enemysix", 31, G + 1, name="snail")
@@ -262,13 +270,14 @@ def level_1_3():
     L.ground(176, 177, G + 1)
     L.put("Enemyman", 186, G + 0.6, name="goblin")
     L.ground(195, 196, G + 1)
-    L.put("Sign", 168, G + 0.62)             # not where apples are thrown: it would stop them
+    # not where apples are thrown: it would stop them
+    sign(L, 168, G + 0.62, "Frogs hop: {Jump} over them while they are down")
     for x in (380, 450):                     # eagles crossing from the right now and then
         L.put("eagle 1", x, G + 1.6)
     L.tree(190, G, 5)
     # The last stretch: saws and spikes; a hidden ledge above it holds the life token.
-    L.pit(200, 204)
-    L.ground(204, 240, G)
+    L.pit(200, 203)
+    L.ground(203, 240, G)
     L.put("Checkpoint", 206, G + STAND, name="Checkpoint3")
     L.put("Apple", 209, G + 1.8)
     L.put("Saw", 213, G + 0.15)
@@ -276,7 +285,7 @@ def level_1_3():
     L.put("Spikes", 219, G + 0.19)
     L.put("Saw", 224, G + 0.15)
     L.put("SpawnHedgehog", 229, G + 0.5)
-    L.coins(212, G + 2.6, 3)
+    L.coins(211, G + 2.6, 3)                 # over the saw, clear of the step
     L.coins(223, G + 2.6, 3)
     L.ground(214, 216, G + 3, bottom=G + 2)   # a step up ...
     L.ground(219, 227, G + 6, bottom=G + 5)   # ... to a long ledge hidden in a canopy
@@ -308,18 +317,18 @@ def boss_level_1():
     L.ground(1, 13, G)
     L.put("Start", 3, G + STAND, name="Start")
     L.put("player", 3, G + STAND)
-    L.put("Sign", 5, G + 0.62)
+    sign(L, 5, G + 0.62, "The king splits in two: {Fire3} apples, air jump over it")
     for x in (6.5, 7.5, 8.5):                  # in the air: walkers would stop at them
         L.put("Apple", x, G + 1.8)
     L.put("slimeenemy", 11.5, G + 0.4, name="slimeA")
     L.put("Checkpoint", 11, G + STAND, name="Checkpoint1")
     # A circling platform over a pit.
-    L.pit(13, 24)                              # its circle meets the edge at ground level
+    L.pit(13, 22)                              # its circle meets the edge at ground level
     L.put("CirclePlatform", 16.5, G - 0.25, name="circle",
           **{"platform/SpriteRenderer.sprite": "hazards/platform_forest",
              "platform/platformCircle.radius": 2.5})
     L.coins(14.5, G + 3.4, 5, step=1.5)
-    L.ground(24, 72, G)
+    L.ground(22, 72, G)                        # a short hop from the platform's far end
     L.put("Checkpoint", 26, G + STAND, name="Checkpoint2")
     L.put("HeartPick", 27.5, G + 0.6)
     L.coins(24.5, G + 0.6, 3)

@@ -17,6 +17,7 @@ of the character), then the object layers markers (points and paths) and things 
 import json
 import os
 import random
+import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 MAPS = os.path.join(ROOT, "assets", "maps")
@@ -60,6 +61,18 @@ class Level:
         """Solid from bottom (the map's bottom) up to top."""
         self.fill(x0, x1, bottom, top)
 
+    def walls(self):
+        """The map's left and right edges, solid to the top: the level's ends."""
+        self.ground(0, 1, self.h)
+        self.ground(self.w - 1, self.w, self.h)
+
+    def ledges(self, rows, coins=2):
+        """Ledges a unit thick, (x0, x1, top) each, with a few coins on each from x0 + 1."""
+        for x0, x1, top in rows:
+            self.ground(x0, x1, top, bottom=top - 1)
+            if coins:
+                self.coins(x0 + 1, top + 0.6, coins)
+
     def stones(self, x0, x1, y0, y1):
         """Solid cut stone instead of earth."""
         self.fill(x0, x1, y0, y1)
@@ -85,6 +98,13 @@ class Level:
         self.cave_back(x0, x1, y0, y1)
         self.put("SecretArea", (x0 + x1) / 2, (y0 + y1) / 2, size=(x1 - x0, y1 - y0),
                  **{"SecterArea.wallElements[0]": "secret"})
+
+    def hidden_room(self, x0, x1, y0, y1, token_x, coins=3):
+        """An alcove (see alcove) holding the level's life token at token_x and a few coins from
+        x0 + 1.5."""
+        self.alcove(x0, x1, y0, y1)
+        self.put("LifeToken", token_x, y0 + 0.9)
+        self.coins(x0 + 1.5, y0 + 0.6, coins)
 
     def pit(self, x0, x1, depth_top=None):
         """A gap down to the map's bottom, with a zone that brings the character back."""
@@ -112,6 +132,14 @@ class Level:
                        (-1, height + 1), (1, height + 1)):
             self.back_tile(x + dx, y + dy, LEAVES)
 
+    def column(self, x, y, height=3):
+        """A foot on y, a trunk above it and one tile on top, behind the play: a planet's column
+        (an ice crystal, a cactus) drawn with the sheet's trunk, foot and leaves tiles."""
+        self.back_tile(x, y, TRUNK_FOOT)
+        for k in range(1, height):
+            self.back_tile(x, y + k, TRUNK)
+        self.back_tile(x, y + height, LEAVES)
+
     def bush(self, x, y):
         self.back_tile(x, y, BUSH_L)
         self.back_tile(x + 1, y, BUSH_R)
@@ -123,6 +151,12 @@ class Level:
                 self.back_tile(x, y, BG if (x + y) % 3 else BG2)
 
     # --- things ---
+    def start(self, x, y):
+        """Where the level starts, the level manager's first respawn point, and the character
+        there."""
+        self.put("Start", x, y, name="Start")
+        self.put("player", x, y)
+
     def _object(self, layer, cls, x, y, name="", size=None, points=None, **props):
         o = {"id": self.next_id, "name": name, "type": cls, "rotation": 0, "visible": True}
         self.next_id += 1
@@ -197,14 +231,20 @@ class Level:
         return self.rng.choice((FILL, FILL, FILL, FILL, FILL_STONES, FILL_ROOTS))
 
     def _decorate(self):
-        """Tufts of grass and flowers in front, here and there on the open ground."""
+        """Tufts of grass here and there on the open ground, in front of the character; flowers,
+        ferns, mushrooms and rocks stand behind it, as they are tall enough to hide it when it
+        crouches (and are left out where a tree or bush already stands)."""
+        behind = (FLOWERS, FERN, MUSHROOMS, ROCK)
         for c in range(self.w):
             for r in range(1, self.h):
                 if self.solid[r][c] and not self.solid[r - 1][c] and not self.stone[r][c] \
                         and not self.secret[r - 1][c] and not self.front[r - 1][c] \
                         and self.rng.random() < 0.22:
-                    self.front[r - 1][c] = self.rng.choice((GRASS, GRASS2, GRASS, FLOWERS, FERN,
-                                                            MUSHROOMS, ROCK)) + 1
+                    tile = self.rng.choice((GRASS, GRASS2, GRASS, FLOWERS, FERN, MUSHROOMS, ROCK))
+                    if tile not in behind:
+                        self.front[r - 1][c] = tile + 1
+                    elif not self.back[r - 1][c]:
+                        self.back[r - 1][c] = tile + 1
 
     def layers(self):
         ground = [0] * (self.w * self.h)
@@ -289,3 +329,9 @@ class Ref:
 
     def __init__(self, object_id):
         self.id = object_id
+
+
+def draft(levels):
+    """Writes the levels named on the command line, or all of them: a draft script's main."""
+    for name in sys.argv[1:] or levels:
+        levels[name]()

@@ -42,8 +42,12 @@ def card(cls, theme):
     return {"objects": [
         {"name": "camera", "position": [0, 0, -10],
          "components": [{"class": "Camera", "size": 5, "background": SKY[theme]}]},
-        # A panel with nothing to press: the on-screen game controls stay hidden.
-        {"name": "screen", "components": [{"class": "Panel"}]},
+        # A panel: the on-screen game controls stay hidden. Its one button covers the screen:
+        # a tap anywhere, Start or Jump (which the panel gives to the button) shows the whole
+        # title at once.
+        {"name": "screen", "components": [
+            {"class": "Panel"},
+            {"class": "Button", "target": "title", "method": "ShowWhole", "anchor": "stretch"}]},
         {"name": "stars", "components": [
             {"class": "SpriteRenderer", "sprite": "map/space", "size": [20, 11.25],
              "color": [1, 1, 1, 0.6], "sortingOrder": -30}]},

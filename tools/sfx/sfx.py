@@ -2,8 +2,13 @@
 """Writes the game's sound effects to assets/sounds/<name>.wav.
 
 A tiny synthesiser: oscillators, noise, envelopes, pitch sweeps and one-pole filters, mixed
-into 22050 Hz mono 16-bit clips. Everything is computed from fixed numbers (the noise comes
-from our own seeded generator), so running it twice writes the same bytes.
+into 44100 Hz mono 16-bit clips, the music's rate. Everything is computed from fixed numbers
+(the noise comes from our own seeded generator), so running it twice writes the same bytes.
+
+Each clip is levelled by its loudest tenth of a second to a loudness of its own, set against the
+music (levelled to -18 dB RMS): the sounds heard all the time (footsteps, jumps, coins, the menu
+tick) sit under the music, the ones that matter (a hit, a death, a life) a little above it, and
+none drowns it.
 
     python3 tools/sfx/sfx.py [--out assets/sounds] [--only NAME ...]
 """
@@ -15,7 +20,7 @@ import struct
 import sys
 import wave
 
-RATE = 22050
+RATE = 44100
 
 
 # --- building blocks -------------------------------------------------------------------------
@@ -233,6 +238,12 @@ def sfx_select():  # a short tick
     return blip("A5", 0.1, shape="pulse", decay=0.03)
 
 
+def sfx_locked():  # a refusal on the map: two low, dull buzzes, the second lower
+    first = blip("D#4", 0.11, shape="square", decay=0.05)
+    second = blip("A3", 0.2, shape="square", decay=0.08)
+    return lowpass(concat(first, silence(0.03), second), 1800)
+
+
 def sfx_dead():  # a sad falling tune with a last slide down
     tune = [blip(n, 0.16, shape="triangle", decay=0.14) for n in ("G4", "F#4", "F4")]
     slide = envelope(tone(0.32, note("E4"), note("E4") / 2, shape="triangle"), attack=0.003,
@@ -305,78 +316,57 @@ def sfx_checkpoint():  # a flag raised: a bright bell pair over a soft rising sw
                at(0.2, bell(note("G6"), 0.6, decay=0.2)))
 
 
-def sfx_bossfight():  # the fight music: four bars in A minor at 150 beats a minute, looping
-    beat = 0.4  # seconds; the clip is exactly 16 beats long, so the loop has no seam
-
-    def line(notes, shape, decay, level):
-        """Notes of the given lengths in beats; "-" rests."""
-        out = []
-        for name, beats in notes:
-            n = frames(beats * beat)
-            if name == "-":
-                out += [0.0] * n
-            else:
-                out += envelope(tone(n / RATE, note(name), shape=shape), attack=0.003,
-                                decay=decay, release=0.01)[:n]
-        return gain(out, level)
-
-    roots = ["A2", "A2", "F2", "F2", "D2", "D2", "E2", "E2"]
-    bass = line([(r, 0.5) for r in roots for _ in range(4)], "pulse", 0.12, 0.5)
-    bass = lowpass(bass, 900)
-    chords = [("A4", "C5", "E5"), ("F4", "A4", "C5"), ("D4", "F4", "A4"), ("E4", "G#4", "B4")]
-    arp = []
-    for chord in chords:
-        for i in range(8):
-            arp.append((chord[(0, 1, 2, 1)[i % 4]], 0.5))
-    lead = line(arp, "square", 0.08, 0.22)
-    tune = line([("E5", 1), ("A5", 1), ("G5", 0.5), ("E5", 0.5), ("C5", 1),
-                 ("F5", 1.5), ("E5", 0.5), ("C5", 1), ("A4", 1),
-                 ("D5", 1), ("F5", 1), ("A5", 1), ("G5", 1),
-                 ("B5", 1.5), ("A5", 0.5), ("G#5", 1), ("E5", 1)], "triangle", 0.3, 0.35)
-    drums = []
-    for i in range(32):  # a kick on the beat, a snare on the off beats of two and four
-        t = i * beat / 2
-        if i % 2 == 0:
-            drums.append(at(t, gain(thud(0.18, 150, 45, 200 + i, noise_level=0.2), 0.7)))
-        if i % 4 == 2:
-            drums.append(at(t, gain(envelope(bandpass(noise(0.15, 300 + i), 1200, 6000),
-                                             attack=0.001, decay=0.04), 0.35)))
-    total = frames(16 * beat)
-    return mix(bass, lead, tune, *drums)[:total]
-
-
+# Each clip and its loudness: the RMS of its loudest tenth of a second, in dB below full scale.
 CLIPS = {
-    "HitEnemy": sfx_hit_enemy,
-    "shot": sfx_shot,
-    "Jump": sfx_jump,
-    "slamss": sfx_slamss,
-    "slam": sfx_slam,
-    "shop": sfx_shop,
-    "hIT": sfx_hurt,
-    "CoinPick": sfx_coin,
-    "lifePick": sfx_life,
-    "paused": sfx_paused,
-    "presstart": sfx_presstart,
-    "select": sfx_select,
-    "Dead": sfx_dead,
-    "Respawn": sfx_respawn,
-    "arrow": sfx_arrow,
-    "eagle": sfx_eagle,
-    "apple": sfx_apple,
-    "spider": sfx_spider,
-    "scul": sfx_scul,
-    "rock-fire": sfx_rock_fire,
-    "run": sfx_run,
-    "checkpoint": sfx_checkpoint,
-    "bossfight": sfx_bossfight,
+    "HitEnemy": (sfx_hit_enemy, -16),
+    "shot": (sfx_shot, -19),
+    "Jump": (sfx_jump, -19),
+    "slamss": (sfx_slamss, -14),
+    "slam": (sfx_slam, -15),
+    "shop": (sfx_shop, -16),
+    "hIT": (sfx_hurt, -14),
+    "CoinPick": (sfx_coin, -19),
+    "lifePick": (sfx_life, -15),
+    "paused": (sfx_paused, -18),
+    "presstart": (sfx_presstart, -16),
+    "select": (sfx_select, -21),
+    "locked": (sfx_locked, -18),
+    "Dead": (sfx_dead, -14),
+    "Respawn": (sfx_respawn, -16),
+    "arrow": (sfx_arrow, -18),
+    "eagle": (sfx_eagle, -18),
+    "apple": (sfx_apple, -18),
+    "spider": (sfx_spider, -18),
+    "scul": (sfx_scul, -18),
+    "rock-fire": (sfx_rock_fire, -16),
+    "run": (sfx_run, -26),
+    "checkpoint": (sfx_checkpoint, -16),
 }
 
 
 # --- writing ---------------------------------------------------------------------------------
 
-def normalise(samples, peak=0.8):
+PEAK = 10 ** (-3 / 20)  # no clip peaks above -3 dB, whatever its loudness
+
+
+def loudest_tenth(samples):
+    """RMS of the loudest tenth of a second (windows a fortieth of a second apart)."""
+    win, hop = frames(0.1), frames(0.025)
+    best = 0.0
+    for start in range(0, max(1, len(samples) - win + 1), hop):
+        part = samples[start:start + win]
+        best = max(best, math.sqrt(math.fsum(s * s for s in part) / max(1, len(part))))
+    return best
+
+
+def level(samples, loudness_db):
+    """The clip scaled to the loudness, its peaks kept under PEAK."""
     top = max((abs(s) for s in samples), default=0.0)
-    return samples if top == 0 else [s * peak / top for s in samples]
+    rms = loudest_tenth(samples)
+    if top == 0 or rms == 0:
+        return samples
+    g = min(10 ** (loudness_db / 20) / rms, PEAK / top)
+    return [s * g for s in samples]
 
 
 def write_wav(path, samples):
@@ -401,7 +391,8 @@ def main(argv):
         parser.error("unknown clip names: " + ", ".join(unknown))
     os.makedirs(args.out, exist_ok=True)
     for name in names:
-        samples = normalise(CLIPS[name]())
+        make, loudness = CLIPS[name]
+        samples = level(make(), loudness)
         path = os.path.join(args.out, name + ".wav")
         write_wav(path, samples)
         print("%-10s %.2f s  %s" % (name, len(samples) / RATE, os.path.normpath(path)))

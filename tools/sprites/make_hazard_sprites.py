@@ -162,6 +162,30 @@ def saw_blade():
     save(p, "saw_blade", "a spinning saw blade, turning about its centre")
 
 
+def spikes():
+    """A strip of two tall steel spikes on a dark base, 16 x 11 pixels (drawn a unit wide and
+    0.6875 high): bright metal against a near-black outline, and tips red with danger, so that
+    they read as harm from far off against grass, stone or snow alike."""
+    p = Picture(16, 11)
+    for y in range(1, 9):
+        half = y / 8 * 3.6                 # the spike's half width at this row
+        for c in (4, 12):
+            for x in range(c - 4, c + 4):
+                d = x + 0.5 - c
+                if abs(d) <= half:
+                    col = METAL[0] if d < -0.5 else METAL[1] if d < 1 else METAL[2]
+                    if y < 4:
+                        col = "ff5a48" if d < 0 else "c8282a"
+                    p.set(x, y, col)
+    for x in range(16):
+        p.set(x, 9, "5a1a22")
+    outline(p)
+    for x in range(16):
+        p.set(x, 10, OUTLINE)
+    p.write(os.path.join(SPRITES, "spikes.txt"),
+            "spikes: a hurting strip, points up, %d x %d pixels" % (p.w, p.h), TOOL)
+
+
 def axe():
     # A swinging axe, hinge at the top centre: a chain down to a double blade.
     p = Picture(24, 48)
@@ -245,6 +269,7 @@ def main():
         falling_block(theme)
         platform(theme)
     saw_blade()
+    spikes()
     axe()
     crate()
     sign()

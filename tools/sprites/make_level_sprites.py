@@ -189,7 +189,9 @@ def lava_hills(pic, rng, back, front, c):
 def near(theme):
     t = THEMES[theme]
     rng = random.Random(t["seed"] + 2)
-    pic = Picture(WIDTH, 64)
+    # Tall enough below its ground line to cover the view's bottom wherever the camera rises to
+    # within its limits: the layer moves up with the camera, and a gap would show the sky.
+    pic = Picture(WIDTH, 128)
     c = t["near"]
     ground = ridge(rng, 54, [(2, 2), (5, 1.5)])
     fill_below(pic, ground, c["body"], c["edge"])
@@ -409,6 +411,27 @@ DOOR = [
 DOOR_PALETTE = {"o": "1b1b2e", "s": "b8b2a8", "S": "847c72", "d": "7a4a2a", "D": "5c361f",
                 "y": "f2d36b", "Y": "fff2b0", "k": "e0b040"}
 
+# The last portal, after the final boss: the door's stone frame round a swirl of light instead of
+# a door, so that it reads as the way out of the game rather than to another level.
+PORTAL_PALETTE = {"o": "1b1b2e", "s": "b8b2a8", "S": "847c72", "v": "5a2a8a", "m": "a04ad0",
+                  "p": "e07af0", "w": "fff4ff", "c": "7ae0f0"}
+
+
+def portal():
+    """16 x 24: the frame of the door, and inside it rings of light narrowing to a white heart."""
+    pic = sprite(DOOR, DOOR_PALETTE)
+    for y in range(3, 24):
+        for x in range(3, 13):
+            if pic.px[y][x] in (DOOR_PALETTE[k] for k in "dDyYk"):
+                dx, dy = (x + 0.5 - 8) / 4.5, (y + 0.5 - 13.5) / 9
+                d = (dx * dx + dy * dy) ** 0.5
+                key = "w" if d < 0.25 else "p" if d < 0.5 else "m" if d < 0.8 else "v"
+                if (x * 3 + y * 5) % 11 == 0 and key in "mv":
+                    key = "c"  # a spark in the swirl
+                pic.px[y][x] = PORTAL_PALETTE[key]
+    return pic
+
+
 # The action button as the on-screen controls draw it: a round button with an arrow into a door.
 PROMPT = [
     "....oooooo....",
@@ -529,6 +552,43 @@ def starfield():
     return pic
 
 
+def pit_depth():
+    """The darkness that fills a pit, a column 4 x 32 pixels stretched over the pit's width:
+    clear at the top, where the ground's edge is, darkening in bands to black at the bottom, so
+    that a gap reads as a drop and not as more of the landscape."""
+    pic = Picture(4, 32)
+    bands = 16
+    for band in range(bands):
+        t = band / (bands - 1)                      # 0 at the top, 1 at the bottom
+        alpha = min(1.0, 1.6 * t ** 0.7)
+        colour = "07080f%02x" % int(round(alpha * 255))
+        for y in range(band * 2, band * 2 + 2):
+            for x in range(4):
+                pic.set(x, y, colour)
+    return pic
+
+
+def touch_action_badge():
+    """The on-screen action button as a touch player sees it (a dark disc, a light rim, a ring
+    with a dot), small enough to stand in a line of prompt text: 16 x 16 pixels."""
+    pic = Picture(16, 16)
+    for y in range(16):
+        for x in range(16):
+            d = math.hypot(x + 0.5 - 8, y + 0.5 - 8) / 8
+            if d > 1:
+                continue
+            if d > 0.82:
+                c = "e8e8f0"          # the rim
+            elif d > 0.74:
+                c = "1b1b2e"
+            elif 0.34 <= d <= 0.5 or d <= 0.16:
+                c = "ffffff"          # the ring and the dot of the button's sign
+            else:
+                c = "2c2c48"
+            pic.set(x, y, c)
+    return pic
+
+
 def main():
     for theme in THEMES:
         save(sky(theme), "parallax/%s_sky" % theme,
@@ -536,15 +596,19 @@ def main():
         save(hills(theme), "parallax/%s_hills" % theme,
              "%s planet, mid hills: 320 x 96 pixels, repeats sideways" % theme)
         save(near(theme), "parallax/%s_near" % theme,
-             "%s planet, near details: 320 x 64 pixels, repeats sideways" % theme)
+             "%s planet, near details: 320 x 128 pixels, repeats sideways" % theme)
     save(sprite(FLAG_DOWN, FLAG_PALETTE), "level/checkpoint_down",
          "checkpoint flag, unlit: 14 x 24 pixels")
     for i in range(3):
         save(sprite(lit_frame(i), FLAG_PALETTE), "level/checkpoint_%d" % i,
              "checkpoint flag, lit, frame %d of 3" % i)
     save(sprite(DOOR, DOOR_PALETTE), "level/door_exit", "exit door: 16 x 24 pixels")
+    save(portal(), "level/portal_last", "the last portal: 16 x 24 pixels")
     save(sprite(PROMPT, PROMPT_PALETTE), "level/prompt_action",
          "prompt icon, the action button: 14 x 14 pixels")
+    save(pit_depth(), "level/pit_depth", "the darkness of a pit: 4 x 32 pixels, stretched")
+    save(touch_action_badge(), "level/prompt_touch_action",
+         "the on-screen action button in a prompt, for touch: 16 x 16 pixels")
     for theme in PLANETS:
         save(planet(theme), "map/planet_%s" % theme, "%s planet on the map: 48 x 48 pixels" % theme)
     save(sprite(LOCK, LOCK_PALETTE), "map/lock", "a locked point of the map: 14 x 14 pixels")

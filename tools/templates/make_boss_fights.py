@@ -14,13 +14,17 @@ from template_kit import (ANIM, HURT_LAYER, PPU, SCENES, TEMPLATES, TOUCH_LAYER,
                           sprite_child)
 
 PROBE = 0.15  # units, the bosses' probe radius
+# A boss stands at least twice as tall as the character (24 pixels): its art, colliders, probes
+# and attachments are drawn at 16 pixels a unit and the whole boss scaled up by this.
+BOSS_SCALE = 2
 
 # "still": the scripts a placed copy in the gallery of the cast switches off (see held_still).
 
 BOSSES = [
     {"name": "BossSlime", "health": "Boss_life", "tag": "Boss", "art": "slimeking",
      "art_px": (32, 26), "body": (1.8, 1.4), "mass": 6, "hp": 6, "death": "BossDeath",
-     "extras": {"bossPrefab": "BossSlime", "minSize": 0.6},
+     # the king (at BOSS_SCALE) splits once, into halves that do not split again
+     "extras": {"bossPrefab": "BossSlime", "minSize": 0.6 * BOSS_SCALE},
      "clip": [0, 1, 0, 1, 0, 1, 2, 2], "fps": 5,
      "moves": lambda b: [patrol("Boss_potrol", b, 1.6, PROBE)], "still": ["Boss_potrol"]},
     {"name": "BossSpider", "health": "BossSoiderHealth", "tag": "BossSpider", "art": "spider",
@@ -37,12 +41,12 @@ BOSSES = [
                           "magnitude": 0.6}],
      "still": ["ScullBossPatrol", ("eye", "PointFiz")]},
     {"name": "LastBoss", "health": "LastBoosLife", "tag": "LastBoss", "art": "demon",
-     "art_px": (40, 34), "body": (2.0, 1.9), "mass": 0, "hp": 30, "death": "LastBossDeath",
+     "art_px": (40, 34), "body": (2.0, 1.9), "mass": 0, "hp": 20, "death": "LastBossDeath",
      "extras": {}, "clip": None, "fps": 0,
      "moves": lambda b: [{
          "class": "BossEnd", "idelMovementSpeed": 2.5, "idelMovementDirection": [-1, 0.6],
          "attackMovementSpeed": 6, "attackMovementDirection": [-1, 0.8],
-         "attackPlayerSpeed": 10, "goundCheckUp": b + "/up", "goundCheckDown": b + "/down",
+         "attackPlayerSpeed": 8, "goundCheckUp": b + "/up", "goundCheckDown": b + "/down",
          "goundCheckWall": b + "/wall", "groundCheckRadius": 0.2, "groundLayer": ["Ground"],
          "impactEfect": "BossImpact"},
          {"class": "LastIdle"}, {"class": "Lastatack"}, {"class": "AttackPlayer"}],
@@ -106,8 +110,10 @@ def boss(row):
     if art == "spider":
         for i, key in enumerate(("one", "two")):
             children.append(sprite_child(key, "bosses/spider_mark_%d" % i, 3, [0.6, 0.25]))
-        children.append({"name": "fan", "position": [-0.6, 0], "components": [
-            {"class": "fireboolets", "bulletsAmount": 6, "startAngels": -90, "endAngle": 90,
+        # Venom to the left and to the right over the character's head, every few seconds: it
+        # hurts a character jumping, so jump the spider just after it spits.
+        children.append({"name": "fan", "position": [-0.6, 0.45], "components": [
+            {"class": "fireboolets", "bulletsAmount": 1, "startAngels": -90, "endAngle": 90,
              "min": 2.5, "max": 4}]})
         children.append({"name": "pool", "components": [
             {"class": "boolet", "pooledBullet": "VenomBall"}]})
@@ -115,20 +121,20 @@ def boss(row):
         for key, sprite, y in (("one", "skull_crown", 0.95), ("two", "skull_horns", 0.65)):
             children.append(sprite_child(key, "bosses/" + sprite, 3, [0, y]))
         children.append({"name": "eye", "position": [-0.3, -0.1], "components": [
-            {"class": "PointFiz", "buletsBig": "SkullFlame", "spawnTime": 1.8}]})
+            {"class": "PointFiz", "buletsBig": "SkullFlame", "spawnTime": 3.0}]})
     if art == "demon":
         children += [{"name": "up", "position": [0, r(h / 2 + 0.1)]},
                      {"name": "down", "position": [0, r(-h / 2 - 0.1)]},
                      {"name": "wall", "position": [r(-(w / 2 + 0.1)), 0]}]
-    return {"name": name, "tag": row["tag"], "layer": 8, "components": components,
-            "children": children}
+    return {"name": name, "tag": row["tag"], "layer": 8, "scale": [BOSS_SCALE, BOSS_SCALE, 1],
+            "components": components, "children": children}
 
 
 # --- projectiles, effects, death poses ------------------------------------------------------
 
 def death_pose(name, sprite, burst):
     """Where a boss died: its last pose fading out over the boss_fade clip, with a burst."""
-    return {"name": name, "components": [
+    return {"name": name, "scale": [BOSS_SCALE, BOSS_SCALE, 1], "components": [
         {"class": "SpriteRenderer", "sprite": "bosses/" + sprite, "pixelsPerUnit": PPU,
          "sortingOrder": 2},
         {"class": "ClipAnimation", "clip": "boss_fade", "playAutomatically": True},
@@ -171,17 +177,26 @@ FADE = {"length": 1.2, "tracks": [{"property": "SpriteRenderer.opacity", "keys":
 # --- arena gates -----------------------------------------------------------------------------
 
 # name, wall class, half the arena's width (units), gate height (units), how high above the
-# floor the spawn point stands (units)
+# floor the spawn point stands (units), the fight's music (a planet's: the arena's gate is how
+# a boss level names it). A gate stands higher than the character's jump and air jump together
+# (5.9 units), so the fight cannot be left over it.
 GATES = [
-    ("BossGate", "bosswall", 6.5, 4, 2),
-    ("BossGateWide", "bosswal3", 10.5, 4, 4),
-    ("LastBossGate", "LastBossSpawn", 9, 8, 3.5),
+    ("BossGate", "bosswall", 6.5, 7, 2, "music_boss_desert"),
+    ("BossGateWide", "bosswal3", 10.5, 7, 4, "music_boss_forest"),
+    ("LastBossGate", "LastBossSpawn", 9, 8, 3.5, "music_boss_lava"),
+    # the spider's den, with room to throw and to jump it
+    ("BossGateDesert", "bosswall", 12.5, 7, 4, "music_boss_desert"),
+    # the last boss's hall in its level: wider, for room to get round the boss, and as tall as the
+    # hall, from its floor to its ceiling
+    ("LastBossGateWide", "LastBossSpawn", 12, 10, 3.5, "music_boss_lava"),
+    # the skull's: wider than its sweep, so each end of the arena has room it never flies over
+    ("BossGateIce", "bosswal3", 13.5, 7, 4, "music_boss_ice"),
 ]
 
 
-def gate(name, cls, half, height, spawn_height):
+def gate(name, cls, half, height, spawn_height, music):
     """The arena's wall: two gates either side of the spawn point, standing on the floor, and
-    the fight's music from its own sound source."""
+    the fight's music from its own sound source (over the level's, which waits for it)."""
     y = r(height / 2 - spawn_height)
     posts = [{"name": side, "tag": "Ground", "layer": 9, "position": [sign * half, y],
               "components": [{"class": "BoxCollider", "size": [1, height]},
@@ -189,8 +204,7 @@ def gate(name, cls, half, height, spawn_height):
                               "size": [1, height], "sortingOrder": 1}]}
              for side, sign in (("gateLeft", -1), ("gateRight", 1))]
     return {"name": name, "components": [
-        {"class": "SoundSource", "clip": "bossfight", "loop": True, "music": True,
-         "volume": 0.7},
+        {"class": "SoundSource", "clip": music, "loop": True, "music": True},
         {"class": cls}], "children": posts}
 
 

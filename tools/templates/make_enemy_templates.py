@@ -16,7 +16,7 @@ differ in their rows only.
 
 import os
 
-from make_boss_fights import BOSSES
+from make_boss_fights import BOSS_SCALE, BOSSES
 from make_shooter_templates import cast
 from template_kit import (ANIM, PPU, SCENES, TEMPLATES, TOUCH_LAYER, dump, held_still, hurt_zone,
                           looping, patrol, probes_ahead, r)
@@ -88,11 +88,38 @@ ENEMIES = [
     ("enemynine", "boar", "EnemyPatrol", 2.6, 3, [1, 1, 1]),
 ]
 
+# The spawners of the two desert families, one template a spawner class. Each holds its own
+# member of the family: after a death the level manager removes one copy of each name and has
+# every spawner it found make one again, so two spawners of one name would pile copies up. A
+# spawner's point is its own place on the map.
+SPAWNERS = [
+    ("SpawnScorpion", "ScorpionFist", "scorpion"),
+    ("SpawnScorpion2", "scorpiontwo", "scorpiontwo"),
+    ("SpawnScorpion3", "scorpionthree", "scorpionthree"),
+    ("SpawnScorpion4", "scorpionfour", "scorpionfour"),
+    ("SpawnScorpion5", "scorpionfive", "scorpionfive"),
+    ("SpawnScorpion6", "scorpionsix", "scorpionsix"),
+    ("SpawnScorpion7", "scorpionseven", "scorpionseven"),
+    ("SpawnMinotaur", "MinotavrFirst", "minotaurus"),
+    ("SpawnMinotaur2", "MinotavrsTwo", "minotaurus2"),
+    ("SpawnMinotaur3", "Minotvrsthree", "minotaurus3"),
+    ("SpawnMinotaur4", "Minotavrsfour", "minotaurus4"),
+    ("SpawnMinotaur5", "Minotavrsfive", "minotaurus5"),
+    ("SpawnMinotaur6", "Minotavrssix", "minotaurus6"),
+    ("SpawnMinotaur7", "Minotavrsseven", "minotaurus7"),
+]
+
 PROBE_RADIUS = 0.1  # units
 HOP_FPS, WALK_FPS = 1, 6
 # The crawler goes round a square around the block it sits on, which spans 2 x 2 units with
 # its centre at the spawn point; each corner turns it a quarter.
 CRAWL_BLOCK = 1.0  # half the block's side, units
+
+# The lava frogs' two spawners, made as the desert's are: one member of the family each.
+LAVA_SPAWNERS = [
+    ("SpawnLavaFrog", "LavaFrog", "lavalfog"),
+    ("SpawnLavaFrog2", "Lavafogone", "lavalfog2"),
+]
 
 
 def controller(creature, kind):
@@ -179,6 +206,10 @@ def crawler(name, creature, speed, hp, tint):
     return {"name": name, "children": [crawl, {"name": "path", "children": path}]}
 
 
+def spawner(name, cls, enemy):
+    return {"name": name, "components": [{"class": cls, "enemy": enemy, "spawnPoins": [name]}]}
+
+
 # --- the gallery ------------------------------------------------------------------------------
 
 GALLERY_ROWS = [
@@ -195,7 +226,7 @@ GALLERY_ROWS = [
     ["BossSlime", "BossSpider", "BossScull", "LastBoss"],
 ]
 GALLERY_WIDTH = 30.0  # units of floor for each row
-GALLERY_GAP = [2.8, 2.8, 2.4, 2.2, 2.6, 0]  # units from one row's floor to the next, top first
+GALLERY_GAP = [2.8, 2.8, 2.4, 2.2, 4.6, 0]  # units from one row's floor to the next, top first
 
 
 def art_of(name):
@@ -207,7 +238,8 @@ def art_of(name):
             return w, h, held_still(script, at="crawler" if script == "EnemyScool" else None)
     for row in BOSSES:
         if row["name"] == name:
-            return row["art_px"][0] / PPU, row["art_px"][1] / PPU, held_still(*row["still"])
+            w, h = row["art_px"]
+            return w / PPU * BOSS_SCALE, h / PPU * BOSS_SCALE, held_still(*row["still"])
     flyers, shooters = cast()
     for entry in flyers + shooters:
         if entry[0] == name:
@@ -222,7 +254,7 @@ def gallery():
          "components": [{"class": "Camera", "size": 8.8, "background": [0.45, 0.7, 0.95]}]},
         {"name": "sounds", "components": [{"class": "SoundSource"}, {"class": "SoundManagers"}]},
     ]
-    floor_y = 7.2
+    floor_y = 7.6
     for i, row in enumerate(GALLERY_ROWS):
         objects.append({"name": "floor%d" % i, "tag": "Ground", "layer": 9,
                         "position": [0, r(floor_y - 0.25)], "components": [
@@ -248,7 +280,11 @@ def main():
         dump(os.path.join(ANIM, "enemy_%s.json" % creature), controller(creature, kind))
     for row in ENEMIES:
         dump(os.path.join(TEMPLATES, row[0] + ".json"), enemy(*row))
+    for row in SPAWNERS:
+        dump(os.path.join(TEMPLATES, row[0] + ".json"), spawner(*row))
     dump(os.path.join(SCENES, "enemy_gallery.json"), gallery())
+    for row in LAVA_SPAWNERS:
+        dump(os.path.join(TEMPLATES, row[0] + ".json"), spawner(*row))
 
 
 if __name__ == "__main__":

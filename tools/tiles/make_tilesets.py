@@ -68,18 +68,21 @@ PLANETS = {
         "E": "9ccce8", "e": "78aad4", "d": "5682b4",
         "s": "d0ecfa", "S": "8ab4d8", "r": "46689a",
         "b": "4e6482", "B": "3e526e", "k": "2f405a",
-        "t": "7a8ea8", "u": "5a6e88", "l": "5a7a9a", "m": "486482",
+        "t": "78a6d0", "u": "5680b0", "l": "5a7a9a", "m": "486482",
         "f": "3a5a7e", "F": "2c4868", "x": "1e3250",
-        "p": "c8f4ff", "q": "8ee0f4", "y": "ffffff",
+        "p": "c8f4ff", "q": "a8e4f8", "y": "ffffff",
     },
     "lava": {
-        "o": "120a0c", "G": "ffb050", "g": "e07030", "h": "b04420",
+        # The ground's top is a crust of ash, so that only the lava glows: what is hot hurts.
+        "o": "120a0c", "G": "b8a49a", "g": "8c7a74", "h": "64545a",
         "E": "6a5a5e", "e": "524448", "d": "3c3034",
         "s": "8a7a7e", "S": "5a4c50", "r": "ff6a2a",
         "b": "3a2c30", "B": "2e2226", "k": "221a1e",
         "t": "4a3a3e", "u": "34282c", "l": "5a2a22", "m": "44201c",
         "f": "2a1c1e", "F": "1e1416", "x": "140c0e",
         "p": "ffd040", "q": "ff7a30", "y": "fff0a0",
+        # lava: white-hot, bright, glowing, cooling crust
+        "W": "fff4c0", "L": "ffc040", "M": "f07020", "N": "a83418",
     },
 }
 
@@ -435,18 +438,201 @@ def mushrooms(r):
 
 
 def rock(r):
+    """A stone lying in the grass: wide and low with flat facets, a crack and a pebble beside
+    it, lit along its top edge. No round dome and no bright spot, which read as a creature."""
     t = Tile()
+    # Half widths row by row from the top (row 9) down to the ground: a flat-topped, lopsided lump.
+    rows = {9: (5, 9), 10: (4, 10), 11: (3, 11), 12: (2, 12), 13: (2, 12), 14: (1, 12),
+            15: (1, 13)}
+    for y, (x0, x1) in rows.items():
+        for x in range(x0, x1 + 1):
+            t.set(x, y, "S")
+    for y, (x0, x1) in rows.items():
+        for x in range(x0, x1 + 1):
+            if t.get(x, y - 1) is None or x == x0:
+                t.set(x, y, "s")                    # the lit top and left facets
+    for x, y in ((8, 10), (8, 11), (9, 12), (9, 13)):
+        t.set(x, y, "o")                            # a crack down the face
+    for x in range(10, 13):
+        t.set(x, 14, "o")                           # the shaded underside
+    t.set(13, 15, "o")
+    t.set(14, 15, "s")                              # a pebble
+    t.set(15, 15, "S")
+    return t
+
+
+# --- the desert's own ---
+# The desert keeps the sheet's layout but grows no trees: the trunk is a cactus (its foot in a
+# drift of sand, its top a rounded crown that flowers), and bleached bones lie where the forest
+# has mushrooms.
+
+def cactus(r, part="column"):
+    t = Tile()
+    top = 5 if part == "crown" else 0
+    for y in range(top, T):
+        for x in range(5, 11):
+            t.set(x, y, "t")
+        t.set(5, y, "u")
+        t.set(10, y, "u")
+        t.set(7, y, "u" if y % 2 else "t")
+        t.set(4, y, "k")
+        t.set(11, y, "k")
+    for y in range(top + 1, T, 3):   # spines, light against the outline
+        t.set(3 if y % 2 else 12, y, "y")
+    if part == "crown":
+        for y, (x0, x1) in enumerate(((7, 8), (6, 9), (5, 10), (5, 10), (5, 10)), start=1):
+            for x in range(x0, x1 + 1):
+                t.set(x, y, "t")
+            t.set(x0 - 1, y, "k")
+            t.set(x1 + 1, y, "k")
+        for x in (7, 8):
+            t.set(x, 0, "k")
+        t.set(7, 1, "p")
+        t.set(8, 1, "q")
+        t.set(6, 2, "p")
+        t.set(9, 2, "p")
+    if part == "foot":
+        for y in range(11, T):
+            spread = y - 10
+            for x in range(5 - spread - 1, 11 + spread + 1):
+                if t.get(x, y) in (None, "k"):
+                    t.set(x, y, "g" if y < T - 2 else "h")
+    return t
+
+
+def bones(r):
+    t = Tile()
+    # A horned skull, half sunk, and a bone beside it.
+    skull = ["..y....y..", ".yy....yy.", "yy.yyyy.yy", "..yyyyyy..", "..yoyyoy..",
+             "..yyyyyy..", "...yyyy...", "...y.y.y.."]
+    for dy, row in enumerate(skull):
+        for dx, k in enumerate(row):
+            if k != ".":
+                t.set(1 + dx, 8 + dy, "S" if k == "o" else k)
+    for x in range(11, 16):
+        t.set(x, 14, "y")
+    for x in (11, 15):
+        t.set(x, 13, "y")
+        t.set(x, 15, "y")
     for y in range(8, T):
-        for x in range(2, 14):
-            dx, dy = (x + 0.5 - 8) / 6.5, (y + 0.5 - 16) / 7.5
-            if dx * dx + dy * dy <= 1:
-                t.set(x, y, "S")
+        for x in range(T):
+            if t.get(x, y) == "y" and t.get(x, y + 1) is None and y + 1 < T:
+                t.set(x, y + 1, "S")
+    return t
+
+
+# --- the lava planet's own ---
+# Lava keeps the sheet's layout: its canopy and hanging leaves are the surface and the depth of
+# a lava pool (tools/maps/lava.py fills its pits with them), its trees are basalt columns that
+# end in a spire, its bushes boulders split by a glowing seam, and ash crusts the ground's top
+# with embers in it.
+
+def lava_pool(r, surface=False):
+    """Molten rock, bright where it churns; the surface a wavy rim, white-hot in places."""
+    t = Tile()
+    top = 0
+    for x in range(T):
+        crest = 3 + (1 if (x // 3) % 2 else 0) if surface else 0
+        for y in range(crest, T):
+            t.set(x, y, "M")
+        if surface:
+            t.set(x, crest, "L")
+            t.set(x, crest + 1, "L" if r.random() < 0.6 else "M")
+            if r.random() < 0.25:
+                t.set(x, crest, "W")
+        top = max(top, crest)
+    for _ in range(5):  # swirls of brighter and cooler rock
+        x, y = r.randrange(T), r.randrange(top + 2 if surface else 0, T)
+        k = r.choice(("L", "L", "N"))
+        for dx in range(r.randrange(2, 5)):
+            t.set(x + dx, y, k)
+    if surface:  # a bubble about to burst
+        x = r.randrange(3, T - 4)
+        for dx, dy in ((0, 0), (1, 0), (-1, 1), (2, 1)):
+            t.set(x + dx, 2 + dy, "W" if dy == 0 else "L")
+    return t
+
+
+def basalt(r, part="column"):
+    """A column of basalt: dark facets, a seam of glow, a foot that spreads, a pointed top."""
+    t = Tile()
+    top = 6 if part == "tip" else 0
+    for y in range(top, T):
+        half = 3 if part != "tip" else max(1, (y - top) // 2)
+        for x in range(8 - half, 8 + half):
+            t.set(x, y, "t")
+        t.set(8 - half - 1, y, "o")
+        t.set(8 + half, y, "o")
+        t.set(8, y, "u")  # the edge between two facets
+    if part == "tip":
+        t.set(7, top - 1, "o")
+        t.set(8, top - 1, "o")
+    for y in range(top + 2, T, 4):  # cracks across the column, one glowing
+        t.set(6, y, "u")
+        t.set(9, y + 1, "u")
+    if part == "column":
+        x = 6
+        for y in range(3, 12):
+            t.set(x, y, "r")
+            if y % 3 == 0:
+                x += 1
+    if part == "foot":
+        for y in range(10, T):
+            spread = y - 9
+            for x in range(4 - spread, 12 + spread):
+                if t.get(x, y) in (None, "o"):
+                    t.set(x, y, "u")
+            t.set(4 - spread - 1, y, "o")
+            t.set(12 + spread, y, "o")
+    return t
+
+
+def boulder(r, right=False):
+    """Half of a boulder two tiles wide, split by a glowing seam."""
+    t = Tile()
     for y in range(T):
         for x in range(T):
-            if t.get(x, y) == "S" and t.get(x, y - 1) is None:
+            dx, dy = x + 0.5 - 16, y + 0.5 - 15
+            if dx * dx / 196 + dy * dy / 110 <= 1:
+                t.set(x, y, "t")
+    for y in range(T):
+        for x in range(T):
+            if t.get(x, y) == "t" and (t.get(x, y - 1) is None or t.get(x - 1, y) is None):
+                t.set(x, y, "o")
+            elif t.get(x, y) == "t" and t.get(x, y - 2) is None:
                 t.set(x, y, "s")
-    t.set(6, 11, "y")
+    x = 13
+    for y in range(7, T):
+        if t.get(x, y) == "t":
+            t.set(x, y, "r")
+        if y % 2:
+            x -= 1
+    for _ in range(6):
+        x, y = r.randrange(4, T), r.randrange(9, T)
+        if t.get(x, y) == "t":
+            t.set(x, y, "u")
+    return t.mirrored() if right else t
+
+
+def ash_top(t, r):
+    """Embers caught in the ash of a ground tile's top."""
+    for x in range(1, T - 1):
+        if t.get(x, 2) in ("g", "G") and r.random() < 0.12:
+            t.set(x, 2, "q")
+            if r.random() < 0.5:
+                t.set(x, 3, "r")
     return t
+
+
+LAVA_TILES = {
+    (3, 2): lambda r: lava_pool(r, surface=True),
+    (4, 3): lambda r: lava_pool(r),
+    (3, 3): lambda r: basalt(r),
+    (3, 4): lambda r: basalt(r, "foot"),
+    (3, 5): lambda r: basalt(r, "tip"),
+    (3, 6): lambda r: boulder(r),
+    (3, 7): lambda r: boulder(r, right=True),
+}
 
 
 def draw(planet):
@@ -480,16 +666,110 @@ def draw(planet):
             t = [lambda: inner_corner(r), lambda: inner_corner(r, right=True),
                  lambda: earth(r, roots=True), lambda: ledge(r, True, True), lambda: block(r),
                  lambda: wall(r, top=True), lambda: wall(r), lambda: pillar(r)][col]()
+        elif row == 3 and planet == "desert" and col in (3, 4, 5):
+            t = cactus(r, {3: "column", 4: "foot", 5: "crown"}[col])
         elif row == 3:
             t = [lambda: background(r), lambda: background(r), lambda: leaves(r, "canopy"),
                  lambda: trunk(r), lambda: trunk(r, foot=True), lambda: leaves(r),
                  lambda: leaves(r, "bush_left"), lambda: leaves(r, "bush_right")][col]()
+        elif row == 4 and planet == "desert" and col == 6:
+            t = bones(r)
         elif row == 4:
             t = [lambda: tall_grass(r), lambda: tall_grass(r), lambda: flowers(r),
                  lambda: hanging(r), lambda: hanging(r, vine=True), lambda: fern(r),
                  lambda: mushrooms(r), lambda: rock(r)][col]()
+        if planet == "lava":
+            if (row, col) in LAVA_TILES:
+                t = LAVA_TILES[(row, col)](r)
+            elif row == 0 or (row, col) in ((2, 3), (2, 5)):
+                t = ash_top(t, r)
         tiles.append(t)
+    if planet == "ice":
+        ice_tiles(tiles)
     return tiles
+
+
+# --- the ice planet's own ---
+# The ice keeps the sheet's layout but grows no trees: the trunk is a column of ice crystal (its
+# foot set in snow among small shards, its top a point), and the bushes are rocks capped with
+# snow. Behind the play, so dimmer than the ground: the faces are greyed blues, a glint here
+# and there.
+
+def crystal(r, part="column"):
+    t = Tile()
+    # The prism, x 4..11: a lit face on the left, a shaded one on the right, a bright ridge
+    # between them, dark edges; the tip narrows to a point, the foot stands among shards in snow.
+    top = 3 if part == "tip" else 0
+    for y in range(top, T):
+        half = 4
+        if part == "tip" and y < top + 8:
+            half = 1 + (y - top) // 2
+        x0, x1 = 8 - half, 7 + half
+        for x in range(x0, x1 + 1):
+            t.set(x, y, "t" if x < 8 else "u")
+        t.set(7, y, "q")
+        t.set(x0 - 1, y, "k")
+        t.set(x1 + 1, y, "k")
+    if part == "tip":
+        t.set(7, top - 1, "k")
+        t.set(8, top - 1, "k")
+        t.set(7, top, "p")
+    for y in range(top + 2, T, 5):     # glints on the lit face
+        t.set(5 + r.randrange(2), y, "p")
+    if part == "foot":
+        for cx, h in ((2, 6), (13, 5)):
+            for k in range(h):
+                y = T - 1 - k
+                w = 1 if k < h - 2 else 0
+                for x in range(cx - w, cx + w + 1):
+                    t.set(x, y, "t" if x <= cx else "u")
+                t.set(cx - w - 1, y, "k")
+                t.set(cx + w + 1, y, "k")
+            t.set(cx, T - h - 1, "k")
+        for y in range(T - 3, T):
+            spread = y - (T - 4)
+            for x in range(3 - spread, 13 + spread):
+                if y == T - 1 or t.get(x, y) in (None, "k", "u"):
+                    t.set(x, y, "h" if y == T - 1 else "g")
+    return t
+
+
+def snowy_rock(r, side):
+    t = leaves(r, side)
+    for x in range(T):
+        cap = 2 + r.choice((0, 1, 1))
+        n = 0
+        for y in range(T):
+            if t.get(x, y) is not None:
+                t.set(x, y, "g" if n < cap - 1 else "h" if n < cap else t.get(x, y))
+                n += 1
+    return t
+
+
+def chain(r):
+    """Links of iron hanging down the middle of the cell: what an axe hangs from."""
+    t = Tile()
+    for y in range(0, T, 4):
+        for x, k in ((6, "x"), (7, "s"), (8, "s"), (9, "x")):
+            t.set(x, y + 1, k)
+            t.set(x, y + 2, k)
+        t.set(7, y, "S")
+        t.set(8, y, "x")
+        t.set(7, y + 3, "S")
+        t.set(8, y + 3, "x")
+    return t
+
+
+def ice_tiles(tiles):
+    """Puts the ice planet's own tiles in the sheet's places of trunk, foot, leaves, bushes and
+    vine (a chain)."""
+    r = rng("ice", 500)
+    tiles[3 * COLUMNS + 3] = crystal(r)
+    tiles[3 * COLUMNS + 4] = crystal(r, "foot")
+    tiles[3 * COLUMNS + 5] = crystal(r, "tip")
+    tiles[3 * COLUMNS + 6] = snowy_rock(r, "bush_left")
+    tiles[3 * COLUMNS + 7] = snowy_rock(r, "bush_right")
+    tiles[4 * COLUMNS + 4] = chain(r)
 
 
 def keyed_text(planet, comments, rows, transparent):

@@ -27,6 +27,8 @@ TEST(CommandLine, HeadlessRun) {
                                        "--set=Key=With=-7",
                                        "--dump",
                                        "out.json",
+                                       "--audio-out",
+                                       "mix.wav",
                                        "--screenshot",
                                        "a.png",
                                        "--at",
@@ -46,6 +48,7 @@ TEST(CommandLine, HeadlessRun) {
   using Set = std::pair<std::string, int32_t>;
   EXPECT_EQ(o.store_sets, (std::vector<Set>{{"PlayerCurrentLives", 3}, {"Key=With", -7}}));
   EXPECT_EQ(o.dump, "out.json");
+  EXPECT_EQ(o.audio_out, "mix.wav");
   EXPECT_EQ(o.screenshot_frame, 120);
   EXPECT_TRUE(o.reset_store);
 }
@@ -111,6 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArgs{{"--headless", "--scene", "a", "--record", "r"}, "--record"},
                       BadArgs{{"--frames", "10"}, "--frames works only with --headless"},
                       BadArgs{{"--dump", "d.json"}, "--dump works only with --headless"},
+                      BadArgs{{"--audio-out", "a.wav"}, "--audio-out works only with --headless"},
                       BadArgs{{"--headless=yes", "--scene", "a"}, "--headless takes no value"},
                       BadArgs{{"--geometry", "800"}, "--geometry"},
                       BadArgs{{"--renderer", ""}, "--renderer needs a driver name"}));

@@ -1,11 +1,16 @@
 // The display settings file: the render driver a window draws with, and errors that name the
 // file and the key.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/app/display_settings.h"
 #include "engine/base/error.h"
+#include "engine/base/log.h"
+#include "engine/input/gamepad_source.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -36,6 +41,31 @@ TEST(DisplaySettings, BadEntriesAreErrorsNamingTheFileAndTheKey) {
       EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
     }
   }
+}
+
+// Files a window reads as it opens: a named pipe in their place is refused at once, not waited
+// on (the display settings stop the start, the controller mappings are skipped with a line).
+TEST(DisplaySettings, ANamedPipeIsRefusedNotWaitedOn) {
+  test::TempDir dir;
+  ASSERT_EQ(::mkfifo((dir / "display.json").c_str(), 0644), 0);
+  try {
+    engine::load_display_settings(dir / "display.json");
+    ADD_FAILURE() << "no error";
+  } catch (const engine::DataError& e) {
+    EXPECT_EQ(std::string(e.what()), (dir / "display.json").string() +
+                                         ": cannot read the display settings: a named pipe, not "
+                                         "a regular file");
+  }
+
+  ASSERT_EQ(::mkfifo((dir / "gamecontrollerdb.txt").c_str(), 0644), 0);
+  engine::clear_log_lines();
+  const bool echo = engine::set_log_to_stderr(false);
+  engine::GamepadSource().add_mappings(dir / "gamecontrollerdb.txt");
+  engine::set_log_to_stderr(echo);
+  ASSERT_EQ(engine::log_lines().size(), 1u);
+  EXPECT_EQ(engine::log_lines()[0], (dir / "gamecontrollerdb.txt").string() +
+                                        ": cannot read the gamepad mappings: a named pipe, not a "
+                                        "regular file");
 }
 
 }  // namespace

@@ -69,4 +69,28 @@ TEST(HeadlessBinary, ErrorsExitNonZeroWithAMessage) {
   EXPECT_EQ(run_binary("--version", dir / "e"), 0);
 }
 
+// A window session on SDL's dummy video driver, ended after a second as Ctrl+C ends it (its
+// progress in the test's folder, never the player's): the recording is kept, or, when it
+// cannot be written (a full disk), the session fails saying so.
+TEST(WindowBinary, ARecordingThatCannotBeWrittenFailsTheSession) {
+  test::TempDir dir;
+  auto session = [&](const std::string& record) {
+    const std::string cmd =
+        "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout --preserve-status "
+        "-s INT 1 " +
+        quote(ORBIT_BINARY) + " --datadir " + quote(ORBIT_TEST_DATA_DIR "/determinism") +
+        " --scene fixture_determinism --userdir " + quote(dir.path().string()) + " --record " +
+        quote(record) + " >/dev/null 2>" + quote((dir / "err").string());
+    const int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  EXPECT_EQ(session((dir / "kept.timeline").string()), 0) << test::TempDir::read(dir / "err");
+  EXPECT_TRUE(std::filesystem::exists(dir / "kept.timeline"));
+  EXPECT_EQ(session("/dev/full"), 1);
+  EXPECT_THAT(
+      test::TempDir::read(dir / "err"),
+      ::testing::HasSubstr(
+          "orbit-hop: /dev/full: cannot write the recorded input: No space left on device\n"));
+}
+
 }  // namespace

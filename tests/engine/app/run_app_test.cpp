@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/store/store.h"
+#include "engine/store/store_file_format.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -98,7 +99,7 @@ TEST_F(RunApp, StoreFileKeepsValuesAndResetStartsAfresh) {
 struct Failure {
   std::vector<std::string> args;
   int code;
-  const char* message;
+  std::string message;  // "@name": a file in the test's folder, as in the arguments
 };
 
 class RunAppFailure : public RunApp, public ::testing::WithParamInterface<Failure> {};
@@ -108,6 +109,8 @@ TEST_P(RunAppFailure, ExitsWithOneClearLine) {
   dir.write("bad.timeline", "1 Jump down\n2 Jump sideways\n");
   dir.write("damaged.store", std::string(64, '\0'));
   dir.write("damaged.store.bak", "garbage\n");
+  // Only its backup is left: the store logs that it loaded the backup.
+  dir.write("lost.store.bak", engine::encode_store_file({{"Lives", 2}}));
   ::mkfifo((dir / "fifo.store").c_str(), 0644);
   dir.write("keys/scenes/scene_list.json", R"({"scenes": ["present"]})");
   dir.write("keys/scenes/present.json", R"({"objects": []})");
@@ -115,9 +118,12 @@ TEST_P(RunAppFailure, ExitsWithOneClearLine) {
   std::vector<std::string> args = c.args;
   for (std::string& a : args)
     if (a.rfind("@", 0) == 0) a = (dir / a.substr(1)).string();
+  std::string message = c.message;
+  for (size_t at = message.find('@'); at != std::string::npos; at = message.find('@', at + 1))
+    message.replace(at, 1, dir.path().string() + "/");
   EXPECT_EQ(run(args), c.code);
   EXPECT_THAT(err, StartsWith("orbit-hop: "));
-  EXPECT_THAT(err, HasSubstr(c.message));
+  EXPECT_THAT(err, HasSubstr(message));
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
 }
 
@@ -148,12 +154,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "@no/shot.png", "--at", "5"},
                 1,
                 "cannot write the screenshot: there is no folder"},
-        Failure{{"--scene", "present", "--record", "@no/play.timeline"},
+        Failure{{"--scene", "present", "--userdir", "@user", "--record", "@no/play.timeline"},
                 1,
                 "cannot write the recorded input: there is no folder"},
         Failure{{"--headless", "--scene", "present", "--input", "@"},
                 1,
-                "is a folder, not an input timeline"},
+                "cannot read the input timeline: a folder, not a regular file"},
         Failure{{"--headless", "--scene", "present", "--store", "@fifo.store"},
                 1,
                 "fifo.store is not a regular file"},
@@ -163,7 +169,26 @@ INSTANTIATE_TEST_SUITE_P(
                 "cannot write Lives into the progress store: "},
         Failure{{"--headless", "--scene", "present", "--log", "@no/such/folder/log"},
                 1,
-                "cannot open the log file"},
+                "cannot open the log file: No such file or directory"},
+        // A log that stops taking lines, a timeline that cannot be read to its end, a store
+        // whose folder is a file: each fails the run with one line that says so.
+        Failure{
+            {"--headless", "--scene", "present", "--store", "@lost.store", "--log", "/dev/full"},
+            1,
+            "/dev/full: cannot write the log: No space left on device"},
+        Failure{{"--headless", "--scene", "present", "--input", "/proc/self/mem"},
+                1,
+                "/proc/self/mem: cannot read the input timeline: Input/output error"},
+        Failure{{"--headless", "--scene", "present", "--store", "@bad.timeline/p.store"},
+                1,
+                "bad.timeline is a file, not a folder"},
+        Failure{{"--headless", "--scene", "present", "--userdir", "@bad.timeline/deeper"},
+                1,
+                "cannot open the progress store " + std::string("@bad.timeline/deeper") +
+                    "/progress.store: @bad.timeline is a file, not a folder"},
+        Failure{{"--headless", "--scene", "present", "--frames", "3", "--dump", "/dev/full"},
+                1,
+                "/dev/full: cannot write the dump: No space left on device"},
         Failure{{"--datadir", "@keys", "--headless", "--scene", "present"},
                 1,
                 "input.json: keyboard.Jump[0]: unknown key name \"Spcae\""},

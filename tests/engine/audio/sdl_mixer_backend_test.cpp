@@ -2,6 +2,8 @@
 // its work, so channel bookkeeping faults show up here.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cstdlib>
 
 #include "audio_fixture.h"
@@ -36,6 +38,35 @@ TEST(SdlMixerBackend, DrivesTheMixerThroughAVoicesLife) {
     backend->stop(1);
     backend->stop(99);                             // never started
     backend->start(70, *hit, 1.0f, false, false);  // a restart of a playing voice
+  }
+  ::unsetenv("SDL_AUDIODRIVER");
+  for (const std::string& line : engine::log_lines()) ADD_FAILURE() << line;
+}
+
+TEST(SdlMixerBackend, StreamsMusicThroughItsHookWhileTheDeviceRuns) {
+  // The music is mixed on SDL's audio thread while this one changes it: the sanitizers watch.
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  engine::clear_log_lines();
+  engine::ClipLibrary clips(ORBIT_ASSETS_DIR "/sounds");
+  const engine::ClipInfo* song = clips.get("music_map");
+  const engine::ClipInfo* hit = clips.get("hIT");
+  ASSERT_NE(song, nullptr);
+  ASSERT_NE(hit, nullptr);
+  {
+    auto backend = engine::make_sdl_mixer_backend(true, true);
+    backend->start(1, *song, 0.0f, true, true);
+    backend->start(2, *song, 1.0f, true, true);  // two pieces cross-fading
+    backend->start(3, *hit, 1.0f, false, false);
+    for (int frame = 0; frame < 20; ++frame) {
+      backend->set_gain(1, 1.0f - frame / 20.0f);
+      backend->set_gain(2, frame / 20.0f);
+      if (frame == 10) backend->set_paused(2, true);
+      if (frame == 12) backend->set_suspended(true);
+      if (frame == 14) backend->set_suspended(false);
+      if (frame == 15) backend->set_paused(2, false);
+      SDL_Delay(5);
+    }
+    backend->stop(1);
   }
   ::unsetenv("SDL_AUDIODRIVER");
   for (const std::string& line : engine::log_lines()) ADD_FAILURE() << line;

@@ -132,7 +132,7 @@ TEST(SoundSource, ClipsAndVolumesTheSceneNamesAreCheckedAtLoad) {
   };
   const std::string sounds = (w.dir().path() / "sounds").string();
   const Case cases[] = {
-      {R"("clip": "Nope")", "SoundSource.clip: no sound clip \"Nope\" (sounds/Nope.wav)"},
+      {R"("clip": "Nope")", "SoundSource.clip: no sound clip \"Nope\" (sounds/Nope.wav or .ogg)"},
       {R"("clip": "noise")", "SoundSource.clip: " + sounds + "/noise.wav: not a WAV file"},
       {R"("clip": "../sounds/hit")", "SoundSource.clip: bad sound clip name \"../sounds/hit\""},
       {R"("clip": "hit", "volume": 1.5)", "SoundSource.volume: expected 0 to 1"},
@@ -187,6 +187,10 @@ TEST_F(SoundSourceTest, TheObjectsLifeBoundsItsSounds) {
   EXPECT_EQ(a.audio().voices().size(), 2u);
   a.world().remove(&o);
   a.step();
+  // The one-shot ends with its object; the music, heard by now, fades out on its own.
+  ASSERT_EQ(a.audio().voices().size(), 1u);
+  EXPECT_EQ(a.audio().voices()[0].source, engine::Handle{});
+  a.step(60);
   EXPECT_TRUE(a.audio().voices().empty());
   EXPECT_EQ(a.audio().plays().size(), 3u);
 }

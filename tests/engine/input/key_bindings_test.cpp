@@ -61,6 +61,7 @@ TEST(KeyBindings, BadEntriesAreErrorsNamingTheFileAndTheEntry) {
       {R"({"touchControls": {"scale": 9}})", "touchControls.scale: expected a number from"},
       {R"({"touchControls": {"visible": "yes"}})", "touchControls.visible: expected true or false"},
       {R"({"touchControls": {"size": 1}})", "touchControls.size: unknown key"},
+      {R"({"touchControls": {"choiceKey": 0}})", "touchControls.choiceKey: expected a progress"},
       {R"({"pauseInBackground": 1})", "pauseInBackground: expected true or false"},
   };
   for (const Case& c : cases) {

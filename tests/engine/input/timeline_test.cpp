@@ -129,6 +129,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"-3 Jump down\n", 1, "bad frame"},
                       BadLine{"1.5 Jump down\n", 1, "bad frame"},
                       BadLine{"99999999999 Jump down\n", 1, "bad frame"},
+                      // Past the longest run; a same-frame pair there once overflowed.
+                      BadLine{"100000001 Jump down\n", 1, "from 1 to 100000000"},
+                      BadLine{"2147483647 Jump down\n2147483647 Jump up\n", 1, "bad frame"},
                       BadLine{"1 Jump down\n\n5 Jump up\n3 Jump down\n", 4,
                               "frames never go backwards"},
                       BadLine{"1 Jmup down\n", 1, "unknown input name \"Jmup\""},

@@ -30,6 +30,7 @@ class TouchControlsTest : public testing::Test {
   TouchControlsTest() {
     controls.set_settings({});  // dead zone 0.15
     controls.set_screen(kW, kH);
+    controls.set_touch_in_use(true);  // a finger is what the player uses
   }
   Vec2 stick_px(float dx, float dy) {  // dx, dy in stick radii, y up
     TouchControls::Circle c = controls.stick_base();
@@ -122,19 +123,38 @@ TEST_F(TouchControlsTest, LayoutScalesWithTheScreenAndTheSettingAndStaysInTheCor
   EXPECT_NEAR(controls.button(TouchButton::Jump).radius, 0.75f * 72, 1e-3);
 }
 
-TEST_F(TouchControlsTest, HiddenControlsReadNothing) {
-  Vec2 jump = centre(TouchButton::Jump);
-  controls.set_hidden_by_gamepad(true);
-  controls.update({at(1, jump), at(2, stick_px(1, 0))});
-  EXPECT_FALSE(controls.visible());
-  EXPECT_FALSE(controls.held(TouchButton::Jump));
-  EXPECT_EQ(controls.stick().x, 0);
-  controls.set_hidden_by_gamepad(false);
-  engine::TouchSettings off;
-  off.visible = false;
-  controls.set_settings(off);
-  controls.update({at(1, jump)});
-  EXPECT_FALSE(controls.held(TouchButton::Jump));
+// When the controls show, by the player's choice and the device in use: hidden ones are not
+// read either, so a finger where a hidden button would be presses nothing.
+TEST_F(TouchControlsTest, ShowAsChosenAndReadOnlyWhenShown) {
+  using engine::TouchShow;
+  struct Case {
+    const char* name;
+    TouchShow show;
+    bool touch_in_use, settings_visible, panel_up;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"auto, a finger last", TouchShow::Auto, true, true, false, true},
+      {"auto, a key or a pad last", TouchShow::Auto, false, true, false, false},
+      {"always, a key last", TouchShow::Always, false, true, false, true},
+      {"never, a finger last", TouchShow::Never, true, true, false, false},
+      {"always, but off in the input settings", TouchShow::Always, true, false, false, false},
+      {"always, under a pause panel", TouchShow::Always, true, true, true, false},
+  };
+  const Vec2 jump = centre(TouchButton::Jump);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::TouchSettings s;
+    s.visible = c.settings_visible;
+    controls.set_settings(s);
+    controls.set_show(c.show);
+    controls.set_touch_in_use(c.touch_in_use);
+    controls.set_hidden_by_panel(c.panel_up);
+    controls.update({at(1, jump), at(2, stick_px(1, 0))});
+    EXPECT_EQ(controls.visible(), c.shown);
+    EXPECT_EQ(controls.held(TouchButton::Jump), c.shown);
+    EXPECT_EQ(controls.stick().x != 0, c.shown);
+  }
 }
 
 TEST_F(TouchControlsTest, FeedsTheNamedAxesAndButtons) {

@@ -188,6 +188,33 @@ TEST_F(MapLoad, BuildsLayersCopiesMarkersAndPaths) {
   EXPECT_EQ(component<probe::Recorder>("watcher")->target.get(), world.find_object("spot"));
 }
 
+// A scene may stand the map's bottom-left corner elsewhere in the world: every object of the
+// map moves with it (the tile layers and so their colliders, copies, markers, paths), the scene
+// file's own objects do not. A wrong origin, or one for a scene without a map, names the file
+// and the key.
+TEST_F(MapLoad, TheSceneMayPlaceTheMapsCorner) {
+  data.write("maps/level.tmj", good_map().dump(1));
+  engine::install_maps(world);
+  ASSERT_EQ(probe::load_error(world, R"({"map": "level", "mapOrigin": [-40, 2], "objects": [
+      {"name": "watcher", "position": [1, 1], "components": [{"class": "Recorder"}]}]})"),
+            "");
+  EXPECT_EQ(world.find_object("ground")->position().x, -40);
+  EXPECT_EQ(world.find_object("ground")->position().y, 2);
+  EXPECT_EQ(world.find_object("hero")->position().x, -38.5f);
+  EXPECT_EQ(world.find_object("hero")->position().y, 5);
+  EXPECT_EQ(world.find_object("Zone")->position().x, -37);
+  EXPECT_EQ(world.find_object("watcher")->position().x, 1);
+
+  for (const auto& [scene, part] : std::vector<std::pair<std::string, std::string>>{
+           {R"({"map": "level", "mapOrigin": [-40], "objects": []})", "expected [x, y]"},
+           {R"({"map": "level", "mapOrigin": "left", "objects": []})", "expected [x, y]"},
+           {R"({"mapOrigin": [1, 2], "objects": []})", "only a scene that names a map"}}) {
+    const std::string msg = probe::load_error(world, scene);
+    EXPECT_NE(msg.find("mapOrigin"), std::string::npos) << msg;
+    EXPECT_NE(msg.find(part), std::string::npos) << msg;
+  }
+}
+
 struct BadMap {
   const char* what;
   std::function<void(json& map, probe::DataDir& data)> change;
@@ -211,6 +238,7 @@ TEST_P(MapErrors, NameTheMapAndTheLayerOrObject) {
   ASSERT_NE(msg, "") << c.what << ": loaded";
   for (const std::string& part : c.message_parts)
     EXPECT_NE(msg.find(part), std::string::npos) << c.what << ": \"" << part << "\" not in " << msg;
+  EXPECT_EQ(msg.find('\n'), std::string::npos) << c.what << ": more than one line: " << msg;
   EXPECT_EQ(world.find_object("watcher"), nullptr) << "half built";
 }
 
@@ -260,6 +288,16 @@ INSTANTIATE_TEST_SUITE_P(
                [](json& m, auto&) { ground(m)["data"][0] = 999; },
                {"level.tmj", "layer \"ground\"", "column 0, row 0", "tile id 999",
                 "outside its tileset"}},
+        // Lists of ids are read packed; one that holds anything else is read as it is.
+        BadMap{"a tile id that is text",
+               [](json& m, auto&) { ground(m)["data"][5] = "x"; },
+               {"layer \"ground\"", "data: expected tile ids, got \"x\""}},
+        BadMap{"a tile id past 32 bits",
+               [](json& m, auto&) { ground(m)["data"][23] = 4294967296u; },
+               {"layer \"ground\"", "got 4294967296"}},
+        BadMap{"a list inside the ids",
+               [](json& m, auto&) { ground(m)["data"][0] = json::array({1}); },
+               {"layer \"ground\"", "got [1]"}},
         BadMap{"rotated tile",
                [](json& m, auto&) { ground(m)["data"][12] = 2u | 0x20000000u; },
                {"layer \"ground\"", "column 0, row 2", "rotated"}},
@@ -285,13 +323,39 @@ INSTANTIATE_TEST_SUITE_P(
                  ground(m)["data"] = "eJw=";
                },
                {"layer \"ground\"", "compressed"}},
+        BadMap{"base64 layer cut short inside its last id",
+               [](json& m, auto&) {
+                 std::string text = base64(std::vector<uint32_t>(24, 0));
+                 m["layers"][0]["data"] = text.substr(0, text.size() - 6);
+               },
+               {"level.tmj", "layer \"back\"", "ends inside tile id 22", "cut short"}},
+        BadMap{
+            "base64 layer one id short",
+            [](json& m, auto&) { m["layers"][0]["data"] = base64(std::vector<uint32_t>(23, 0)); },
+            {"layer \"back\"", "expected 24 tile ids, got 23"}},
         BadMap{"infinite map", [](json& m, auto&) { m["infinite"] = true; }, {"infinite"}},
+        // Flags of another type were once an exception of the JSON library, not a DataError.
+        BadMap{"infinite not a flag",
+               [](json& m, auto&) { m["infinite"] = json::array(); },
+               {"level.tmj: map: infinite: expected true or false, got []"}},
+        BadMap{"point not a flag",
+               [](json& m, auto&) { hero(m)["point"] = "yes"; },
+               {"object 1 \"hero\": point: expected true or false, got \"yes\""}},
+        BadMap{"ellipse not a flag",
+               [](json& m, auto&) { hero(m)["ellipse"] = 1; },
+               {"object 1 \"hero\": ellipse: expected true or false, got 1"}},
         BadMap{"tiles of 32 pixels", [](json& m, auto&) { m["tilewidth"] = 32; }, {"tilewidth"}},
         BadMap{"unknown tile layer property",
                [](json& m, auto&) {
                  ground(m)["properties"].push_back(property("shiny", "bool", true));
                },
                {"layer \"ground\": property \"shiny\""}},
+        BadMap{"a layer name holding a line break, shown escaped",
+               [](json& m, auto&) {
+                 ground(m)["name"] = "gro\nund";
+                 ground(m)["properties"].push_back(property("shiny", "bool", true));
+               },
+               {"layer \"gro\\nund\": property \"shiny\""}},
         BadMap{"image layer",
                [](json& m, auto&) {
                  m["layers"].push_back({{"type", "imagelayer"}, {"name", "sky"}});
@@ -300,5 +364,42 @@ INSTANTIATE_TEST_SUITE_P(
         BadMap{"tile object",
                [](json& m, auto&) { hero(m)["gid"] = 3; },
                {"object 1 \"hero\"", "tile objects"}}));
+
+}  // namespace
+
+namespace {
+
+// The map's objects over one solid layer of side x side tiles, every other cell filled as on a
+// checkerboard: no two cells merge, so each is a box of its own.
+json checkerboard(int side) {
+  json map = good_map();
+  map["width"] = side;
+  map["height"] = side;
+  json data = json::array();
+  for (int r = 0; r < side; ++r)
+    for (int c = 0; c < side; ++c) data.push_back((r + c) % 2 ? 0 : 2);
+  json layer = ground(map);
+  layer["width"] = side;
+  layer["height"] = side;
+  layer["data"] = std::move(data);
+  json things = map["layers"][1]["layers"][1];
+  map["layers"] = json::array({std::move(layer), std::move(things)});
+  return map;
+}
+
+TEST_F(MapLoad, ScatteredSolidCellsEachMakeABoxUpToALimit) {
+  ASSERT_EQ(load(checkerboard(64)), "");
+  size_t boxes = 0;
+  for (auto& c : world.find_object("ground")->components())
+    boxes += dynamic_cast<engine::BoxCollider*>(c.get()) != nullptr;
+  EXPECT_EQ(boxes, 64u * 64u / 2);
+
+  // 363 x 363 cells make 65885 boxes, past what one map may make.
+  std::string msg = load(checkerboard(363));
+  EXPECT_NE(msg.find("level.tmj: layer \"ground\": the solid cells make 65885 boxes; a map may "
+                     "make at most 65536"),
+            std::string::npos)
+      << msg;
+}
 
 }  // namespace

@@ -31,6 +31,7 @@ void Recorder::describe(engine::ClassBuilder<Recorder>& c) {
       .field("target", &Recorder::target)
       .field("peer", &Recorder::peer)
       .field("points", &Recorder::points)
+      .field("flags", &Recorder::flags)
       .field("spawn", &Recorder::spawn)
       .method("Ping", &Recorder::Ping)
       .method("Blink", &Recorder::Blink);

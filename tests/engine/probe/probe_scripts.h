@@ -23,6 +23,7 @@ class Recorder : public engine::Script {
   engine::ObjectRef target;
   engine::Ref<Recorder> peer;
   std::vector<engine::ObjectRef> points;
+  std::vector<bool> flags;
   engine::TemplateRef spawn;
 
   void on_create() override { note("create"); }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/image_compare.h"
 #include "engine/render/offscreen.h"
@@ -37,6 +38,7 @@ engine::ScreenRect screen_box(engine::World& w, engine::SpriteRenderer& s) {
 TEST(DemoScreenshot, MatchesTheReference) {
   test::TestWorld t;
   t.load_scene("demo");
+  t->input().set_last_device(engine::InputSource::Touch);  // the on-screen controls drawn too
   t.step(30);  // half a second: the sparks are in the air
   for (const std::string& line : t.log()) ADD_FAILURE() << "logged: " << line;
 

@@ -44,4 +44,31 @@ TEST(Drawing, OpaqueArtShownHalfTransparentBlendsWithTheBackground) {
   EXPECT_GT(lit, kW * kH / 2) << "the sprite covers the view";
 }
 
+// White text on a grey view: with an outline, dark pixels ring the letters (and only near
+// them); without one, nothing is darker than the view.
+TEST(Drawing, AnOutlinedLabelHasADarkRimAroundItsLetters) {
+  auto frame = [](const std::string& outline) {
+    test::TestWorld t;
+    t.load(R"({"objects": [
+      {"name": "cam", "components": [{"class": "Camera", "background": [0.5, 0.5, 0.5, 1]}]},
+      {"name": "text", "components": [{"class": "Label", "text": "HI", "fontSize": 200,
+        "alignment": "center", "anchor": "stretch")" +
+           outline + "}]}]}");
+    t.step();
+    engine::OffscreenCanvas canvas(t.world(), 320, 180);
+    canvas.draw();
+    return canvas.pixels();
+  };
+  auto dark = [](const engine::Art& a) {
+    int n = 0;
+    for (int y = 0; y < a.height; ++y)
+      for (int x = 0; x < a.width; ++x) n += a.pixel(x, y)[0] < 90;
+    return n;
+  };
+  EXPECT_EQ(dark(frame("")), 0);
+  const engine::Art rimmed = frame(R"(, "outline": [0, 0, 0, 1])");
+  EXPECT_GT(dark(rimmed), 200);
+  EXPECT_NEAR(rimmed.pixel(2, 2)[0], 128, 2) << "far from the letters the view shows";
+}
+
 }  // namespace

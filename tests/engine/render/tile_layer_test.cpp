@@ -9,7 +9,6 @@
 #include "engine/render/offscreen.h"
 #include "engine/render/presentation_module.h"
 #include "engine/render/tile_layer.h"
-#include "engine/ui/on_screen_controls.h"
 #include "support/temp_dir.h"
 #include "support/test_world.h"
 
@@ -28,8 +27,8 @@ TEST(TileLayerDrawing, TilesLandInTheirCellsMirroredWhereAsked) {
         "columns": 2, "tiles": [2, 0, 10, )" +
          std::to_string(flipped) + R"(]}]}]})");
   engine::Art sheet = engine::load_art(std::string(ORBIT_ASSETS_DIR) + "/sprites", "tiles/forest");
-  // The on-screen controls would cover the bottom cells.
-  engine::on_screen_controls(t.world())->touch().set_hidden_by_gamepad(true);
+  // The on-screen controls would cover the bottom cells: no finger has touched the screen, so
+  // they are hidden.
   engine::OffscreenCanvas canvas(t.world(), kSide, kSide);
   canvas.draw();
   engine::Art shot = canvas.pixels();

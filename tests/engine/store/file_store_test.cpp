@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 
 #include "engine/base/log.h"
@@ -325,6 +326,43 @@ TEST_F(FileStoreTest, APathThatIsNotARegularFileIsRefusedUntouched) {
     const auto before = snapshot(folder_);
     expect_open_and_reset_refused(path_, "is not a regular file");
     EXPECT_EQ(snapshot(folder_), before);
+  }
+}
+
+// The lock beside the store must be one the game can hold: a link, a folder or a pipe in its
+// place stops the game (a second one would otherwise share the store), and so does a store
+// whose folder is a file; each with one line, touching nothing.
+TEST_F(FileStoreTest, ALockItCannotHoldOrAFolderThatIsAFileIsRefusedUntouched) {
+  const fs::path lock = plus(path_, ".lock");
+  struct Case {
+    std::function<void()> make;
+    fs::path store;
+    std::string says;
+  };
+  const Case cases[] = {
+      {[&] { fs::create_symlink("progress.store", lock); }, path_,
+       "cannot lock the progress store " + path_.string() + ": " + lock.string() +
+           " is a symbolic link, not a lock file; remove it and start again"},
+      {[&] { fs::create_symlink("/nowhere/at/all", lock); }, path_, "is a symbolic link"},
+      {[&] { fs::create_directory(lock); }, path_, lock.string() + " is a folder, not a lock file"},
+      {[&] { ASSERT_EQ(::mkfifo(lock.c_str(), 0644), 0); }, path_,
+       lock.string() + " is not a regular file, not a lock file"},
+      {[&] { std::ofstream(folder_ / "file") << "x"; }, folder_ / "file" / "progress.store",
+       "cannot open the progress store " + (folder_ / "file" / "progress.store").string() + ": " +
+           (folder_ / "file").string() + " is a file, not a folder"},
+      {[&] { std::ofstream(folder_ / "file") << "x"; }, folder_ / "file" / "deeper" / "p.store",
+       (folder_ / "file").string() + " is a file, not a folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    c.make();
+    const auto before = snapshot(folder_);
+    clear_log_lines();
+    expect_open_and_reset_refused(c.store, c.says);
+    EXPECT_EQ(snapshot(folder_), before);
+    EXPECT_TRUE(log_lines().empty()) << log_lines().front();
   }
 }
 

@@ -58,7 +58,10 @@ inline fs::path plus(const fs::path& path, std::string_view suffix) {
 inline std::map<std::string, std::string> snapshot(const fs::path& folder) {
   std::map<std::string, std::string> out;
   for (const auto& entry : fs::directory_iterator(folder)) {
-    if (entry.path().extension() == ".lock" && fs::file_size(entry.path()) == 0) continue;
+    // The lock file the store makes; anything else in its place is listed.
+    if (entry.path().extension() == ".lock" && !entry.is_symlink() && entry.is_regular_file() &&
+        entry.file_size() == 0)
+      continue;
     // Only regular files are read: reading a FIFO would wait for a writer.
     out[entry.path().filename().string()] =
         entry.is_symlink()         ? "<link to " + fs::read_symlink(entry.path()).string() + ">"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/input.h"
 #include "engine/render/offscreen.h"
 #include "engine/ui/on_screen_controls.h"
 #include "support/test_world.h"
@@ -28,6 +29,7 @@ Frame frame_under_fade(float opacity) {
     {"name": "fade", "components": [{"class": "Image", "anchor": "stretch",
                                       "color": [0, 0, 0, )" +
          std::to_string(opacity) + "]}]}]}");
+  t->input().set_last_device(engine::InputSource::Touch);  // played by finger: controls show
   t.step();
   engine::OffscreenCanvas canvas(t.world(), kW, kH);
   canvas.draw();

@@ -8,6 +8,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/audio/sound_source.h"
+#include "engine/physics/body.h"
 #include "game/bosses/boss_arena.h"
 #include "game/bosses/boss_health.h"
 #include "game/core/counters.h"
@@ -47,8 +48,8 @@ TEST(BossSpawner, BossAndWallArriveTogetherAtOneOfItsPoints) {
   EXPECT_EQ(used, (std::set<int>{-10, 0, 10}));
 }
 
-// A splitting boss behind a wall, with drops every second. At scale 1 it splits once (its
-// minSize is 0.6).
+// A splitting boss behind a wall, with drops every second. At the template's scale it splits
+// once.
 struct Arena : test::GameWorld {
   Arena(const std::string& wall = "BossGate", bool drops = true) {
     load(R"({"objects": [)" + kSounds + R"(,
@@ -73,9 +74,10 @@ struct Arena : test::GameWorld {
     return all_named("BossSlime").size() + all_named("BossSlime(Clone)").size();
   }
   size_t drops() const { return all_named("AppleDrop(Clone)").size(); }
+  // The gate's music plays (once stopped, it fades out on its own, no longer the gate's).
   bool music_playing() {
     for (const auto& v : world().system<engine::AudioSystem>()->voices())
-      if (v.clip == "bossfight" && !v.paused) return true;
+      if (v.clip == "music_boss_desert" && !v.paused && v.source != engine::Handle{}) return true;
     return false;
   }
 };
@@ -131,6 +133,41 @@ TEST(ArenaWall, EachWallClassWaitsForItsOwnBosses) {
            std::string(c.wall) + R"(", "position": [0, 2]}]})");
     t.step(3);
     EXPECT_EQ(t.find(c.wall) != nullptr, c.waits_for_last_boss);
+  }
+}
+
+// While the fight lasts the character stays in: a jump with the air jump at its top, pressed
+// against a gate, does not carry it over.
+TEST(ArenaWall, TheCharacterCannotJumpOutOverAGate) {
+  struct Case {
+    const char* wall;
+    float half;         // the gates' distance from the wall's centre
+    float spawn_above;  // the wall's centre above the floor
+  };
+  for (const Case c : {Case{"BossGate", 6.5f, 2}, Case{"BossGateWide", 10.5f, 4},
+                       Case{"LastBossGate", 9, 3.5f}, Case{"LastBossGateWide", 12, 3.5f}}) {
+    SCOPED_TRACE(c.wall);
+    test::GameWorld t;
+    t.load(R"({"objects": [)" + kSounds + R"(,
+      {"name": "floor", "tag": "Ground", "layer": 9, "position": [0, -0.5],
+       "components": [{"class": "BoxCollider", "size": [60, 1]}]},
+      {"template": "BossSlime", "position": [0, 2], "override": [
+        {"class": "Body", "type": "static"}, {"class": "Boss_potrol", "enabled": false}]},
+      {"template": ")" +
+           std::string(c.wall) + R"(", "position": [0, )" + std::to_string(c.spawn_above) +
+           R"(]},
+      {"template": "player", "position": [)" +
+           std::to_string(c.half - 3) + R"(, 0.76]}]})");
+    t.step();
+    engine::Object& p = t.object("player");
+    t.set_axis("Horizontal", 1);
+    t.step(20);  // against the gate
+    t.press("Jump");
+    t.step(5);
+    ASSERT_TRUE(t.step_until([&] { return p.get<engine::Body>()->velocity().y <= 0; }, 60));
+    t.press("Jump");
+    t.step(120);
+    EXPECT_LT(p.position().x, c.half) << "over the gate, at y " << p.position().y;
   }
 }
 

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/anim/clip_animation.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/bosses/boss_health.h"
+#include "game/core/store_keys.h"
 #include "support/game_world.h"
 
 namespace {
@@ -27,12 +29,12 @@ std::vector<BossHealth*> slimes(test::GameWorld& t) {
   return out;
 }
 
-// The template's minSize is 0.6, and the halves are copies of the template: from scale 1.4, two
-// of 0.7 (10 and 7 hit points) half a unit to either side, then four of 0.35 that go without
+// The template's minSize is 1.2, and the halves are copies of the template: from scale 2.8, two
+// of 1.4 (10 and 7 hit points) half a unit to either side, then four of 0.7 that go without
 // splitting. Seven bodies die in all.
 TEST(BossHealth, TheSplittingBossHalvesUntilItsMinimumSize) {
   test::GameWorld t;
-  t.load(arena("BossSlime", R"(, "scale": [1.4, 1.4],
+  t.load(arena("BossSlime", R"(, "scale": [2.8, 2.8],
       "override": [{"class": "Body", "type": "static"}])"));
   t.step();
   ASSERT_EQ(slimes(t).size(), 1u);
@@ -43,8 +45,8 @@ TEST(BossHealth, TheSplittingBossHalvesUntilItsMinimumSize) {
   for (BossHealth* h : halves) {
     const engine::Object& o = h->object();
     EXPECT_EQ(o.name(), "BossSlime(Clone)");
-    EXPECT_FLOAT_EQ(o.local_scale().x, 0.7f) << "unmirrored";
-    EXPECT_FLOAT_EQ(o.local_scale().y, 0.7f);
+    EXPECT_FLOAT_EQ(o.local_scale().x, 1.4f) << "unmirrored";
+    EXPECT_FLOAT_EQ(o.local_scale().y, 1.4f);
     const bool right = o.position().x > 0;
     EXPECT_FLOAT_EQ(o.position().x, right ? 0.5f : -0.5f);
     EXPECT_FLOAT_EQ(o.position().y, 0);
@@ -54,7 +56,7 @@ TEST(BossHealth, TheSplittingBossHalvesUntilItsMinimumSize) {
   t.step();
   std::vector<BossHealth*> quarters = slimes(t);
   ASSERT_EQ(quarters.size(), 4u);
-  for (BossHealth* h : quarters) EXPECT_FLOAT_EQ(h->object().local_scale().y, 0.35f);
+  for (BossHealth* h : quarters) EXPECT_FLOAT_EQ(h->object().local_scale().y, 0.7f);
   for (BossHealth* h : quarters) h->giveDamage(h->enemyHealth);
   t.step(2);
   EXPECT_TRUE(slimes(t).empty());
@@ -62,10 +64,10 @@ TEST(BossHealth, TheSplittingBossHalvesUntilItsMinimumSize) {
   EXPECT_EQ(t.all_named("BossDeath(Clone)").size(), 7u);
 }
 
-// The template's minSize is 0.6.
+// The template's minSize is 1.2.
 TEST(BossHealth, AtItsMinimumSizeTheBossDiesWithoutSplitting) {
   test::GameWorld t;
-  t.load(arena("BossSlime", R"(, "scale": [0.6, 0.6], "override": [
+  t.load(arena("BossSlime", R"(, "scale": [1.2, 1.2], "override": [
       {"class": "Body", "type": "static"}])"));
   t.step();
   slimes(t)[0]->giveDamage(100);
@@ -105,6 +107,33 @@ TEST_P(BossFlash, FlashesEveryFrameOnlyAtOrBelowItsLevel) {
     was_on = on;
   }
   EXPECT_EQ(t.plays_of("Dead"), 0);
+}
+
+// With flashing reduced, the low health is a steady tint on the boss's sprite instead: no flash
+// plays, and the colour stays as it is, hit or not.
+TEST_P(BossFlash, WithFlashingReducedTheLowHealthIsASteadyTint) {
+  const FlashCase& c = GetParam();
+  test::GameWorld t;
+  t.store().set(store_keys::kSettingsReduceFlashing, 1);
+  t.load(arena(c.boss, R"(, "override": [{"class": "Body", "type": "static"}, {"class": ")" +
+                           std::string(c.cls) + R"(", "enemyHealth": )" +
+                           std::to_string(c.level + 2) + "}]"));
+  t.step();
+  auto& flash = t.component<engine::ClipAnimation>(c.boss);
+  auto& sprite = t.component<engine::SpriteRenderer>(c.boss);
+  t.component<BossHealth>(c.boss).giveDamage(1);  // above the level: a tint that eases back
+  t.step();
+  EXPECT_TRUE(flash.is_playing("tintenemy"));
+  t.component<BossHealth>(c.boss).giveDamage(1);  // down to the level, within the first tint
+  t.step();
+  const engine::Color tint = sprite.color();
+  EXPECT_LT(tint.g, 0.7f);
+  for (int i = 0; i < 90; ++i) {
+    if (i == 40) t.component<BossHealth>(c.boss).giveDamage(0);  // a hit that takes nothing
+    t.step();
+    EXPECT_FALSE(flash.is_playing()) << "frame " << i;
+    EXPECT_EQ(sprite.color(), tint) << "frame " << i;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BossHealth, BossFlash,

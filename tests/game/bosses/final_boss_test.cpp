@@ -47,6 +47,7 @@ TEST(FinalBoss, EachStateRunsOnlyItsOwnBehaviour) {
   t.load(arena(3, 3, -4));
   auto& anim = t.component<engine::Animator>("LastBoss");
   auto& body = t.component<engine::Body>("LastBoss");
+  const BossEnd& boss = t.component<BossEnd>("LastBoss");
   std::set<std::string> seen;
   int slams = 0;
   for (int i = 0; i < 60 * 60; ++i) {
@@ -55,11 +56,11 @@ TEST(FinalBoss, EachStateRunsOnlyItsOwnBehaviour) {
     seen.insert(state);
     const float speed = length(body.velocity());
     if (state == "idle")
-      EXPECT_NEAR(speed, 2.5f, 1e-3) << "frame " << i;
+      EXPECT_NEAR(speed, boss.idelMovementSpeed, 1e-3) << "frame " << i;
     else if (state == "attack")
-      EXPECT_NEAR(speed, 6.0f, 1e-3) << "frame " << i;
+      EXPECT_NEAR(speed, boss.attackMovementSpeed, 1e-3) << "frame " << i;
     else if (state == "charge") {
-      EXPECT_TRUE(std::fabs(speed - 10) < 1e-3 || speed == 0) << "frame " << i;
+      EXPECT_TRUE(std::fabs(speed - boss.attackPlayerSpeed) < 1e-3 || speed == 0) << "frame " << i;
       slams += speed == 0;
     }
   }

@@ -3,13 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "enemy_fixture.h"
 #include "engine/anim/clip_animation.h"
 #include "engine/base/error.h"
 #include "engine/physics/body.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/core/counters.h"
+#include "game/core/store_keys.h"
 #include "game/enemies/enemy_health.h"
 #include "game/player/player_fixture.h"
 #include "support/temp_dir.h"
@@ -255,5 +259,38 @@ INSTANTIATE_TEST_SUITE_P(
         if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
       return n;
     });
+
+// Hits as usual flash red and start over; with flashing reduced they ease into a soft tint and
+// back over half a second, and a second hit within it does not start it over: the colour never
+// jumps.
+TEST(EnemyHealth, WithFlashingReducedHitsEaseIntoATintThatHitsDoNotRestart) {
+  struct Case {
+    bool reduced;
+    const char* clip;
+  };
+  for (const Case& c : {Case{false, "flashenemy"}, Case{true, "tintenemy"}}) {
+    SCOPED_TRACE(c.clip);
+    Loaded t(enemy({.health = 10}));
+    t.store().set(store_keys::kSettingsReduceFlashing, c.reduced ? 1 : 0);
+    auto& sprite = t.component<engine::SpriteRenderer>("enemy");
+    auto& flash = t.component<engine::ClipAnimation>("enemy");
+    float last = sprite.color().g, largest = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+      if (frame == 0 || frame == 6) t.health().giveDamage(1);
+      EXPECT_EQ(flash.is_playing(c.clip),
+                frame < 6 || (frame < 18 && !c.reduced) || (frame < 30 && c.reduced))
+          << "frame " << frame;
+      t.step();
+      largest = std::max(largest, std::fabs(sprite.color().g - last));
+      last = sprite.color().g;
+    }
+    // The sprite's green from one frame to the next: red at a stroke, or a tenth at most.
+    if (c.reduced)
+      EXPECT_LE(largest, 0.1f);
+    else
+      EXPECT_EQ(largest, 1.0f);
+    EXPECT_EQ(sprite.color(), (engine::Color{1, 1, 1, 1})) << "back as it was";
+  }
+}
 
 }  // namespace

@@ -27,6 +27,8 @@ TEST(HudTemplate, ShowsTheCountersAndHoldsTheGameOverPanel) {
   ASSERT_NE(panel, nullptr);
   EXPECT_FALSE(panel->active());
   EXPECT_EQ(t.component<LifeManager>("Lives").DeadUI.get(), panel);
-  EXPECT_EQ(t.component<engine::Image>("Heart2").sprite(), "heart_full");
+  // Health 2 of 3: two full hearts, the third empty, the spare slots hidden.
+  EXPECT_EQ(t.component<engine::Image>("Heart1").sprite(), "heart_full");
+  EXPECT_EQ(t.component<engine::Image>("Heart2").sprite(), "heart_empty");
   EXPECT_FALSE(t.component<engine::Image>("Heart3").enabled());
 }

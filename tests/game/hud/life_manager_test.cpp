@@ -113,13 +113,15 @@ TEST(AmmoText, ShowsTheCountOrZero) {
   }
 }
 
-TEST(HealtSystems, ShowsFullEmptyAndHiddenSlots) {
+// The row shows the health as it is now (the shared counter), not what the scene set: after a
+// hit the hearts go empty one by one, and at 0 or below every one is empty.
+TEST(HealtSystems, ShowsTheHealthAsFullEmptyAndHiddenSlots) {
   struct Case {
     int health, number_of_lives;
     const char* expected;  // per slot: F full, E empty, lower case hidden
   };
-  const Case cases[] = {
-      {5, 3, "FFFee"}, {1, 3, "FEEee"}, {0, 5, "EEEEE"}, {3, 3, "FFFee"}, {2, 0, "eeeee"}};
+  const Case cases[] = {{5, 3, "FFFee"}, {1, 3, "FEEee"},  {0, 5, "EEEEE"}, {3, 3, "FFFee"},
+                        {2, 0, "eeeee"}, {-2, 3, "EEEee"}, {4, 5, "FFFFE"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.health) + " of " + std::to_string(c.number_of_lives));
     std::string slots, list;
@@ -128,11 +130,12 @@ TEST(HealtSystems, ShowsFullEmptyAndHiddenSlots) {
       list += (i ? ", " : "") + std::string("\"h") + std::to_string(i) + "\"";
     }
     test::GameWorld t;
+    // The scene's own figure is overruled by the counter.
     t.load(R"({"objects": [)" + slots + R"({"name": "row", "components": [{"class": "HealtSystems",
-        "health": )" +
-           std::to_string(c.health) + R"(, "numberOfLives": )" + std::to_string(c.number_of_lives) +
-           R"(, "lives": [)" + list +
+        "health": 3, "numberOfLives": )" +
+           std::to_string(c.number_of_lives) + R"(, "lives": [)" + list +
            R"(], "fullLive": "heart_full", "emptyLive": "heart_empty"}]}]})");
+    shared_counters().health = c.health;
     t.step(1);
     std::string shown;
     for (int i = 0; i < 5; ++i) {
@@ -142,4 +145,32 @@ TEST(HealtSystems, ShowsFullEmptyAndHiddenSlots) {
     }
     EXPECT_EQ(shown, c.expected);
   }
+}
+
+// In a level, a hit empties a heart at the next frame and a respawn fills the row again.
+TEST(HealtSystems, FollowsAHitAndTheRespawnInALevel) {
+  test::GameWorld t;
+  fixture::set_progress(t, 3, 3, 2);
+  t.load(fixture::level_scene({.maxPlayerHealth = 3, .objects = R"(
+      {"name": "h0", "components": [{"class": "Image"}]},
+      {"name": "h1", "components": [{"class": "Image"}]},
+      {"name": "h2", "components": [{"class": "Image"}]},
+      {"name": "row", "components": [{"class": "HealtSystems", "numberOfLives": 3,
+        "lives": ["h0", "h1", "h2"], "fullLive": "heart_full", "emptyLive": "heart_empty"}]},)"}));
+  auto row = [&] {
+    std::string shown;
+    for (const char* n : {"h0", "h1", "h2"})
+      shown += t.component<engine::Image>(n).sprite() == "heart_full" ? 'F' : 'E';
+    return shown;
+  };
+  t.step(1);
+  EXPECT_EQ(row(), "FFF");
+  PlayerHealth::HurtPlayer(2);
+  t.step(1);
+  EXPECT_EQ(row(), "FEE");
+  PlayerHealth::HurtPlayer(1);
+  t.step(1);
+  EXPECT_EQ(row(), "EEE");
+  t.step_seconds(2);  // the respawn restores the stored maximum
+  EXPECT_EQ(row(), "FFF");
 }

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 
 #include "engine/anim/animator.h"
 #include "engine/audio/sound_source.h"
@@ -78,6 +80,32 @@ TEST(ChekPoint, TouchingAThenBThenALeavesAOnlyLitAndTheRespawnPointThere) {
   EXPECT_EQ(t.plays_of("checkpoint"), 3);  // A twice, B once
   EXPECT_EQ(log_count("Activated Chekpoint (10.0, 1.0, 0.0)"), 2u);
   EXPECT_EQ(log_count("Activated Chekpoint (20.0, 1.0, 0.0)"), 1u);
+}
+
+// What the dump says of a checkpoint: its active field and whether its flag animates.
+std::pair<bool, bool> dumped(const nlohmann::json& dump, const std::string& checkpoint) {
+  bool active = false, flag = false;
+  for (const nlohmann::json& o : dump["objects"])
+    for (const nlohmann::json& c : o["scripts"]) {
+      if (o["name"] == checkpoint && c["class"] == "ChekPoint") active = c["fields"]["active"];
+      if (o["name"] == checkpoint + "flag" && c["class"] == "Animator") flag = c["enabled"];
+    }
+  return {active, flag};
+}
+
+TEST(ChekPoint, TheDumpShowsActiveAndAnAnimatedFlagOnTheLitCheckpointOnly) {
+  test::GameWorld t;
+  t.load(checkpoint_scene("LevelManager", "ChekPoint"));
+  t.step();
+  EXPECT_EQ(dumped(t.dump(), "A"), std::pair(false, false));
+  EXPECT_EQ(dumped(t.dump(), "B"), std::pair(false, false));
+  touch(t, 10);
+  EXPECT_EQ(dumped(t.dump(), "A"), std::pair(true, true));
+  EXPECT_EQ(dumped(t.dump(), "B"), std::pair(false, false));
+  touch(t, 0);
+  touch(t, 20);
+  EXPECT_EQ(dumped(t.dump(), "A"), std::pair(false, false));
+  EXPECT_EQ(dumped(t.dump(), "B"), std::pair(true, true));
 }
 
 TEST(ChekPoint, OnlyTheCharacterLightsIt) {

@@ -66,11 +66,13 @@ bool controls_taken(test::GameWorld& t) {
   return !t.component<PlayerController>("player").enabled();
 }
 
+// Played by touch, the prompt is the class's own text, whose blank the action button's icon fills.
 TEST(ExitDoor, EveryClassWritesItsOwnPromptOnEntryAndLeavingClearsTheLabel) {
   for (const DoorRow& row : kDoorRows) {
     SCOPED_TRACE(std::string(row.class_name));
     test::GameWorld t;
     t.load(door_scene(std::string(row.class_name)));
+    t->input().set_last_device(engine::InputSource::Touch);
     t.step();
     move_to(t, "player", 5);
     EXPECT_EQ(label(t), row.prompt);
@@ -79,6 +81,57 @@ TEST(ExitDoor, EveryClassWritesItsOwnPromptOnEntryAndLeavingClearsTheLabel) {
     EXPECT_EQ(label(t), "");
     EXPECT_FALSE(icon_shown(t));
   }
+}
+
+// With keys or a gamepad the blank names the key or the button instead, and no icon shows; the
+// prompt follows the device while the character stands at the door.
+TEST(ExitDoor, ThePromptNamesTheActionForTheDeviceInUse) {
+  struct Case {
+    const char* door;
+    engine::InputSource device;
+    const char* prompt;
+    bool icon;
+  };
+  using engine::InputSource;
+  const Case cases[] = {
+      {"door", InputSource::Keyboard, "Press X to Exit", false},
+      {"door", InputSource::Gamepad, "Press B to Exit", false},
+      {"door", InputSource::Touch, "Press     to Exit", true},
+      {"BossDoor", InputSource::Keyboard, "Press X to Exit", false},
+      {"door8", InputSource::Gamepad, "Press B to Exit", false},
+      {"door7", InputSource::Keyboard, "[Press X] to Exit", false},
+      {"lastportal", InputSource::Gamepad, "[Press B] to Exit", false},
+      {"lastportal", InputSource::Touch, "[Press   ] to Exit", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.door) + " " + c.prompt);
+    test::GameWorld t;
+    t.load(door_scene(c.door));
+    t->input().set_last_device(c.device);
+    t.step();
+    move_to(t, "player", 5);
+    EXPECT_EQ(label(t), c.prompt);
+    EXPECT_EQ(icon_shown(t), c.icon);
+  }
+
+  test::GameWorld t;
+  t.load(door_scene("door"));
+  t.step();
+  move_to(t, "player", 5);
+  EXPECT_EQ(label(t), "Press X to Exit");
+  t->input().set_last_device(engine::InputSource::Touch);  // a finger on the screen
+  t.step();
+  EXPECT_EQ(label(t), "Press     to Exit");
+  EXPECT_TRUE(icon_shown(t));
+  t->input().set_button(engine::InputSource::Gamepad, "Jump", true);
+  t.step();
+  EXPECT_EQ(label(t), "Press B to Exit");
+  EXPECT_FALSE(icon_shown(t));
+  move_to(t, "player", 0);
+  t->input().set_last_device(engine::InputSource::Touch);
+  t.step();
+  EXPECT_EQ(label(t), "") << "away from the door nothing is written";
+  EXPECT_FALSE(icon_shown(t));
 }
 
 TEST(ExitDoor, LeavingClearsWhateverAnotherWriterPutThereAndOtherObjectsChangeNothing) {
@@ -145,6 +198,7 @@ TEST(ExitDoor, AOneFramePressAtAnyMomentStartsTheFade) {
 TEST(ExitDoor, PressingInTheStepOfEntryShowsThePromptAndStartsTheFadeAtOnce) {
   test::GameWorld t;
   t.load(door_scene("door", true));
+  t->input().set_last_device(engine::InputSource::Touch);  // the prompt with its icon
   t.step();
   t.find_any("player")->set_position({5, 0, 0});
   press_fire2(t);

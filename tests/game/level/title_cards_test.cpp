@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/pointers.h"
 #include "game/level/endgame.h"
 #include "game/level/title_cards.h"
 #include "support/game_world.h"
@@ -74,6 +76,19 @@ TEST(TitleCard, WithNoDelayTheLoadIsAskedForOneFrameAfterInitialisation) {
   EXPECT_EQ(t->scene().name, "Menu");
 }
 
+TEST(TitleCard, TheTextIsTheClassesOwnWhateverTheSceneDataSays) {
+  // myString is fixed per class; a scene written for the game may still carry one.
+  for (auto [cls, first] : {std::pair{"Screen2", "P"}, std::pair{"ENDGAME", "C"}}) {
+    SCOPED_TRACE(cls);
+    test::GameWorld t;
+    t.load(R"({"objects": [{"name": "card", "components": [{"class": "Label"},
+      {"class": ")" +
+           std::string(cls) + R"(", "respawnDelay": 100, "myString": "Hi"}]}]})");
+    t->step(0.02f);
+    EXPECT_EQ(typed(t), first) << "the first character of the class's own text";
+  }
+}
+
 TEST(TitleCard, ACardWithoutALabelStillLoadsItsScene) {
   test::GameWorld t;
   t.load(R"({"objects": [{"name": "card", "components": [
@@ -92,6 +107,54 @@ std::string endgame_scene(float delay) {
       {"class": "ENDGAME", "respawnDelay": )" +
          std::to_string(delay) + R"(, "black": "black", "levelTag1": "L1",
        "levelTag2": "L2", "levelTag3": "L3", "levelTag4": "L4"}]}]})";
+}
+
+// A press of Start or Jump while the card types shows the whole title at once, after the
+// label's own text; the rest of the typing adds nothing and the load keeps its time.
+TEST(TitleCard, APressWhileTypingShowsTheWholeTitleAndTheLoadKeepsItsTime) {
+  for (const char* button : {"Start", "Jump"}) {
+    SCOPED_TRACE(button);
+    test::GameWorld t;
+    t.load(card_scene("ScreenBoss", 4, "> "));
+    t->step(0.02f);
+    run_to(t, 0.7);
+    EXPECT_EQ(typed(t), "> Pla");
+    t.press(button);
+    t->step(0.02f);
+    EXPECT_EQ(typed(t), "> Planet 1-Boss");
+    run_to(t, 3.98);
+    EXPECT_EQ(typed(t), "> Planet 1-Boss");
+    EXPECT_EQ(t->scene().name, "fixture");
+    run_to(t, 4.1);
+    EXPECT_EQ(t->scene().name, "boss_level_1");
+  }
+}
+
+// In a card scene of the game, whose panel takes the presses, Start, Jump and a tap anywhere on
+// the screen (the planet's picture included) do the same.
+TEST(TitleCard, StartJumpOrATapOnTheCardSceneShowsTheWholeTitle) {
+  for (const char* how : {"Start", "Jump", "tap", "tap on the planet"}) {
+    SCOPED_TRACE(how);
+    test::GameWorld t;
+    t.load_scene("Level_Screen_1-2");
+    t.step(20);
+    const std::string& title = t.component<engine::Label>("title").text();
+    EXPECT_EQ(title, "Pl");
+    const std::string way = how;
+    if (way.starts_with("tap")) {
+      const engine::Vec2 at = way == "tap" ? engine::Vec2{200, 600} : engine::Vec2{640, 240};
+      engine::Pointers pointers;
+      pointers.set_screen(1280, 720);
+      pointers.down(t.world(), 1, at);
+      t.step();
+      pointers.up(t.world(), 1, at);
+    } else {
+      t.press(how);
+    }
+    t.step(2);
+    EXPECT_EQ(title, "Planet 1-2");
+    EXPECT_EQ(t->scene().name, "Level_Screen_1-2");
+  }
 }
 
 TEST(ENDGAME, TypesFiveCharactersASecondAndWritesTheFourKeysOnlyOnceTheScreenIsBlack) {

@@ -12,7 +12,6 @@
 #include "engine/render/presentation_system.h"
 #include "engine/ui/on_screen_controls.h"
 #include "engine/ui/pointers.h"
-#include "engine/ui/ui_focus.h"
 #include "support/game_world.h"
 #include "support/headless_run.h"
 
@@ -83,8 +82,7 @@ TEST(GameFlow, ASessionPlayedByFingerIsRecordedAndReplaysToTheSamePlace) {
       pointers.down(t.world(), 7, at(0.5f, 0.9f));
       pointers.up(t.world(), 7, at(0.5f, 0.9f));
     }
-    controls.touch().set_hidden_by_panel(engine::controls_hidden_by_panel(t.world()));
-    pointers.feed(t.world(), controls.touch());
+    pointers.feed(t.world(), controls);
     t.world().step(test::TestWorld::kFrame);
     recorder.record(frame, t.world().input());
   }

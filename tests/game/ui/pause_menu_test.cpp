@@ -12,6 +12,7 @@
 #include "engine/ui/slider.h"
 #include "game/core/game_layers.h"
 #include "game/core/store_keys.h"
+#include "game/ui/setting_menu.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -117,6 +118,7 @@ TEST(SettingMenu, TheVolumeReachesTheMixerUntouchedAndChangesWhatIsHeard) {
       if (v.main) return v.gain;
     return -1.0f;
   };
+  t.step(61);  // the level's music has faded in
   const float full = music_gain();
   for (float db : {-12.34f, -80.0f, 0.0f}) {
     settings.SetVolume(db);
