@@ -15,11 +15,12 @@
 //                         y <=; "until frog x >= 3" for the first object called frog), or until
 //                         empty (no apples left), apples N (N or more), far NAME D (more
 //                         than D away), grounded,
-//                         airborne, falling, scene NAME, near NAME D (the first active object
-//                         called NAME is D or less away sideways), gone NAME (none is left),
-//                         close NAME D (some active object called NAME is D or less away, in a
-//                         straight line: a shot coming) or clear NAME D (none is); at most 1200
-//                         frames, else the route fails
+//                         airborne, falling, scene NAME, quit (the game asked to end), near
+//                         NAME D (the first active object called NAME is D or less away
+//                         sideways), gone NAME (none is left), close NAME D (some active object
+//                         called NAME is D or less away, in a straight line: a shot coming) or
+//                         clear NAME D (none is); at most 3600 frames (a minute), else the
+//                         route fails
 //   every 20 Fire3 [for 120] until gone boss
 //                         presses a button every 20 frames until the condition holds (at
 //                         most 3600 frames, a failure; or at most 120, then goes on)
@@ -34,6 +35,15 @@
 //
 // A name with spaces goes in double quotes ("Enemy (1)(Clone)"); "platform#2" is the second
 // active object of that name, "shot#near" the one nearest the character sideways.
+//
+// Routes are put together from others, so that one route plays the whole game through the
+// levels' own routes:
+//
+//   include FILE          the commands of another route (FILE beside this one)
+//   play SCENE            waits until SCENE is entered, then plays SCENE.route (beside this one)
+//   if listed SCENE       the commands up to the matching "end" only when the scene list names
+//   ...                   SCENE (a level still being drawn is left out); "if unlisted SCENE" only
+//   end                   when it does not
 //
 // The run is the headless program's: the same store values, seed and 60 frames a second.
 
@@ -141,6 +151,7 @@ struct Runner {
   bool holds(const std::vector<std::string>& w) const {
     engine::Object* p = player();
     if (w[1] == "scene") return world.scene().name == w[2];
+    if (w[1] == "quit") return world.quit_requested();
     if (w[1] == "gone") return find(w[2]) == nullptr;
     if (w[1] == "empty") return shared_counters().ammo <= 0;
     if (w[1] == "apples") return shared_counters().ammo >= std::stoi(w[2]);
@@ -178,6 +189,95 @@ struct Runner {
     return w[k + 1] == ">=" ? at >= v : at <= v;
   }
 };
+
+// One command of a route, with where it was written.
+struct Command {
+  std::string file;
+  int line_no;
+  std::string text;
+  std::vector<std::string> w;
+};
+
+// Appends the commands of a route file, reading includes and plays in their place and keeping
+// an "if listed" block only when the scene list names its scene. False with a message on error.
+bool read_route(const std::filesystem::path& file, engine::World& world,
+                std::vector<Command>& commands, std::string& error, int depth) {
+  if (depth > 16) {
+    error = file.string() + ": routes include one another more than 16 deep";
+    return false;
+  }
+  std::ifstream in(file);
+  if (!in) {
+    error = file.string() + ": cannot read the route";
+    return false;
+  }
+  const std::filesystem::path dir = file.parent_path();
+  // Open blocks: true for an "if" (its "end" is dropped), false for a "repeat".
+  std::vector<bool> blocks;
+  int skipping = 0;  // depth of blocks inside a left-out "if", counting it
+  std::string line;
+  int line_no = 0;
+  while (std::getline(in, line)) {
+    ++line_no;
+    // A comment starts with '#' at the start of the line or after a blank ("platform#2" is a
+    // name).
+    for (size_t i = 0; i < line.size(); ++i)
+      if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) {
+        line.resize(i);
+        break;
+      }
+    std::istringstream ws(line);
+    std::vector<std::string> w;
+    for (std::string t; ws >> std::quoted(t);) w.push_back(t);
+    if (w.empty()) continue;
+    const std::string where = file.string() + ":" + std::to_string(line_no) + ": ";
+    const bool opens = w[0] == "repeat" || w[0] == "if";
+    if (skipping) {
+      if (opens) ++skipping;
+      if (w[0] == "end") --skipping;
+      continue;
+    }
+    if (w[0] == "if") {
+      if (w.size() != 3 || (w[1] != "listed" && w[1] != "unlisted")) {
+        error = where + "expected \"if listed SCENE\" or \"if unlisted SCENE\"";
+        return false;
+      }
+      if (world.scene_list().index_of(w[2]).has_value() == (w[1] == "listed"))
+        blocks.push_back(true);
+      else
+        skipping = 1;
+      continue;
+    }
+    if (w[0] == "repeat") blocks.push_back(false);
+    if (w[0] == "end") {
+      if (blocks.empty()) {
+        error = where + "end without a block";
+        return false;
+      }
+      const bool was_if = blocks.back();
+      blocks.pop_back();
+      if (was_if) continue;
+    }
+    if (w[0] == "include" || w[0] == "play") {
+      if (w.size() != 2) {
+        error = where + "expected \"" + w[0] + " NAME\"";
+        return false;
+      }
+      if (w[0] == "play")
+        commands.push_back(
+            {file.string(), line_no, "until scene " + w[1], {"until", "scene", w[1]}});
+      const std::string name = w[0] == "play" ? w[1] + ".route" : w[1];
+      if (!read_route(dir / name, world, commands, error, depth + 1)) return false;
+      continue;
+    }
+    commands.push_back({file.string(), line_no, line, std::move(w)});
+  }
+  if (!blocks.empty() || skipping) {
+    error = file.string() + ": a block is never ended";
+    return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -217,40 +317,21 @@ int main(int argc, char** argv) {
   engine::install_systems(world, {});
   world.load_scene_now(scene);
 
-  std::ifstream in(route);
   std::ofstream out(out_file);
   out << "# A winning run of " << scene
       << ", written by playthrough_route (tests/playthroughs/route.cpp) from "
       << std::filesystem::path(route).filename().string() << "\n";
   Runner r{world, out};
 
-  // The route's commands, each with its line.
-  struct Command {
-    int line_no;
-    std::string text;
-    std::vector<std::string> w;
-  };
+  // The route's commands, each with its file and line, includes and plays read in their place.
   std::vector<Command> commands;
-  {
-    std::string line;
-    int line_no = 0;
-    while (std::getline(in, line)) {
-      ++line_no;
-      // A comment starts with '#' at the start of the line or after a blank ("platform#2" is a
-      // name).
-      for (size_t i = 0; i < line.size(); ++i)
-        if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) {
-          line.resize(i);
-          break;
-        }
-      std::istringstream ws(line);
-      std::vector<std::string> w;
-      for (std::string t; ws >> std::quoted(t);) w.push_back(t);
-      if (!w.empty()) commands.push_back({line_no, line, std::move(w)});
-    }
+  std::string read_error;
+  if (!read_route(route, world, commands, read_error, 0)) {
+    std::fprintf(stderr, "%s\n", read_error.c_str());
+    return 2;
   }
   auto fail = [&](const Command& c, const char* what) {
-    std::fprintf(stderr, "%s:%d: %s %s: %s\n", route.c_str(), c.line_no, c.text.c_str(), what,
+    std::fprintf(stderr, "%s:%d: %s %s: %s\n", c.file.c_str(), c.line_no, c.text.c_str(), what,
                  r.where().c_str());
     return 1;
   };
@@ -273,7 +354,7 @@ int main(int argc, char** argv) {
     } else if (cmd == "until") {
       int n = 0;
       while (!r.holds_any(w, 1)) {
-        if (++n > 1200) return fail(c, "never held");
+        if (++n > 3600) return fail(c, "never held");
         r.step();
       }
     } else if (cmd == "every") {
@@ -303,7 +384,8 @@ int main(int argc, char** argv) {
       }
     } else if (cmd == "repeat") {
       // repeat until ... / end: the commands between, again and again until the condition
-      // holds (tested before each round; at most 100 rounds).
+      // holds (tested before each round; at most 100 rounds each time the loop is entered, so a
+      // repeat inside another counts afresh in every round of the outer one).
       if (r.holds_any(w, 2)) {
         if (!loops.empty() && loops.back() == pc) loops.pop_back();
         int depth = 0;
@@ -317,6 +399,7 @@ int main(int argc, char** argv) {
         if (++r.rounds[pc] > 100) return fail(c, "ran 100 rounds");
       } else {
         loops.push_back(pc);
+        r.rounds[pc] = 0;
       }
     } else if (cmd == "end") {
       if (loops.empty()) return fail(c, "has no repeat");
@@ -327,9 +410,9 @@ int main(int argc, char** argv) {
         if (engine::Object* o = r.find(w[i]))
           extra += " " + w[i] + " at " + std::to_string(o->position().x) + ", " +
                    std::to_string(o->position().y);
-      std::printf("%s:%d: %s%s\n", route.c_str(), c.line_no, r.where().c_str(), extra.c_str());
+      std::printf("%s:%d: %s%s\n", c.file.c_str(), c.line_no, r.where().c_str(), extra.c_str());
     } else {
-      std::fprintf(stderr, "%s:%d: unknown command %s\n", route.c_str(), c.line_no, cmd.c_str());
+      std::fprintf(stderr, "%s:%d: unknown command %s\n", c.file.c_str(), c.line_no, cmd.c_str());
       return 2;
     }
   }
