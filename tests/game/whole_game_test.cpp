@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -66,12 +67,13 @@ class WholeGame : public ::testing::Test {
     return last;
   }
 
-  // The run of a stitched timeline, with a few seconds to spare after its last input.
+  // The run of a stitched timeline, with frames to spare after its last input (five seconds
+  // unless said otherwise).
   test::HeadlessRun replay(const test::TempDir& dir, const std::string& name,
-                           const std::string& store_args) {
+                           const std::string& store_args, int spare = 300) {
     const std::string timeline = kRuns + name + ".timeline";
     return test::run_headless(dir, "--scene " + first_ + " --frames " +
-                                       std::to_string(last_frame(timeline) + 300) + " --input " +
+                                       std::to_string(last_frame(timeline) + spare) + " --input " +
                                        timeline + " --disable-sound " + store_args);
   }
 
@@ -89,7 +91,9 @@ class WholeGame : public ::testing::Test {
 TEST_F(WholeGame, OneRunFromAFreshStartWinsEveryPlanetInOrderAndEndsOnTheMap) {
   ASSERT_FALSE(planets_.empty());
   const test::TempDir dir;
-  const test::HeadlessRun run = replay(dir, "full_game", "");  // a store in memory, empty
+  // A store in memory, empty; after the last portal the completion screen holds its message
+  // 17 s before it fades to the map.
+  const test::HeadlessRun run = replay(dir, "full_game", "", 25 * 60);
   ASSERT_TRUE(run.exited_ok) << run.report();
   const nlohmann::json dump = run.dump();
 
@@ -111,6 +115,10 @@ TEST_F(WholeGame, OneRunFromAFreshStartWinsEveryPlanetInOrderAndEndsOnTheMap) {
   }
   EXPECT_GT(store.value("PlayerCurrentLives", 0), 0) << "won with lives to spare";
   EXPECT_EQ(store.value("SavedScene", -1), 2) << "the map saved itself last";
+  // and without a death on the way: one means a level or a run changed; find out why before
+  // stitching again
+  const auto deaths = std::count(dump["log"].begin(), dump["log"].end(), "Player Respawn");
+  EXPECT_EQ(deaths, 0) << "lives lost on the way";
 }
 
 TEST_F(WholeGame, QuitInAPlanetTheGameContinuesFromTheSameStoreAndFinishesIt) {
