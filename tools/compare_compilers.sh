@@ -21,13 +21,15 @@ first=$(python3 -c 'import json; print(json.load(open("assets/scenes/scene_list.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# play BUILD NAME [ARGS]...: the run's dump and mix in $work/NAME.<build>.*
+# play BUILD NAME [ARGS]...: the run's dump and mix in $work/NAME.<build>.*, five seconds after
+# its last input (the whole game 25: the completion screen holds its message 17 s)
 play() {
   local build=$1 name=$2
   shift 2
-  local last
+  local last spare=300
   last=$(grep -v '^#' "$runs/$name.timeline" | tail -1 | cut -d' ' -f1)
-  "$build/orbit-hop" --headless --scene "$first" --frames $((last + 300)) \
+  [ "$name" = full_game ] && spare=1500
+  "$build/orbit-hop" --headless --scene "$first" --frames $((last + spare)) \
     --input "$runs/$name.timeline" --dump "$work/$name.$(basename "$build").json" \
     --audio-out "$work/$name.$(basename "$build").wav" "$@" 2> /dev/null
 }
