@@ -46,7 +46,7 @@ void BM_WholeGame(benchmark::State& state) {
     w->load_scene_now(w->scene_list().names().front());
     double slowest_ms = 0;
     std::string slowest;
-    const int frames = last + 300;
+    const int frames = last + 25 * 60;  // the completion screen holds its message 17 s
     for (int frame = 1; frame <= frames; ++frame) {
       run.apply(frame, w->input());
       const size_t entered = w->scenes_entered().size();
