@@ -23,7 +23,8 @@ cmake -S . -B "$build" -G Ninja -DORBIT_WERROR=ON > /dev/null
 cmake --build "$build" -j6 --target make_touch_art orbit-hop > /dev/null
 
 # In this order: the tiles, templates and icons read the sprites; the map drafts the tilesets;
-# the Tiled project reads the templates and the game's classes.
+# the Tiled project reads the templates and the game's classes; the whole game's runs play every
+# level, so they come last.
 #   generator                                          what it writes
 gen python3 tools/sprites/make_demo_sprites.py         # assets/sprites/demo/
 gen python3 tools/sprites/make_level_sprites.py        # assets/sprites/level/, map/, parallax/
@@ -46,3 +47,4 @@ gen python3 tools/maps/ice.py                          # assets/maps/ (the ice p
 gen python3 tools/maps/lava.py                         # assets/maps/ (the lava planet)
 gen "$build/orbit-hop" --datadir assets --write-tiled-project assets/maps  # the Tiled project
 gen python3 tools/icons/make_icons.py                  # dist/icons/
+gen bash tools/stitch_full_game.sh                     # tests/playthroughs/full_game.timeline

@@ -47,6 +47,10 @@ nlohmann::json make_dump(World& world, const std::function<void(nlohmann::json&)
   for (const auto& s : world.systems()) s->dump(world, d);
   d["frame"] = world.clock().frame();
   d["scene"] = world.scene().name;
+  nlohmann::json entered = nlohmann::json::array();
+  for (const SceneEntry& e : world.scenes_entered())
+    entered.push_back({{"scene", e.name}, {"frame", e.frame}});
+  d["scenesEntered"] = std::move(entered);
   nlohmann::json c = nlohmann::json::object();
   if (counters) counters(c);
   d["counters"] = std::move(c);

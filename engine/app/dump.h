@@ -1,8 +1,9 @@
 #pragma once
 // The state of a world as JSON, as a headless run writes it with --dump: frame, scene,
-// counters, store, log, each system's part (sounds, ...) and every object with its components:
-// class, whether enabled, and every declared field (engine/scene/field_json.h). Numbers are rounded
-// so two runs that agree write the same bytes.
+// scenesEntered (each scene entered so far and the frame it came in), counters, store, log, each
+// system's part (sounds, ...) and every object with its components: class, whether enabled, and
+// every declared field (engine/scene/field_json.h). Numbers are rounded so two runs that agree
+// write the same bytes.
 
 #include <filesystem>
 #include <functional>

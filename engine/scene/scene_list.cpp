@@ -26,6 +26,12 @@ SceneList SceneList::load(const std::filesystem::path& data_dir) {
     if (list.index_of(name)) throw DataError(file.string(), where, "scene listed twice: " + name);
     list.names_.push_back(name);
   }
+  if (j.contains("whenMissing")) {
+    const auto& w = j["whenMissing"];
+    if (!w.is_string() || !list.index_of(w.get<std::string>()))
+      throw DataError(file.string(), "whenMissing", "expected the name of a listed scene");
+    list.when_missing_ = w.get<std::string>();
+  }
   return list;
 }
 

@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/input/input.h"
@@ -39,6 +40,12 @@ struct SceneDesc;
 struct SceneInfo {
   std::string name;
   int build_index = -1;  // -1: not from the scene list (a fixture)
+};
+
+// A scene the world entered, and the frame in whose end it was entered (0: before the first).
+struct SceneEntry {
+  std::string name;
+  uint64_t frame = 0;
 };
 
 // A background scene load; progress reaches 0.9 before the switch, 1 after it.
@@ -69,8 +76,10 @@ class World : public ObjectHost {
   void load_scene_now(int build_index);
   // Builds a scene from JSON text (fixture scenes in tests); file names the text in errors.
   void load_scene_text(std::string_view json_text, const std::string& scene_name = "fixture");
-  // Requests a change at the end of this frame. An unknown name or index is logged and ignored;
-  // a scene that fails to load is logged and the current one kept. Returns whether accepted.
+  // Requests a change at the end of this frame. An unknown name or index is logged, and so is a
+  // scene that fails to load; the world then goes to the scene list's "whenMissing" scene, or,
+  // when the list names none (or that one is what failed), keeps the current one. Returns
+  // whether the request itself was accepted.
   bool request_scene(std::string_view name);
   bool request_scene(int build_index);
   // Loads in the background: progress 0.9 once read, then the switch at the end of a frame.
@@ -79,6 +88,12 @@ class World : public ObjectHost {
   std::shared_ptr<const LoadOperation> request_scene_async(std::string_view name);
   std::shared_ptr<const LoadOperation> request_scene_async(int build_index);
   const SceneInfo& scene() const { return scene_; }
+  // The scene last asked for that could not be had ("level_9", or "scene 12" for a build index);
+  // empty: none. Kept only while the world is in the "whenMissing" scene it went to instead,
+  // which tells the player; entering any other scene forgets it.
+  std::string take_missing_scene() { return std::exchange(missing_scene_, {}); }
+  // Every scene entered so far, in order (the dump lists them).
+  const std::vector<SceneEntry>& scenes_entered() const { return scenes_entered_; }
   // Reads the maps that scene files name; installed by the room that reads maps.
   void set_map_reader(MapReader reader) { map_reader_ = std::move(reader); }
 
@@ -188,6 +203,11 @@ class World : public ObjectHost {
   void unload_scene();
   void build_scene(const SceneDesc& desc, const SceneInfo& info);
   void switch_to_pending_scene();
+  // Reads, parses and builds a listed scene. Throws DataError; the current scene then stays.
+  void enter_listed_scene(int build_index, const std::string& name);
+  // After a request that cannot be met: notes it and asks for the "whenMissing" scene instead,
+  // unless that is the one that failed. Returns whether it did.
+  bool request_instead(const std::string& missing);
 
   struct StringHash {
     using is_transparent = void;
@@ -215,6 +235,8 @@ class World : public ObjectHost {
       templates_;
   int templates_loading_ = 0;  // templates being read inside one another just now
   SceneInfo scene_;
+  std::string missing_scene_;
+  std::vector<SceneEntry> scenes_entered_;
   MapReader map_reader_;
 
   std::vector<Object*> objects_;

@@ -34,6 +34,10 @@ class Clock {
   int begin_frame(float real_delta);
   // Game time inside the current physics step loop advances step by step.
   void reset();
+  // Counts the physics steps afresh from now, as a new scene starts: the scene's first step
+  // comes a whole step of game time after it, however the frames fell in the scene before, so
+  // a level plays the same whichever way it was entered.
+  void restart_physics_steps() { accumulator_ = 0; }
 
  private:
   float delta_ = 0;

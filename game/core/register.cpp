@@ -1,6 +1,7 @@
 #include "game/core/register.h"
 
 #include "engine/object/registry.h"
+#include "game/core/call_on_enter.h"
 #include "game/core/play_sound.h"
 #include "game/core/save.h"
 #include "game/core/score.h"
@@ -13,4 +14,5 @@ void register_core_classes(engine::Registry& registry) {
   registry.add<SoundService>("SoundManagers");
   registry.add<playsound>("playsound");
   registry.add<SoundPlay>("SoundPlay");
+  registry.add<CallOnEnter>("CallOnEnter");
 }

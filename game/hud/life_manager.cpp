@@ -44,7 +44,9 @@ void LifeManager::game_over() {
   if (PlayerController* p = player.get()) p->object().set_active(false);
   // Ends the respawn sequence and the loose-item clean-up.
   if (LevelManager* lm = level.get()) lm->object().set_active(false);
-  remove_first_of_each(world(), kGameOverBossCopies, kRespawnRemovalDelay);
+  // Every copy: the slime king's halves are copies of the king, and one left behind would go on
+  // fighting behind the game-over panel.
+  remove_all_of_each(world(), kGameOverBossCopies, kRespawnRemovalDelay);
 }
 
 void LifeManager::describe(engine::ClassBuilder<LifeManager>& c) {

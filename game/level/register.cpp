@@ -6,6 +6,7 @@
 #include "game/level/endgame.h"
 #include "game/level/level_manager.h"
 #include "game/level/level_select.h"
+#include "game/level/map_panels.h"
 #include "game/level/players_spawns.h"
 #include "game/level/reduced_level_manager.h"
 #include "game/level/scene_loading.h"
@@ -29,4 +30,7 @@ void register_level_classes(engine::Registry& registry) {
   registry.add<LevelSelectManagers>("LevelSelectManagers");
   registry.add<EnterBoss>("EnterBoss");
   registry.add<ENDGAME>("ENDGAME");
+  registry.add<PlanetStates>("PlanetStates");
+  registry.add<MissingSceneNotice>("MissingSceneNotice");
+  registry.add<CompletionMark>("CompletionMark");
 }

@@ -145,7 +145,8 @@ constexpr bool declares_every_slot(const Slots& slots, const Fields& fields) {
 static_assert(declares_every_slot(kLevelManagerSpawners, kLevelManagerSpawnerFields));
 static_assert(declares_every_slot(kReducedLevelManagerSpawners, kReducedLevelManagerSpawnerFields));
 
-// Removed 0.1 s after game over, the first object of each name.
+// Removed 0.1 s after game over, every copy of each name (the slime king's halves too): the
+// copies of the four bosses' templates (tools/templates/make_boss_fights.py names them so).
 inline constexpr auto kGameOverBossCopies = std::to_array<std::string_view>(
     {"BossSpider(Clone)", "bossScull(Clone)", "boss(Clone)", "boss_0 1(Clone)"});
 

@@ -33,6 +33,13 @@ void remove_first_of_each(engine::World& world, std::span<const std::string_view
     if (engine::Object* o = world.find_object(name)) world.remove(o, delay);
 }
 
+void remove_all_of_each(engine::World& world, std::span<const std::string_view> names,
+                        float delay) {
+  for (std::string_view name : names)
+    for (engine::Object* o : world.objects())
+      if (o->active() && !o->removing() && o->name() == name) world.remove(o, delay);
+}
+
 void copy_effect_at(engine::World& world, const engine::TemplateRef& t, const engine::Object* at) {
   if (at) world.copy(t, at->position(), at->rotation());
 }

@@ -31,6 +31,9 @@ void heal_fully(PlayerHealth* health);
 void remove_first_of_each(engine::World& world, std::span<const std::string_view> names,
                           float delay);
 
+// For each name: every active object of that name is removed `delay` seconds later.
+void remove_all_of_each(engine::World& world, std::span<const std::string_view> names, float delay);
+
 // A copy of t at the position and rotation of `at`; nothing when either is missing.
 void copy_effect_at(engine::World& world, const engine::TemplateRef& t, const engine::Object* at);
 

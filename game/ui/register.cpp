@@ -20,6 +20,7 @@ void register_ui_classes(engine::Registry& registry) {
   registry.add<StartMenu>("StartMenu");
   registry.add<GaMEsTART>("GaMEsTART");
   registry.add<Menu>("Menu");
+  registry.add<ContinueButton>("ContinueButton");
   registry.add<Sign>("Sign");
   registry.add<SecterArea>("SecterArea");
   registry.add<DevicePrompt>("DevicePrompt");

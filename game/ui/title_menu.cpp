@@ -6,7 +6,9 @@
 #include "engine/object/object.h"
 #include "engine/scene/world.h"
 #include "engine/store/store.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_focus.h"
 #include "game/core/counters.h"
 #include "game/core/sound_service.h"
 #include "game/core/store_keys.h"
@@ -118,6 +120,25 @@ void GaMEsTART::describe(engine::ClassBuilder<GaMEsTART>& c) {
       .method("OnHover", &GaMEsTART::OnHover)
       .method("Fading", &GaMEsTART::Fading)
       .method("Quitgame", &GaMEsTART::Quitgame);
+}
+
+// --- ContinueButton ---
+
+bool ContinueButton::can_continue() {
+  const engine::Store& store = engine::progress_store();
+  return store.get(store_keys::kSavedScene) != 0 && store.get(store_keys::kPlayerCurrentLives) >= 0;
+}
+
+void ContinueButton::on_init() {
+  engine::Button* button = object().get<engine::Button>();
+  if (!button) return;
+  const bool can = can_continue();
+  button->set_enabled(can);
+  if (can && takeFocus) engine::focus_on(world(), *button);
+}
+
+void ContinueButton::describe(engine::ClassBuilder<ContinueButton>& c) {
+  c.field("takeFocus", &ContinueButton::takeFocus);
 }
 
 // --- Menu ---

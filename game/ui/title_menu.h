@@ -13,6 +13,10 @@
 // the black image is fully opaque. "VerticalP" going down plays "select".
 // Menu: Exit() returns to the title: time scale 1, "Menu" requested, level2Tag and level3Tag
 // locked (0), "paused" played.
+// ContinueButton: on a Continue button (bound to saveManagers.ContinueGame). When the menu opens
+// the button is greyed while there is nothing to continue: no saved scene, or a run that ended
+// in a game over (lives below 0: the saved level would open on the game-over panel at once).
+// Otherwise it takes the focus when takeFocus says so, so that Start continues.
 
 #include <cstdint>
 #include <string>
@@ -66,6 +70,17 @@ class GaMEsTART : public engine::Script {
   std::string level1Tag;
   engine::ObjectRef loadingScreen;
   engine::ObjectRef click;
+};
+
+class ContinueButton : public engine::Script {
+ public:
+  // Whether the store holds a run to continue.
+  static bool can_continue();
+
+  void on_init() override;
+  static void describe(engine::ClassBuilder<ContinueButton>& c);
+
+  bool takeFocus = true;
 };
 
 class Menu : public engine::Script {

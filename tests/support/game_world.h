@@ -13,7 +13,8 @@ namespace test {
 
 class GameWorld : public TestWorld {
  public:
-  GameWorld() : TestWorld(register_once<&register_game_classes>) {}
+  explicit GameWorld(const std::filesystem::path& data_dir = ORBIT_ASSETS_DIR)
+      : TestWorld(register_once<&register_game_classes>, data_dir) {}
 
   // The dump a headless run of the game writes, counters included.
   nlohmann::json dump() { return TestWorld::dump(dump_counters); }

@@ -12,6 +12,7 @@
 // Header-only so that every test program can use it without build changes.
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -37,12 +38,14 @@ class TestWorld {
   // register_extra adds classes after the engine's (the game's, or a test's own). The registry
   // is process-wide and refuses a class twice, so pass a function that registers only once
   // (see register_once below).
-  explicit TestWorld(const std::function<void()>& register_extra = {}) {
+  // data_dir: the game's assets, or a copy of them a test changed.
+  explicit TestWorld(const std::function<void()>& register_extra = {},
+                     const std::filesystem::path& data_dir = ORBIT_ASSETS_DIR) {
     engine::process().reset();
     engine::clear_log_lines();
     engine::register_engine_classes(engine::registry());
     if (register_extra) register_extra();
-    world_ = std::make_unique<engine::World>(ORBIT_ASSETS_DIR);
+    world_ = std::make_unique<engine::World>(data_dir);
     engine::install_systems(*world_, engine::WorldSetup{});
   }
   virtual ~TestWorld() = default;

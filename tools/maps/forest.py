@@ -338,8 +338,10 @@ def boss_level_1():
         L.put("Apple", x, G + 1.8)
     for x in (2, 4.2, 9.4, 10.4, 26.8, 27.8):     # the king takes many apples
         L.put("Apple", x, G + 2.6 if x > 20 else G + 1.8)
-    # The arena: the gates close at 29.5 and 50.5 when the king comes down.
+    # The arena: the gates close at 29.5 and 50.5 when the king comes down. Its checkpoint stands
+    # inside them, so a death in the fight comes back to the fight, not to a closed gate.
     L.put("BossArena_slime", 40, G + 4, name="arena")
+    L.put("Checkpoint", 31, G + STAND, name="Checkpoint3")
     L.coins(33, G + 2.8, 6, step=2.5)
     L.coins(32, G + 5.2, 8, step=2.3)           # for air jumps over the king
     L.coins(2, G + 2.6, 5, step=2)

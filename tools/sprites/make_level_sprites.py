@@ -517,6 +517,24 @@ LOCK = [
 ]
 LOCK_PALETTE = {"o": "1b1b2e", "S": "a8a8b8", "y": "c8962a", "Y": "f2c84a"}
 
+BEATEN = [
+    "....oooooo....",
+    "..ooGGGGGGoo..",
+    ".oGggggggggGo.",
+    ".oggggggggWWo.",
+    "oGgggggggWWWGo",
+    "oggggggggWWggo",
+    "oggWWgggWWgggo",
+    "oggWWWgWWggggo",
+    "ogggWWWWWggggo",
+    "oGgggWWWgggGGo",
+    ".oggggWggggGo.",
+    ".oGGgggggGGGo.",
+    "..ooGGGGGGoo..",
+    "....oooooo....",
+]
+BEATEN_PALETTE = {"o": "1b1b2e", "G": "2e8a47", "g": "48b865", "W": "f4fff0"}
+
 CURSOR = [
     "......oo......",
     ".....oYYo.....",
@@ -612,6 +630,8 @@ def main():
     for theme in PLANETS:
         save(planet(theme), "map/planet_%s" % theme, "%s planet on the map: 48 x 48 pixels" % theme)
     save(sprite(LOCK, LOCK_PALETTE), "map/lock", "a locked point of the map: 14 x 14 pixels")
+    save(sprite(BEATEN, BEATEN_PALETTE), "map/beaten",
+         "a beaten planet's badge on the map: 14 x 14 pixels")
     save(sprite(CURSOR, CURSOR_PALETTE), "map/cursor", "the map's cursor, pointing up: 14 x 10")
     save(sprite([".oo.", "oYYo", "oYYo", ".oo."], CURSOR_PALETTE), "map/dot",
          "a dot of the map's path: 4 x 4")

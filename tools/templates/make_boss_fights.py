@@ -20,11 +20,13 @@ BOSS_SCALE = 2
 
 # "still": the scripts a placed copy in the gallery of the cast switches off (see held_still).
 
+# A boss's template name is what the game over looks for to clear the fight away: its copies are
+# "boss(Clone)", "BossSpider(Clone)", "bossScull(Clone)" and "boss_0 1(Clone)".
 BOSSES = [
-    {"name": "BossSlime", "health": "Boss_life", "tag": "Boss", "art": "slimeking",
+    {"name": "boss", "health": "Boss_life", "tag": "Boss", "art": "slimeking",
      "art_px": (32, 26), "body": (1.8, 1.4), "mass": 6, "hp": 6, "death": "BossDeath",
      # the king (at BOSS_SCALE) splits once, into halves that do not split again
-     "extras": {"bossPrefab": "BossSlime", "minSize": 0.6 * BOSS_SCALE},
+     "extras": {"bossPrefab": "boss", "minSize": 0.6 * BOSS_SCALE},
      "clip": [0, 1, 0, 1, 0, 1, 2, 2], "fps": 5,
      "moves": lambda b: [patrol("Boss_potrol", b, 1.6, PROBE)], "still": ["Boss_potrol"]},
     {"name": "BossSpider", "health": "BossSoiderHealth", "tag": "BossSpider", "art": "spider",
@@ -33,14 +35,14 @@ BOSSES = [
      "clip": [0, 1, 0, 1, 0, 1, 2, 2], "fps": 6,
      "moves": lambda b: [patrol("Boss_potrol", b, 2.2, PROBE)],
      "still": ["Boss_potrol", ("fan", "fireboolets")]},
-    {"name": "BossScull", "health": "BossScul", "tag": "BossScull", "art": "skull",
+    {"name": "bossScull", "health": "BossScul", "tag": "BossScull", "art": "skull",
      "art_px": (28, 28), "body": (1.5, 1.6), "mass": 0, "hp": 25, "death": "BossScullDeath",
-     "extras": {"one": "BossScull/one", "two": "BossScull/two"},
+     "extras": {"one": "bossScull/one", "two": "bossScull/two"},
      "clip": [0, 1, 0, 1, 2, 2], "fps": 4,
      "moves": lambda b: [{"class": "ScullBossPatrol", "moveSpeed": 3, "frequency": 3,
                           "magnitude": 0.6}],
      "still": ["ScullBossPatrol", ("eye", "PointFiz")]},
-    {"name": "LastBoss", "health": "LastBoosLife", "tag": "LastBoss", "art": "demon",
+    {"name": "boss_0 1", "health": "LastBoosLife", "tag": "LastBoss", "art": "demon",
      "art_px": (40, 34), "body": (2.0, 1.9), "mass": 0, "hp": 20, "death": "LastBossDeath",
      "extras": {}, "clip": None, "fps": 0,
      "moves": lambda b: [{
@@ -212,10 +214,10 @@ def gate(name, cls, half, height, spawn_height, music):
 
 # boss, gate, arena centre x, a ceiling (height) or None
 ARENAS = [
-    ("BossSlime", "BossGate", -48, None),
+    ("boss", "BossGate", -48, None),
     ("BossSpider", "BossGate", -28, None),
-    ("BossScull", "BossGateWide", -5.85, None),  # it sweeps between x = -13.78 and 2.09
-    ("LastBoss", "LastBossGate", 20, 7.5),
+    ("bossScull", "BossGateWide", -5.85, None),  # it sweeps between x = -13.78 and 2.09
+    ("boss_0 1", "LastBossGate", 20, 7.5),
 ]
 GATE_HALF = {g[0]: g[2] for g in GATES}
 GATE_SPAWN = {g[0]: g[4] for g in GATES}
@@ -247,7 +249,7 @@ def boss_sandbox():
             {"class": "bosssPAWN", "enemy": boss_name, "wall": gate_name,
              "spawnPoins": ["arena%d/point" % i]}],
             "children": [{"name": "point", "position": [r(cx), spawn_y]}]})
-        drop, every = ("Meteor", 1.5) if boss_name == "LastBoss" else ("AppleDrop", 6)
+        drop, every = ("Meteor", 1.5) if boss_name == "boss_0 1" else ("AppleDrop", 6)
         objects.append({"name": "drops%d" % i, "active": False, "components": [
             {"class": "SpawnAppleBoss", "bullets": drop, "spawnTime": every,
              "spawnPoins": ["drops%d/%s" % (i, n) for n in "abc"]}],

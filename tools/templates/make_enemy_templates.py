@@ -223,7 +223,7 @@ GALLERY_ROWS = [
      "ratenemy8", "ratenemy9"],
     [c[0] for c in cast()[0]],
     [c[0] for c in cast()[1]],
-    ["BossSlime", "BossSpider", "BossScull", "LastBoss"],
+    ["boss", "BossSpider", "bossScull", "boss_0 1"],
 ]
 GALLERY_WIDTH = 30.0  # units of floor for each row
 GALLERY_GAP = [2.8, 2.8, 2.4, 2.2, 4.6, 0]  # units from one row's floor to the next, top first

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/app/modules.h"
@@ -160,6 +161,19 @@ TEST_F(FrameOrder, SceneChangeComesAfterTheFrame) {
                                                  "a:remove", "b:create", "b:activate"}));
   EXPECT_EQ(world->scene().name, "two");
   EXPECT_EQ(world->scene().build_index, 1);
+}
+
+TEST_F(FrameOrder, ANewSceneCountsItsPhysicsStepsFromItsOwnStart) {
+  world->load_scene_now("one");
+  world->step(0.03f);  // one step, and a third of the next left over
+  world->request_scene("two");
+  world->step(0.005f);
+  ASSERT_EQ(world->scene().name, "two");
+  journal().clear();
+  world->step(0.01f);  // what "one" left over does not count here
+  EXPECT_EQ(std::count(journal().begin(), journal().end(), "b:physics"), 0);
+  world->step(0.01f);
+  EXPECT_EQ(std::count(journal().begin(), journal().end(), "b:physics"), 1);
 }
 
 TEST_F(FrameOrder, UnknownSceneRequestIsIgnored) {

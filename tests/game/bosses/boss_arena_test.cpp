@@ -28,14 +28,14 @@ TEST(BossSpawner, BossAndWallArriveTogetherAtOneOfItsPoints) {
     t.load(R"({"objects": [)" + kSounds + R"(,
       {"name": "p0", "position": [-10, 2]}, {"name": "p1", "position": [0, 2]},
       {"name": "p2", "position": [10, 2]},
-      {"name": "spawner", "components": [{"class": "bosssPAWN", "enemy": "BossSlime",
+      {"name": "spawner", "components": [{"class": "bosssPAWN", "enemy": "boss",
         "wall": "BossGate", "spawnPoins": ["p0", "p1", "p2"]}]}]})");
     t.world().random().reseed(seed);
     t.step();  // initialised at 1/60 s
     t.step(118);
-    EXPECT_EQ(t.find("BossSlime(Clone)"), nullptr) << "not before 2 s";
+    EXPECT_EQ(t.find("boss(Clone)"), nullptr) << "not before 2 s";
     t.step(2);
-    engine::Object* boss = t.find("BossSlime(Clone)");
+    engine::Object* boss = t.find("boss(Clone)");
     engine::Object* wall = t.find("BossGate(Clone)");
     ASSERT_NE(boss, nullptr);
     ASSERT_NE(wall, nullptr);
@@ -55,7 +55,7 @@ struct Arena : test::GameWorld {
     load(R"({"objects": [)" + kSounds + R"(,
       {"name": "floor", "tag": "Ground", "layer": 9, "position": [0, -0.5],
        "components": [{"class": "BoxCollider", "size": [40, 1]}]},
-      {"template": "BossSlime", "position": [0, 1]},
+      {"template": "boss", "position": [0, 1]},
       {"template": ")" +
          wall + R"(", "position": [0, 2]})" +
          (drops ? R"(,
@@ -70,9 +70,7 @@ struct Arena : test::GameWorld {
     for (engine::Object* o : world().objects())
       if (BossHealth* b = boss_health_of(o, "Boss_life"); b && !o->removing()) b->giveDamage(1000);
   }
-  size_t slimes() const {
-    return all_named("BossSlime").size() + all_named("BossSlime(Clone)").size();
-  }
+  size_t slimes() const { return all_named("boss").size() + all_named("boss(Clone)").size(); }
   size_t drops() const { return all_named("AppleDrop(Clone)").size(); }
   // The gate's music plays (once stopped, it fades out on its own, no longer the gate's).
   bool music_playing() {
@@ -96,7 +94,7 @@ TEST(ArenaWall, OpensExactlyWhenTheLastHalfOfASplitBossIsGone) {
   EXPECT_NE(t.find("BossGate"), nullptr) << "the halves are still there";
   EXPECT_EQ(shared_counters().ammo, 7);
   // one half goes, then the other
-  for (engine::Object* o : t.all_named("BossSlime(Clone)")) {
+  for (engine::Object* o : t.all_named("boss(Clone)")) {
     boss_health_of(o, "Boss_life")->giveDamage(1000);
     break;
   }
@@ -128,7 +126,7 @@ TEST(ArenaWall, EachWallClassWaitsForItsOwnBosses) {
   for (const Case c : {Case{"BossGate", false}, Case{"LastBossGate", true}}) {
     SCOPED_TRACE(c.wall);
     test::GameWorld t;
-    t.load(R"({"objects": [)" + kSounds + R"(, {"template": "LastBoss", "position": [0, 3]},
+    t.load(R"({"objects": [)" + kSounds + R"(, {"template": "boss_0 1", "position": [0, 3]},
         {"template": ")" +
            std::string(c.wall) + R"(", "position": [0, 2]}]})");
     t.step(3);
@@ -151,7 +149,7 @@ TEST(ArenaWall, TheCharacterCannotJumpOutOverAGate) {
     t.load(R"({"objects": [)" + kSounds + R"(,
       {"name": "floor", "tag": "Ground", "layer": 9, "position": [0, -0.5],
        "components": [{"class": "BoxCollider", "size": [60, 1]}]},
-      {"template": "BossSlime", "position": [0, 2], "override": [
+      {"template": "boss", "position": [0, 2], "override": [
         {"class": "Body", "type": "static"}, {"class": "Boss_potrol", "enabled": false}]},
       {"template": ")" +
            std::string(c.wall) + R"(", "position": [0, )" + std::to_string(c.spawn_above) +
@@ -185,7 +183,7 @@ TEST(ArenaWall, WithoutDropsItStillOpensAndEmptiesTheApples) {
 TEST(ArenaSpawners, WithoutSpawnPointsCreateNothing) {
   test::GameWorld t;
   t.load(R"({"objects": [)" + kSounds + R"(,
-      {"name": "s", "components": [{"class": "bosssPAWN", "enemy": "BossSlime",
+      {"name": "s", "components": [{"class": "bosssPAWN", "enemy": "boss",
         "wall": "BossGate"}]},
       {"name": "d", "components": [{"class": "SpawnAppleBoss", "bullets": "AppleDrop",
         "spawnTime": 0.5}]}]})");

@@ -34,7 +34,7 @@ std::vector<BossHealth*> slimes(test::GameWorld& t) {
 // splitting. Seven bodies die in all.
 TEST(BossHealth, TheSplittingBossHalvesUntilItsMinimumSize) {
   test::GameWorld t;
-  t.load(arena("BossSlime", R"(, "scale": [2.8, 2.8],
+  t.load(arena("boss", R"(, "scale": [2.8, 2.8],
       "override": [{"class": "Body", "type": "static"}])"));
   t.step();
   ASSERT_EQ(slimes(t).size(), 1u);
@@ -44,7 +44,7 @@ TEST(BossHealth, TheSplittingBossHalvesUntilItsMinimumSize) {
   ASSERT_EQ(halves.size(), 2u);
   for (BossHealth* h : halves) {
     const engine::Object& o = h->object();
-    EXPECT_EQ(o.name(), "BossSlime(Clone)");
+    EXPECT_EQ(o.name(), "boss(Clone)");
     EXPECT_FLOAT_EQ(o.local_scale().x, 1.4f) << "unmirrored";
     EXPECT_FLOAT_EQ(o.local_scale().y, 1.4f);
     const bool right = o.position().x > 0;
@@ -67,7 +67,7 @@ TEST(BossHealth, TheSplittingBossHalvesUntilItsMinimumSize) {
 // The template's minSize is 1.2.
 TEST(BossHealth, AtItsMinimumSizeTheBossDiesWithoutSplitting) {
   test::GameWorld t;
-  t.load(arena("BossSlime", R"(, "scale": [1.2, 1.2], "override": [
+  t.load(arena("boss", R"(, "scale": [1.2, 1.2], "override": [
       {"class": "Body", "type": "static"}])"));
   t.step();
   slimes(t)[0]->giveDamage(100);
@@ -137,17 +137,17 @@ TEST_P(BossFlash, WithFlashingReducedTheLowHealthIsASteadyTint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BossHealth, BossFlash,
-                         testing::Values(FlashCase{"BossSlime", "Boss_life", 3},
+                         testing::Values(FlashCase{"boss", "Boss_life", 3},
                                          FlashCase{"BossSpider", "BossSoiderHealth", 5},
-                                         FlashCase{"BossScull", "BossScul", 8},
-                                         FlashCase{"LastBoss", "LastBoosLife", 10}),
+                                         FlashCase{"bossScull", "BossScul", 8},
+                                         FlashCase{"boss_0 1", "LastBoosLife", 10}),
                          [](const testing::TestParamInfo<FlashCase>& i) {
                            return std::string(i.param.cls);
                          });
 
 // The spider and the skull show exactly one of their two attachments, either one.
 TEST(BossHealth, TheAttachmentIsOneOfTwoChosenAtRandom) {
-  for (const char* boss : {"BossSpider", "BossScull"}) {
+  for (const char* boss : {"BossSpider", "bossScull"}) {
     SCOPED_TRACE(boss);
     int first = 0, second = 0;
     for (int run = 0; run < 40; ++run) {

@@ -24,11 +24,11 @@ TEST(BossPatrol, TurnsAtALedgeAndAtAWallMirroredAtItsOwnSize) {
        "components": [{"class": "BoxCollider", "size": [8, 1]}]},
       {"name": "wall", "tag": "Ground", "layer": 9, "position": [4.5, 1.5],
        "components": [{"class": "BoxCollider", "size": [1, 5]}]},
-      {"template": "BossSlime", "position": [0, )" +
+      {"template": "boss", "position": [0, )" +
            std::to_string(0.82f * size) + R"(], "scale": [)" + std::to_string(size) + ", " +
            std::to_string(size) + "]}]}");
-    auto& patrol = t.component<Boss_potrol>("BossSlime");
-    const engine::Object& boss = t.object("BossSlime");
+    auto& patrol = t.component<Boss_potrol>("boss");
+    const engine::Object& boss = t.object("boss");
     float left = 0, right = 0, lowest = 10;
     int at_ledge = 0, at_wall = 0;
     bool was_right = false;

@@ -36,7 +36,7 @@ std::string arena(float x, float y, float player_x, float height = 6,
      "components": [{"class": "BoxCollider", "size": [1, 20]}]},
     {"name": "player", "tag": "Player", "position": [)" +
          std::to_string(player_x) + R"(, 0.75]},
-    {"template": "LastBoss", "position": [)" +
+    {"template": "boss_0 1", "position": [)" +
          std::to_string(x) + ", " + std::to_string(y) + "]" + boss_extra + "}]}";
 }
 
@@ -45,9 +45,9 @@ std::string arena(float x, float y, float player_x, float height = 6,
 TEST(FinalBoss, EachStateRunsOnlyItsOwnBehaviour) {
   test::GameWorld t;
   t.load(arena(3, 3, -4));
-  auto& anim = t.component<engine::Animator>("LastBoss");
-  auto& body = t.component<engine::Body>("LastBoss");
-  const BossEnd& boss = t.component<BossEnd>("LastBoss");
+  auto& anim = t.component<engine::Animator>("boss_0 1");
+  auto& body = t.component<engine::Body>("boss_0 1");
+  const BossEnd& boss = t.component<BossEnd>("boss_0 1");
   std::set<std::string> seen;
   int slams = 0;
   for (int i = 0; i < 60 * 60; ++i) {
@@ -75,9 +75,9 @@ struct StillBoss : test::GameWorld {
                R"(, "override": [{"class": "Animator", "enabled": false}])"));
     step();  // initialised, probes read
   }
-  BossEnd& boss() { return component<BossEnd>("LastBoss"); }
-  engine::Animator& anim() { return component<engine::Animator>("LastBoss"); }
-  engine::Vec2 velocity() { return component<engine::Body>("LastBoss").velocity(); }
+  BossEnd& boss() { return component<BossEnd>("boss_0 1"); }
+  engine::Animator& anim() { return component<engine::Animator>("boss_0 1"); }
+  engine::Vec2 velocity() { return component<engine::Body>("boss_0 1").velocity(); }
   size_t impacts() const { return all_named("BossImpact(Clone)").size(); }
 };
 
@@ -123,11 +123,11 @@ TEST(FinalBoss, TheChargeTurnsOnlyTowardsACharacterBehindIt) {
   for (const float player_x : {3.0f, 6.0f}) {
     SCOPED_TRACE(player_x);
     StillBoss t(3, 3, player_x);
-    const engine::Quat before = t.object("LastBoss").rotation();
+    const engine::Quat before = t.object("boss_0 1").rotation();
     t.boss().AttackPlayerState();
     const bool turned = player_x > 3;
     EXPECT_EQ(t.boss().facingLeft, !turned);
-    EXPECT_EQ(t.object("LastBoss").rotation() == before, !turned);
+    EXPECT_EQ(t.object("boss_0 1").rotation() == before, !turned);
   }
 }
 
@@ -162,7 +162,7 @@ TEST(FinalBoss, TheBouncingAttackShowsAnImpactAtEachBounceAndTurn) {
   w.boss().IdelState();
   EXPECT_EQ(w.impacts(), 0u);
   EXPECT_FALSE(w.boss().facingLeft) << "idling turns without an impact";
-  w.object("LastBoss").set_rotation({});
+  w.object("boss_0 1").set_rotation({});
   w.boss().facingLeft = true;
   w.step();
   w.boss().AttackUpNDownState();

@@ -74,7 +74,7 @@ TEST(LifeManager, DeathWithNoLivesLeftIsGameOver) {
   EXPECT_TRUE(t.all_named("BossSpider(Clone)").empty());
   EXPECT_TRUE(t.all_named("bossScull(Clone)").empty());
   EXPECT_TRUE(t.all_named("boss_0 1(Clone)").empty());
-  EXPECT_EQ(t.all_named("boss(Clone)").size(), 1u);
+  EXPECT_TRUE(t.all_named("boss(Clone)").empty()) << "every copy, as a split king's halves";
   EXPECT_EQ(t.all_named("boss").size(), 1u);
 
   t.step(120);  // the respawn sequence ended with its manager

@@ -15,6 +15,7 @@
 #include "engine/input/timeline.h"
 #include "engine/object/object.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scene_list.h"
 #include "engine/scene/world.h"
 #include "engine/time/random.h"
 #include "game/player/player_controller.h"
@@ -28,10 +29,13 @@ const std::filesystem::path kRuns =
 constexpr float kFeet = 0.75f;        // the character's feet below its centre
 constexpr float kGroundShown = 0.5f;  // of the landing ground that must be in view below its top
 
+// The runs named after a scene of the list (the whole game's runs go through many).
 std::vector<std::string> levels_with_runs() {
+  const engine::SceneList list = engine::SceneList::load(ORBIT_ASSETS_DIR);
   std::set<std::string> out;
   for (const auto& f : std::filesystem::directory_iterator(kRuns))
-    if (f.path().extension() == ".timeline") out.insert(f.path().stem().string());
+    if (f.path().extension() == ".timeline" && list.index_of(f.path().stem().string()))
+      out.insert(f.path().stem().string());
   return {out.begin(), out.end()};
 }
 

@@ -24,7 +24,7 @@ TEST(SkullArena, ALossInTheFightComesBackInsideTheGates) {
   t.step(240);                           // the skull and its gate come
   engine::Object* left = t.find("gateLeft");
   engine::Object* right = t.find("gateRight");
-  ASSERT_NE(t.find("BossScull(Clone)"), nullptr);
+  ASSERT_NE(t.find("bossScull(Clone)"), nullptr);
   ASSERT_TRUE(left && right);
 
   PlayerHealth::HurtPlayer(3);
@@ -34,7 +34,7 @@ TEST(SkullArena, ALossInTheFightComesBackInsideTheGates) {
   EXPECT_TRUE(player->active());
   EXPECT_GT(player->position().x, left->position().x);
   EXPECT_LT(player->position().x, right->position().x);
-  EXPECT_NE(t.find("BossScull(Clone)"), nullptr);
+  EXPECT_NE(t.find("bossScull(Clone)"), nullptr);
   EXPECT_NE(t.find("gateLeft"), nullptr);
 }
 

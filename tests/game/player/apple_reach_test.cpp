@@ -49,11 +49,11 @@ INSTANTIATE_TEST_SUITE_P(Forest, AppleReach,
                                          Target{"frog", "frog", "frogmove", 1},
                                          Target{"hedgehog", "Enemy (1)", "EnemyPatrol", 1},
                                          Target{"boar", "enemynine", "EnemyPatrol", 1},
-                                         Target{"king_s_half", "BossSlime", "Boss_potrol", 0.5f},
+                                         Target{"king_s_half", "boss", "Boss_potrol", 0.5f},
                                          Target{"bunny", "Enemyseven", "frogmove", 1},
                                          Target{"mushroom", "Enemy", "EnemyPatrol", 1},
                                          Target{"goblin", "Enemyman", "EnemyPatrol", 1},
-                                         Target{"slime_king", "BossSlime", "Boss_potrol", 1}),
+                                         Target{"slime_king", "boss", "Boss_potrol", 1}),
                          [](const testing::TestParamInfo<Target>& i) {
                            return std::string(i.param.what);
                          });

@@ -97,7 +97,7 @@ TEST_P(TagRow, DamagesByTheTagOfWhatItTouches) {
   if (c.health_class)
     health = R"({"class": ")" + std::string(c.health_class) +
              R"(", "enemyHealth": 5, "death": "BossDeath", "deathEfect": "EnemyHit")" +
-             (std::string(c.health_class) == "Boss_life" ? R"(, "bossPrefab": "BossSlime"})" : "}");
+             (std::string(c.health_class) == "Boss_life" ? R"(, "bossPrefab": "boss"})" : "}");
   PlayerWorld t(target(c.tag, health));
   throw_apple(t);
   ASSERT_TRUE(t.step_until([&] { return apples(t) == 0; }, 120));

@@ -25,7 +25,7 @@ TEST(BossSandboxEndToEnd, ApplesBringTheFirstBossDownAndTheWallOpens) {
   EXPECT_GT(during["counters"]["ammo"], 0);
 
   const nlohmann::json after = run(1200);
-  EXPECT_EQ(count_named(after, "BossSlime(Clone)"), 0) << "the king and its halves";
+  EXPECT_EQ(count_named(after, "boss(Clone)"), 0) << "the king and its halves";
   EXPECT_EQ(plays(after, "Dead"), 3);
   EXPECT_EQ(count_named(after, "BossGate(Clone)"), 0) << "the wall is gone";
   EXPECT_EQ(after["counters"]["ammo"], 0);
