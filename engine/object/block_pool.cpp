@@ -73,7 +73,8 @@ void* take_block(std::size_t size) {
 void give_block(void* block, std::size_t size) noexcept {
   if (!block) return;
   if (!pooled(size)) {
-    ::operator delete(block, size, kAlign);
+    // Unsized: Clang offers the sized form only with -fsized-deallocation.
+    ::operator delete(block, kAlign);
     return;
   }
   try {
