@@ -80,11 +80,9 @@ bool start_fight(test::GameWorld& t, const BossLevel& row) {
 }
 
 TEST(GameOver, InEveryBossFightItLeavesNoBossBehindAndTheNextTryStartsAfresh) {
-  int levels = 0;
   for (const BossLevel& row : kBossLevels) {
     test::GameWorld t;
-    if (!t->scene_list().index_of(row.scene)) continue;
-    ++levels;
+    ASSERT_TRUE(t->scene_list().index_of(row.scene)) << row.scene << " is not in the list";
     SCOPED_TRACE(row.scene);
     enter(t, row.scene, 0);
     ASSERT_TRUE(start_fight(t, row)) << "the boss never came";
@@ -114,15 +112,12 @@ TEST(GameOver, InEveryBossFightItLeavesNoBossBehindAndTheNextTryStartsAfresh) {
     EXPECT_EQ(fresh.front()->enemyHealth, full) << "at full strength";
     EXPECT_EQ(fresh.front()->object().local_scale().x, size) << "whole";
   }
-  EXPECT_GE(levels, 1) << "the first planet's boss level at least";
 }
 
 TEST(BossFight, ADeathInTheFightBringsTheCharacterBackWithinReachOfIt) {
-  int levels = 0;
   for (const BossLevel& row : kBossLevels) {
     test::GameWorld t;
-    if (!t->scene_list().index_of(row.scene)) continue;
-    ++levels;
+    ASSERT_TRUE(t->scene_list().index_of(row.scene)) << row.scene << " is not in the list";
     SCOPED_TRACE(row.scene);
     enter(t, row.scene, 2);
     ASSERT_TRUE(start_fight(t, row));
@@ -146,7 +141,6 @@ TEST(BossFight, ADeathInTheFightBringsTheCharacterBackWithinReachOfIt) {
         << ": the fight is out of reach";
     EXPECT_TRUE(t.find(row.copy)) << "the fight goes on";
   }
-  EXPECT_GE(levels, 1);
 }
 
 }  // namespace
