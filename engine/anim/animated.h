@@ -14,6 +14,13 @@ class Animated : public Component {
   virtual void advance(const Clock& clock) = 0;
 
   void on_create() override;
+
+  // What advancing will read beyond the component (the renderer its frames go to), or null; only
+  // ever asked for ahead of the walk, never read through.
+  const void* memory_hint() const { return memory_hint_; }
+
+ protected:
+  const void* memory_hint_ = nullptr;
 };
 
 }  // namespace engine

@@ -64,9 +64,17 @@ void AnimationSystem::after_frame_moments(World& world) {
   // By index: an animation event may create objects that sign up during the loop.
   size_t kept = 0;
   for (size_t i = 0; i < members_.size(); ++i) {
-    // An animator's state and playback lie in its first lines.
-    if (i + kPrefetchAheadQuick < members_.size())
-      prefetch(members_[i + kPrefetchAheadQuick].animated, 4);
+    // Ahead of the walk: a member's slot and its first lines (its state and playback), then,
+    // once those are there, the renderer its frame will look at.
+    if (i + kPrefetchAheadQuick < members_.size()) {
+      const Member& far = members_[i + kPrefetchAheadQuick];
+      prefetch(far.animated, 4);
+      world.prefetch_slot(far.handle);
+    }
+    if (i + kPrefetchAheadQuick / 2 < members_.size()) {
+      const Member& near = members_[i + kPrefetchAheadQuick / 2];
+      if (world.component_at(near.handle) == near.animated) prefetch(near.animated->memory_hint());
+    }
     const Member m = members_[i];
     if (world.component_at(m.handle) != m.animated) continue;  // removed
     members_[kept++] = m;

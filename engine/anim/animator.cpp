@@ -131,6 +131,8 @@ void Animator::run_state_scripts(bool entering) {
 
 void Animator::advance(const Clock& clock) {
   if (!ctrl_) return;
+  // Where the last frame went, before a state script may take the object away.
+  memory_hint_ = playback_.renderer();
   if (state_ < 0) {
     enter(ctrl_->default_state);
     return;

@@ -57,6 +57,7 @@ void ClipAnimation::on_init() {
 
 void ClipAnimation::advance(const Clock& clock) {
   if (!playing_) return;
+  memory_hint_ = playback_.renderer();
   playback_.advance(clock.delta());
   if (playback_.finished()) stop();
 }

@@ -21,6 +21,8 @@ class ClipPlayback {
   void advance(float dt);
   // Seconds since start, not wrapped.
   double time() const { return time_; }
+  // The renderer the frames last went to (see PoseCache::renderer).
+  const void* renderer() const { return pose_.renderer; }
   // Time in clip lengths (1 after one full pass); 1 for a clip of no length or none.
   double normalized_time() const;
   // A clip that does not loop has reached its end (never true for looping clips).

@@ -182,7 +182,7 @@ void apply_clip(const AnimClip& clip, float t, Object& object, const PoseWarning
       warn("clip \"" + clip.name + "\" shows sprites, but the object has no SpriteRenderer");
     } else if (!cache || cache->frame != frame || cache->sprite_changes != s->sprite_changes()) {
       if (s->sprite() != *frame) s->set_sprite(*frame);
-      if (cache) *cache = {s, frame, s->sprite_changes()};
+      if (cache) *cache = {s, frame, s->sprite_changes(), s};
     }
   }
   for (const Track& track : clip.tracks) {

@@ -24,6 +24,7 @@ struct PoseCache {
   ComponentRef sprite;                 // the object's first SpriteRenderer, once found
   const std::string* frame = nullptr;  // the frame shown, while sprite_changes is unchanged
   uint32_t sprite_changes = 0;
+  const void* renderer = nullptr;  // the renderer's address, to ask for ahead; never read through
 };
 
 // Shows the clip as it is t seconds in (t within the clip) on object and the children its

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/prefetch.h"
 #include "engine/base/sequence.h"
 #include "engine/object/handle.h"
 #include "engine/object/object.h"
@@ -40,6 +41,11 @@ class ObjectHost {
     return s.generation == h.generation && (s.state & kSlotLive);
   }
   // Live, and not resting (Component::set_resting): what a system's walk visits.
+  // Starts fetching a component's slot (what component_due reads), for a walk a few places
+  // ahead of it.
+  void prefetch_slot(Handle h) const {
+    if (h.index < component_slots_.size()) prefetch(&component_slots_[h.index]);
+  }
   bool component_due(Handle h) const {
     if (!h || h.index >= component_slots_.size()) return false;
     const ComponentSlot& s = component_slots_[h.index];

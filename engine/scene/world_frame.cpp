@@ -50,12 +50,13 @@ void World::run_moment(int list, void (Component::*moment)()) {
   // Only those there when it starts: components made during it wait for the next frame.
   // Slot 0 (a removed one) is never live.
   constexpr uint8_t kRuns = kSlotLive | kSlotInitialised;
-  // Two places ahead of the walk memory is asked for: the component first, then, once it is
-  // there, the rest of it and its object (what moments read most).
-  constexpr size_t kNear = kPrefetchAhead, kFar = 2 * kPrefetchAhead;
+  // Three places ahead of the walk memory is asked for: the slot first, then, once it is there,
+  // the component, then the rest of it and its object (what moments read most).
+  constexpr size_t kNear = kPrefetchAhead, kFar = 2 * kPrefetchAhead, kSlot = 3 * kPrefetchAhead;
   const std::vector<uint32_t>& slots = moment_lists_[list];
   const size_t n = slots.size();
   for (size_t i = 0; i < n; ++i) {
+    if (i + kSlot < n) prefetch(&component_slots_[slots[i + kSlot]]);
     if (i + kFar < n) prefetch(component_slots_[slots[i + kFar]].component);
     if (i + kNear < n)
       if (const Component* c = component_slots_[slots[i + kNear]].component) {
