@@ -19,21 +19,11 @@
 #include "engine/map/tiled_map.h"
 #include "engine/render/offscreen.h"
 #include "engine/render/tile_layer.h"
-#include "engine/store/store.h"
 #include "game_world.h"
 
 namespace {
 
 const std::filesystem::path kData = ORBIT_ASSETS_DIR;
-
-std::unique_ptr<engine::World> make_world() {
-  auto w = new_game_world();
-  // What a new game writes: lives and health to play with.
-  engine::set_progress_store(std::make_unique<engine::MemoryStore>());
-  for (const char* key : {"PlayerCurrentLives", "PlayerCurrentHealth", "PlayerMaxHealth"})
-    engine::progress_store().set(key, 3);
-  return w;
-}
 
 void BM_ReadMainMap(benchmark::State& state) {
   for (auto _ : state)
@@ -42,7 +32,7 @@ void BM_ReadMainMap(benchmark::State& state) {
 BENCHMARK(BM_ReadMainMap)->Unit(benchmark::kMillisecond);
 
 void BM_MainMapToObjects(benchmark::State& state) {
-  auto w = make_world();
+  auto w = new_level_world();
   engine::TiledMap map = engine::read_tiled_map(kData / "maps/main.tmj", kData);
   engine::TemplateLookup templates = [&](std::string_view n, bool) -> const engine::Template& {
     return w->get_template(n);
@@ -58,14 +48,14 @@ void BM_MainMapToObjects(benchmark::State& state) {
 BENCHMARK(BM_MainMapToObjects)->Unit(benchmark::kMillisecond);
 
 void BM_LoadMainScene(benchmark::State& state) {
-  auto w = make_world();
+  auto w = new_level_world();
   for (auto _ : state) w->load_scene_now("main");
 }
 BENCHMARK(BM_LoadMainScene)->Unit(benchmark::kMillisecond);
 
 // 1-1 past its start freeze with the character put down mid-level, before the crouch tunnel.
 std::unique_ptr<engine::World> main_mid_level() {
-  auto w = make_world();
+  auto w = new_level_world();
   w->load_scene_now("main");
   for (int i = 0; i < 200; ++i) w->step(1 / 60.0f);
   w->find_object("player")->set_position({76, 5.8f, 0});

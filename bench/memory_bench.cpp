@@ -111,13 +111,10 @@ void BM_RandomPlay(benchmark::State& state) {
   const int frames = static_cast<int>(state.range(0));
   const bool drawn = state.range(1) != 0;
   for (auto _ : state) {
-    auto world = new_game_world();
-    engine::set_progress_store(std::make_unique<engine::MemoryStore>());
-    // Every planet open, and lives to play with.
+    auto world = new_level_world();
+    // Every planet open.
     for (const char* key : {"Level1", "Level2", "Level3", "Level4"})
       engine::progress_store().set(key, 1);
-    for (const char* key : {"PlayerCurrentLives", "PlayerCurrentHealth", "PlayerMaxHealth"})
-      engine::progress_store().set(key, 3);
     engine::shared_random().reseed(1);
     const std::string title = *world->scene_list().name_at(0);
     world->load_scene_now(title);

@@ -71,10 +71,7 @@ BENCHMARK(BM_WholeGame)->Iterations(1)->Unit(benchmark::kSecond);
 
 // One level of the list read and built, the store holding what a new game writes.
 void BM_LoadLevel(benchmark::State& state) {
-  auto w = new_game_world();
-  engine::set_progress_store(std::make_unique<engine::MemoryStore>());
-  for (const char* key : {"PlayerCurrentLives", "PlayerCurrentHealth", "PlayerMaxHealth"})
-    engine::progress_store().set(key, 3);
+  auto w = new_level_world();
   const auto& names = w->scene_list().names();
   const size_t i = static_cast<size_t>(state.range(0));
   if (i >= names.size()) {
