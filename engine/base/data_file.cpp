@@ -114,6 +114,19 @@ void check_data_file(const std::filesystem::path& file, std::string_view what) {
   if (probe.status == FileRead::Status::kFailed) refuse(file, what, probe.error);
 }
 
+int write_all(int fd, std::string_view bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return 0;
+}
+
 std::string write_whole_file(const std::filesystem::path& file, std::string_view bytes,
                              bool durable) {
   // Non-blocking to open (a pipe without a reader fails at once), blocking to write.
@@ -121,16 +134,7 @@ std::string write_whole_file(const std::filesystem::path& file, std::string_view
   if (fd < 0) return std::strerror(errno);
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   std::string error;
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      error = std::strerror(errno);
-      break;
-    }
-    done += static_cast<size_t>(n);
-  }
+  if (const int err = write_all(fd, bytes); err != 0) error = std::strerror(err);
   // A full disk may show only here. Pipes and devices cannot be synced (EINVAL): nothing lost.
   if (durable && error.empty() && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
     error = std::strerror(errno);

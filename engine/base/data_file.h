@@ -43,4 +43,8 @@ void check_data_file(const std::filesystem::path& file, std::string_view what);
 std::string write_whole_file(const std::filesystem::path& file, std::string_view bytes,
                              bool durable = false);
 
+// Writes all of bytes to an open file, going on after an interrupted write; 0 when it worked,
+// else the errno of the write that failed.
+int write_all(int fd, std::string_view bytes);
+
 }  // namespace engine

@@ -111,16 +111,7 @@ std::string write_synced(const std::filesystem::path& path, std::string_view byt
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return failure("cannot create", path, errno);
   std::string error;
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      error = failure("cannot write", path, errno);
-      break;
-    }
-    done += static_cast<size_t>(n);
-  }
+  if (const int err = write_all(fd, bytes); err != 0) error = failure("cannot write", path, err);
   if (error.empty() && ::fsync(fd) != 0) error = failure("cannot sync", path, errno);
   if (::close(fd) != 0 && error.empty()) error = failure("cannot close", path, errno);
   if (!error.empty()) ::unlink(path.c_str());
