@@ -11,10 +11,8 @@ ground beside a sign, then among jumps. Heights as in forest.py: the lowest grou
 y = 4, and what stands is placed STAND above what it stands on.
 """
 
-import sys
-
 from forest import STAND, door_props, sign
-from sketch import BUSH_L, BUSH_R, LEAVES, TRUNK, TRUNK_FOOT, WALL, Level, Ref
+from sketch import BUSH_L, BUSH_R, LEAVES, TRUNK, TRUNK_FOOT, WALL, Level, Ref, draft
 
 BLOCK = {"SpriteRenderer.sprite": "hazards/block_desert"}
 PLATFORM = {"platform/SpriteRenderer.sprite": "hazards/platform_desert"}
@@ -479,5 +477,4 @@ LEVELS = {"level_2-1": level_2_1, "level_2-2": level_2_2, "level_2-3": level_2_3
           "Boss_level_2": boss_level_2}
 
 if __name__ == "__main__":
-    for name in sys.argv[1:] or LEVELS:
-        LEVELS[name]()
+    draft(LEVELS)

@@ -9,9 +9,7 @@ Heights: the ground's top is at y = 4; things that stand (the start, checkpoints
 the character) are placed 0.76 above what they stand on, as the character's centre is.
 """
 
-import sys
-
-from sketch import LEAVES, TRUNK, Level, Ref
+from sketch import LEAVES, TRUNK, Level, Ref, draft
 
 STAND = 0.76  # the character's centre above its feet
 DOOR_PROPS = {"door.black": "Level/Fade", "door.animator": "Level/Fade",
@@ -364,5 +362,4 @@ LEVELS = {"main": main_level, "level_1-2": level_1_2, "level_1-3": level_1_3,
           "boss_level_1": boss_level_1}
 
 if __name__ == "__main__":
-    for name in sys.argv[1:] or LEVELS:
-        LEVELS[name]()
+    draft(LEVELS)

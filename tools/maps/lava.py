@@ -16,10 +16,9 @@ Heights as in forest.py: the lowest ground's top is at y = 4, the lava's surface
 below it, and what stands is placed STAND above what it stands on.
 """
 
-import sys
-
 from forest import STAND, door_props
-from sketch import (BUSH_L, BUSH_R, CANOPY, HANGING, LEAVES, TRUNK, TRUNK_FOOT, Level, Ref)
+from sketch import (BUSH_L, BUSH_R, CANOPY, HANGING, LEAVES, TRUNK, TRUNK_FOOT, Level, Ref,
+                    draft)
 
 # The lava sheet's own tiles in the places of the forest's (tools/tiles/make_tilesets.py).
 LAVA_TOP, LAVA = CANOPY, HANGING
@@ -495,5 +494,4 @@ LEVELS = {"level_4-1": level_4_1, "level_4-2": level_4_2, "level_4-3": level_4_3
           "Boss_level_4": boss_level_4}
 
 if __name__ == "__main__":
-    for name in sys.argv[1:] or LEVELS:
-        LEVELS[name]()
+    draft(LEVELS)
